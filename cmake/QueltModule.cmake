@@ -1,0 +1,28 @@
+# quelt_module(NAME [DEPS libs...] [TEST_DEPS libs...])
+#
+# One folder is one module: its *.cpp files (tests excepted) make the static library quelt_NAME,
+# its *_test.cpp files make the GoogleTest program NAME_tests, registered with CTest. A folder
+# with headers only yields an interface library, so dependents can name it all the same.
+function(quelt_module name)
+  cmake_parse_arguments(M "" "" "DEPS;TEST_DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "_test\\.cpp$")
+  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+
+  if(sources)
+    add_library(quelt_${name} STATIC ${sources})
+    target_include_directories(quelt_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(quelt_${name} PUBLIC ${M_DEPS})
+  else()
+    add_library(quelt_${name} INTERFACE)
+    target_include_directories(quelt_${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(quelt_${name} INTERFACE ${M_DEPS})
+  endif()
+
+  if(tests)
+    add_executable(${name}_tests ${tests})
+    target_link_libraries(${name}_tests PRIVATE quelt_${name} ${M_TEST_DEPS} GTest::gmock GTest::gtest_main)
+    gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 60
+                         PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+  endif()
+endfunction()
