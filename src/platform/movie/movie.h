@@ -1,0 +1,90 @@
+#pragma once
+// The movie control: the one seam between the host half and the movie half.
+//
+// The host creates a MovieControl, loads a movie into it, writes root variables as text with
+// SetVariable and, once per frame, hands it the input and takes back the commands the movie sent
+// during that frame, in the order sent. The movie sees only MovieRuntime.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/movie/input.h"
+#include "platform/movie/random.h"
+#include "platform/movie/scene.h"
+#include "platform/movie/value.h"
+
+namespace quelt::movie {
+
+struct Command {
+  std::string name;
+  std::string arg;
+  bool operator==(const Command&) const = default;
+};
+
+// The player as the movie's scripts see it.
+class MovieRuntime {
+ public:
+  MovieRuntime(std::string version, RandomSource& random) : version_(std::move(version)), random_(random) {}
+
+  // Root variables: a missing one reads as undefined; setting undefined removes it.
+  const Value& get(const std::string& name) const;
+  void set(const std::string& name, Value value);
+
+  // fscommand(): the host receives it after this frame's scripts.
+  void fscommand(std::string name, std::string arg = {});
+
+  int random(int n) { return random_.draw(n); }
+  const Input& input() const { return input_; }
+  Scene& scene() { return scene_; }
+  long frame() const { return frame_; }  // ticks since start: 0 during the first
+  // The runtime's version string: a platform word, a blank, four comma-separated numbers.
+  const std::string& version() const { return version_; }
+
+ private:
+  friend class MovieControl;
+  std::string version_;
+  RandomSource& random_;
+  std::map<std::string, Value> vars_;
+  std::vector<Command> outbox_;
+  Input input_;
+  Scene scene_;
+  long frame_ = 0;
+};
+
+// The movie itself: a state machine ticked 25 times a second.
+class Movie {
+ public:
+  virtual ~Movie() = default;
+  // One frame: read input and variables, send commands, describe the scene from scratch.
+  virtual void tick(MovieRuntime& rt) = 0;
+};
+
+class MovieControl {
+ public:
+  static constexpr int kFramesPerSecond = 25;
+  static constexpr const char* kDefaultVersion = "LNX 8,0,24,0";
+
+  explicit MovieControl(std::unique_ptr<RandomSource> random, std::string version = kDefaultVersion);
+
+  void LoadMovie(std::unique_ptr<Movie> movie);
+  bool loaded() const { return movie_ != nullptr; }
+
+  // Sets a root variable at once, as text; the movie sees it on its next frame.
+  void SetVariable(const std::string& name, const std::string& value);
+  const Value& GetVariable(const std::string& name) const { return rt_.get(name); }
+
+  // Runs one frame with this input and returns the commands it sent, in order.
+  std::vector<Command> advance(const Input& input);
+
+  const Scene& scene() const { return rt_.scene_; }
+  long frame_count() const { return rt_.frame_; }  // frames run so far
+
+ private:
+  std::unique_ptr<RandomSource> random_;
+  MovieRuntime rt_;
+  std::unique_ptr<Movie> movie_;
+};
+
+}  // namespace quelt::movie

@@ -1,0 +1,52 @@
+#include "platform/movie/movie.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/movie/tween.h"
+
+namespace quelt::movie {
+namespace {
+
+// Echoes a root variable back as a command, to show what the movie sees and when.
+class Echo : public Movie {
+ public:
+  void tick(MovieRuntime& rt) override {
+    rt.fscommand("seen", rt.get("x").text());
+    rt.fscommand("frame", format_number(static_cast<double>(rt.frame())));
+  }
+};
+
+TEST(MovieControl, CommandsComeBackInOrderAfterEachFrame) {
+  MovieControl control(std::make_unique<SeededRandom>(1));
+  control.LoadMovie(std::make_unique<Echo>());
+  EXPECT_EQ(control.advance({}), (std::vector<Command>{{"seen", "undefined"}, {"frame", "0"}}));
+  control.SetVariable("x", "hello");
+  EXPECT_EQ(control.GetVariable("x"), Value("hello"));
+  EXPECT_EQ(control.advance({}), (std::vector<Command>{{"seen", "hello"}, {"frame", "1"}}));
+  EXPECT_EQ(control.frame_count(), 2);
+}
+
+TEST(SeededRandom, SameSeedSameDrawsAllInRange) {
+  SeededRandom a(42), b(42);
+  for (int i = 0; i < 1000; ++i) {
+    int x = a.draw(7);
+    EXPECT_EQ(x, b.draw(7));
+    EXPECT_GE(x, 0);
+    EXPECT_LT(x, 7);
+  }
+  EXPECT_EQ(a.draw(1), 0);
+}
+
+TEST(Tweens, EaseOutReachesTargetThenCallsBack) {
+  Tweens tweens;
+  std::vector<double> seen;
+  bool done = false;
+  tweens.start(0, 100, 4, [&](double v) { seen.push_back(v); }, [&] { done = true; });
+  for (int i = 0; i < 4; ++i) tweens.step();
+  EXPECT_EQ(seen, (std::vector<double>{43.75, 75, 93.75, 100}));
+  EXPECT_TRUE(done);
+  EXPECT_TRUE(tweens.empty());
+}
+
+}  // namespace
+}  // namespace quelt::movie
