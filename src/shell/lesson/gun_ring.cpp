@@ -1,0 +1,54 @@
+#include "shell/lesson/gun_ring.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace quelt::lesson {
+
+std::string_view side_name(Side s) {
+  switch (s) {
+    case Side::left: return "left";
+    case Side::right: return "right";
+    case Side::top: return "top";
+    case Side::bottom: return "bottom";
+  }
+  return "top";
+}
+
+namespace {
+int line_of(double coord, double cell, int n) {
+  const int v = static_cast<int>(std::lround(coord / cell));
+  return std::clamp(v, 0, n - 1);
+}
+}  // namespace
+
+Aim aim_at(double x, double y, double cell, int n) {
+  const double mid = cell * (n - 1) / 2;
+  const double dx = x - mid, dy = y - mid;
+  if (std::fabs(dx) > std::fabs(dy)) return {dx < 0 ? Side::left : Side::right, line_of(y, cell, n)};
+  return {dy < 0 ? Side::top : Side::bottom, line_of(x, cell, n)};
+}
+
+int GunRing::position(Aim a) const {
+  switch (a.side) {
+    case Side::top: return 1 + k_ * a.line;
+    case Side::right: return 1 + k_ * (n_ + 1) + k_ * a.line;
+    case Side::bottom: return 1 + k_ * (3 * n_ + 1) - k_ * a.line;
+    case Side::left: return 1 + k_ * (4 * n_ + 2) - k_ * a.line;
+  }
+  return 1;
+}
+
+bool GunRing::step(int& pos, int target) const {
+  const int total = size();
+  double d = target - pos;
+  if (d > total / 2.0) d -= total;
+  if (d < -total / 2.0) d += total;
+  if (d == 0) return true;
+  const double r = std::floor(pos + 0.4 * d + (d < 0 ? -2 : 0) + 0.5);
+  const long rm = ((static_cast<long>(r) % total) + total) % total;
+  pos = static_cast<int>(rm) + 1;
+  return false;
+}
+
+}  // namespace quelt::lesson

@@ -1,0 +1,41 @@
+#pragma once
+// The gun that travels a ring around a square board, shared by the logic game and the lessons'
+// practice guns: where the pointer aims it, and how far it moves on each frame.
+
+#include <string_view>
+
+namespace quelt::lesson {
+
+enum class Side { left, right, top, bottom };
+
+std::string_view side_name(Side s);
+
+// A side and a line (a row for left and right, a column for top and bottom).
+struct Aim {
+  Side side = Side::top;
+  int line = 0;
+  bool operator==(const Aim&) const = default;
+};
+
+// The target a pointer at (x, y) designates on a board of n by n cells of `cell` units whose
+// cell (0, 0) is centred at the origin. A pointer on a diagonal goes to the top or the bottom.
+Aim aim_at(double x, double y, double cell, int n);
+
+// The ring: `per_cell` positions per cell along each side, numbered clockwise from 1 at the top
+// left; for n = 10 and 5 per cell 221 positions, for 4 by 4 and 10 per cell 201, for 3 by 3 161.
+class GunRing {
+ public:
+  GunRing(int n, int per_cell) : n_(n), k_(per_cell) {}
+
+  int size() const { return (4 * n_ + 4) * k_ + 1; }
+  int position(Aim a) const;
+
+  // One frame of travel towards the target: 40 per cent of the way plus one position, never
+  // beyond it. Returns true when the gun was already there, which is when it may shoot.
+  bool step(int& pos, int target) const;
+
+ private:
+  int n_, k_;
+};
+
+}  // namespace quelt::lesson
