@@ -1,0 +1,97 @@
+#include "logic/board.h"
+
+#include <algorithm>
+
+namespace quelt::logic {
+
+void LogicBoard::start(int level) {
+  level_ = std::clamp(level, 1, kLevels);
+  const LevelDef& def = level_def(level_);
+  colors_ = def.colors;
+  moves_ = 0;
+  clear_undo();
+  nextbugs_.clear();
+  bugs1_ = bugs2_ = 0;
+  for (int i = 0; i < kSize; ++i)
+    for (int j = 0; j < kSize; ++j) {
+      matrix_[i][j] = target(def, i, j);
+      if (matrix_[i][j] == 1) {
+        ++bugs2_;
+        nextbugs_.push_back(1);
+      }
+      balls_[i][j] = colors_[0];
+    }
+}
+
+int& LogicBoard::cell(Side side, int line, int k) {
+  switch (side) {
+    case Side::left: return balls_[k][line];
+    case Side::right: return balls_[kSize - 1 - k][line];
+    case Side::top: return balls_[line][k];
+    case Side::bottom: return balls_[line][kSize - 1 - k];
+  }
+  return balls_[0][0];
+}
+
+int LogicBoard::shoot(Side side, int line) {
+  line = std::clamp(line, 0, kSize - 1);
+  const int shot = nextbugs_.front();
+  const int pushed = back_colors(cell(side, line, kSize - 1));
+  for (int k = kSize - 1; k > 0; --k) cell(side, line, k) = cell(side, line, k - 1);
+  cell(side, line, 0) = colors_[shot];
+
+  ++moves_;
+  count(shot, -1);
+  undo_dir_.push_back(side);
+  const bool row = side == Side::left || side == Side::right;
+  undo_x_.push_back(row ? 0 : line);
+  undo_y_.push_back(row ? line : 0);
+  undo_bug_.push_back(pushed);
+  nextbugs_.erase(nextbugs_.begin());
+  nextbugs_.push_back(pushed);
+  count(pushed, +1);
+  return pushed;
+}
+
+bool LogicBoard::undo() {
+  if (undo_dir_.empty()) return false;
+  const Side side = undo_dir_.back();
+  const bool row = side == Side::left || side == Side::right;
+  const int line = row ? undo_y_.back() : undo_x_.back();
+  const int pushed = undo_bug_.back();
+  undo_dir_.pop_back();
+  undo_x_.pop_back();
+  undo_y_.pop_back();
+  undo_bug_.pop_back();
+
+  const int taken = back_colors(cell(side, line, 0));
+  for (int k = 0; k < kSize - 1; ++k) cell(side, line, k) = cell(side, line, k + 1);
+  cell(side, line, kSize - 1) = colors_[pushed];
+
+  count(nextbugs_.back(), -1);
+  nextbugs_.pop_back();
+  nextbugs_.insert(nextbugs_.begin(), taken);
+  count(taken, +1);
+  return true;
+}
+
+void LogicBoard::rotate() {
+  if (nextbugs_.size() < 6) return;
+  std::rotate(nextbugs_.begin(), nextbugs_.begin() + 1, nextbugs_.begin() + 6);
+}
+
+bool LogicBoard::check_matrix() const {
+  for (int i = 0; i < kSize; ++i)
+    for (int j = 0; j < kSize; ++j)
+      if (balls_[i][j] != colors_[matrix_[i][j]]) return false;
+  return true;
+}
+
+void LogicBoard::clear_undo() {
+  undo_dir_.clear();
+  undo_x_.clear();
+  undo_y_.clear();
+  undo_bug_.clear();
+}
+
+}  // namespace quelt::logic

@@ -1,0 +1,62 @@
+#pragma once
+// The rules of one attempt at a logic level: the board of bugs over their tiles, the queue of bugs
+// to shoot, the counters and the undo history. No pictures and no timing here.
+
+#include <array>
+#include <vector>
+
+#include "logic/levels.h"
+#include "shell/lesson/gun_ring.h"
+
+namespace quelt::logic {
+
+using lesson::Side;
+
+class LogicBoard {
+ public:
+  // Starts `level` afresh: the board in the value-0 colour, one value-1 bug in the queue for
+  // every target-1 cell, no moves, no history.
+  void start(int level);
+
+  int level() const { return level_; }
+  const std::array<int, 2>& colors() const { return colors_; }
+  int back_colors(int color) const { return color == colors_[1] ? 1 : 0; }
+  int matrix(int i, int j) const { return matrix_[i][j]; }
+  int ball(int i, int j) const { return balls_[i][j]; }  // a colour number
+  const std::vector<int>& nextbugs() const { return nextbugs_; }
+  int bugs1() const { return bugs1_; }
+  int bugs2() const { return bugs2_; }
+  int moves() const { return moves_; }
+  bool can_undo() const { return !undo_dir_.empty(); }
+
+  // The gun bug goes into the line from `side`; returns the value of the bug pushed off the far
+  // end, which has joined the back of the queue.
+  int shoot(Side side, int line);
+
+  // Takes the last shot back; `moves` keeps counting it. False when there is nothing to undo.
+  bool undo();
+
+  // The gun bug goes to the fifth place behind it; the next five move up.
+  void rotate();
+
+  // Every bug on a tile of its own colour.
+  bool check_matrix() const;
+
+  // The history is dropped once a level is solved.
+  void clear_undo();
+
+ private:
+  int& cell(Side side, int line, int k);  // k-th cell of the line counted from the entry edge
+  void count(int value, int delta) { (value ? bugs2_ : bugs1_) += delta; }
+
+  int level_ = 1;
+  std::array<int, 2> colors_{};
+  int matrix_[kSize][kSize]{};
+  int balls_[kSize][kSize]{};
+  std::vector<int> nextbugs_;
+  int bugs1_ = 0, bugs2_ = 0, moves_ = 0;
+  std::vector<Side> undo_dir_;
+  std::vector<int> undo_x_, undo_y_, undo_bug_;
+};
+
+}  // namespace quelt::logic
