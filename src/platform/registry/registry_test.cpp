@@ -1,0 +1,160 @@
+#include "platform/registry/registry.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <stdlib.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "platform/registry/scratch_folder.h"
+#include "platform/registry/transaction.h"
+
+namespace quelt::registry {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string contents(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void put(const fs::path& file, const std::string& bytes) {
+  std::ofstream(file, std::ios::binary) << bytes;
+}
+
+class RegistryTest : public ::testing::Test {
+ protected:
+  ScratchFolder folder;
+  fs::path file = folder / "registry.sqlite";
+};
+
+TEST_F(RegistryTest, KeysAndValueNamesMatchWithoutRegardToCase) {
+  Registry reg(file);
+  EXPECT_FALSE(reg.open_key("Software\\Glimmerfen"));
+  Key players = reg.create_key("Software\\Glimmerfen\\Quelt\\Players");
+  EXPECT_TRUE(reg.open_key("software\\GLIMMERFEN"));  // parents come with it
+  EXPECT_EQ(players.read("Last Player"), "");        // missing reads empty
+
+  players.write("Last player", "Ann");
+  EXPECT_EQ(reg.open_key("SOFTWARE\\glimmerfen\\quelt\\players")->read("LAST PLAYER"), "Ann");
+  players.write("last PLAYER", "Bob");  // one value, not two
+  EXPECT_EQ(players.read("Last Player"), "Bob");
+  players.delete_value("Last Player");
+  EXPECT_EQ(players.read("Last player"), "");
+}
+
+TEST_F(RegistryTest, ValuesComeBackByteForByte) {
+  const std::string values[] = {"", "a,b;c|d", std::string(100'000, 'x'), "\xff\xfe\x80 not utf-8",
+                                "Игрок", std::string("nul\0inside", 10)};
+  Registry reg(file);
+  Key key = reg.create_key("K");
+  for (size_t i = 0; i < std::size(values); ++i) key.write("v" + std::to_string(i), values[i]);
+  Registry again(file);
+  for (size_t i = 0; i < std::size(values); ++i)
+    EXPECT_EQ(again.open_key("k")->read("V" + std::to_string(i)), values[i]) << i;
+}
+
+TEST_F(RegistryTest, DeletingAKeyTakesItsSubkeysButNotItsNamesakes) {
+  Registry reg(file);
+  reg.create_key("P\\Player 1\\Deep").write("x", "1");
+  reg.create_key("P\\Player 10").write("x", "10");
+  reg.delete_key("p\\player 1");
+  EXPECT_FALSE(reg.open_key("P\\Player 1"));
+  EXPECT_FALSE(reg.open_key("P\\Player 1\\Deep"));
+  EXPECT_EQ(reg.open_key("P\\Player 10")->read("x"), "10");
+  EXPECT_EQ(reg.create_key("P\\Player 1\\Deep").read("x"), "");  // its values went too
+}
+
+TEST_F(RegistryTest, ATransactionLandsWholeOrNotAtAll) {
+  Registry reg(file);
+  {
+    Transaction tx(reg);
+    reg.create_key("A").write("one", "1");
+    reg.create_key("A").write("two", "2");
+  }  // not committed
+  EXPECT_FALSE(reg.open_key("A"));
+  {
+    Transaction tx(reg);
+    reg.create_key("A").write("one", "1");
+    reg.create_key("A").write("two", "2");
+    tx.commit();
+  }
+  Registry again(file);
+  EXPECT_EQ(again.open_key("A")->read("two"), "2");
+}
+
+TEST_F(RegistryTest, AFileThatIsNotAStoreIsMovedAsideAndAFreshOneStarted) {
+  const std::string junk = "these are somebody's notes, not a store\n";
+  put(file, junk);
+  put(fs::path(file) += ".broken", "an earlier casualty");
+
+  testing::internal::CaptureStderr();
+  Registry reg(file);
+  std::string err = testing::internal::GetCapturedStderr();
+
+  EXPECT_EQ(contents(fs::path(file) += ".broken"), "an earlier casualty");
+  EXPECT_EQ(contents(fs::path(file) += ".broken-2"), junk);
+  EXPECT_NE(err.find("not a Quelt store"), std::string::npos) << err;
+  EXPECT_NE(err.find(".broken-2"), std::string::npos) << err;
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+
+  reg.create_key("A").write("x", "1");
+  EXPECT_EQ(Registry(file).open_key("A")->read("x"), "1");
+}
+
+TEST_F(RegistryTest, AnotherProgramsDatabaseIsLeftAlone) {
+  {
+    Registry mine(file);  // any SQLite file that is not ours
+  }
+  fs::path other = folder / "other.sqlite";
+  fs::copy_file(file, other);
+  {
+    sqlite3* db = nullptr;
+    sqlite3_open(other.c_str(), &db);
+    sqlite3_exec(db, "PRAGMA application_id = 7; CREATE TABLE t (x)", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+  }
+  std::string before = contents(other);
+  testing::internal::CaptureStderr();
+  Registry reg(other);
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(contents(fs::path(other) += ".broken"), before);
+  EXPECT_FALSE(reg.open_key("t"));
+}
+
+TEST_F(RegistryTest, AFolderThatCannotBeMadeReadsEmptyAndRefusesWrites) {
+  put(folder / "not-a-folder", "");
+  fs::path unreachable = folder / "not-a-folder" / "quelt" / "registry.sqlite";
+  testing::internal::CaptureStderr();
+  Registry reg(unreachable);
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("nothing will be stored"), std::string::npos) << err;
+
+  EXPECT_FALSE(reg.open_key("Software"));
+  Transaction tx(reg);
+  try {
+    reg.create_key("Software");
+    FAIL() << "a write went through";
+  } catch (const Error& e) {
+    EXPECT_NE(std::string(e.what()).find(unreachable.string()), std::string::npos) << e.what();
+  }
+  tx.commit();
+}
+
+TEST(DefaultStoreFile, FollowsXdgDataHomeWhenItIsAbsolute) {
+  const char* saved = std::getenv("XDG_DATA_HOME");
+  std::string keep = saved ? saved : "";
+  setenv("HOME", "/home/ann", 1);
+  setenv("XDG_DATA_HOME", "/data", 1);
+  EXPECT_EQ(default_store_file(), "/data/quelt/registry.sqlite");
+  setenv("XDG_DATA_HOME", "relative/data", 1);
+  EXPECT_EQ(default_store_file(), "/home/ann/.local/share/quelt/registry.sqlite");
+  unsetenv("XDG_DATA_HOME");
+  EXPECT_EQ(default_store_file(), "/home/ann/.local/share/quelt/registry.sqlite");
+  if (saved) setenv("XDG_DATA_HOME", keep.c_str(), 1);
+}
+
+}  // namespace
+}  // namespace quelt::registry
