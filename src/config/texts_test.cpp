@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 #include <regex>
 #include <set>
 #include <string>
@@ -66,7 +65,10 @@ TEST(ShippedTexts, EmbeddedBytesAreTheDataFilesUnchanged) {
   for (const char* name : {"adventure.txt", "endless.txt", "volume.txt"}) {
     std::ifstream in(std::string(QUELT_CONFIG_DIR) + "/" + name, std::ios::binary);
     ASSERT_TRUE(in) << name;
-    std::string file{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    in.seekg(0, std::ios::end);
+    std::string file(static_cast<std::size_t>(in.tellg()), '\0');
+    in.seekg(0);
+    in.read(file.data(), static_cast<std::streamsize>(file.size()));
     std::string_view embedded = name[0] == 'a' ? adventure_text()
                                 : name[0] == 'e' ? endless_text()
                                                  : volume_text();
