@@ -68,9 +68,10 @@ bool LogicBoard::undo() {
   for (int k = 0; k < kSize - 1; ++k) cell(side, line, k) = cell(side, line, k + 1);
   cell(side, line, kSize - 1) = colors_[pushed];
 
+  // The pushed-off bug leaves the back of the queue and the taken-out one goes into the gun.
   count(nextbugs_.back(), -1);
-  nextbugs_.pop_back();
-  nextbugs_.insert(nextbugs_.begin(), taken);
+  nextbugs_.back() = taken;
+  std::rotate(nextbugs_.rbegin(), nextbugs_.rbegin() + 1, nextbugs_.rend());
   count(taken, +1);
   return true;
 }
