@@ -1,0 +1,336 @@
+#include "platform/audiolib/library.h"
+
+#include <algorithm>
+
+#include "platform/audiolib/file_bytes.h"
+
+namespace quelt::audiolib {
+
+namespace {
+
+constexpr int kMaxRate = 192000;
+
+bool valid_volume(int volume) { return volume >= 0 && volume <= 100; }
+
+}  // namespace
+
+Library::Library(std::unique_ptr<Output> output) : output_(std::move(output)) {}
+
+// The output's thread must stop pulling before the state it reads goes away.
+Library::~Library() { output_.reset(); }
+
+bool Library::fail(Error e) {
+  error_ = e;
+  return false;
+}
+
+Handle Library::no_handle(Error e) {
+  error_ = e;
+  return 0;
+}
+
+bool Library::succeed() {
+  error_ = Error::Ok;
+  return true;
+}
+
+Handle Library::new_handle() {
+  for (;;) {
+    const Handle h = next_handle_++;
+    if (next_handle_ == 0) next_handle_ = 1;
+    if (h != 0 && !templates_.contains(h) && !voices_.contains(h) && !musics_.contains(h)) return h;
+  }
+}
+
+bool Library::Init(int device, int freq) {
+  std::lock_guard lock(mutex_);
+  if (initialised_) return fail(Error::Already);
+  if (device != kDefaultDevice) return fail(Error::Device);
+  if (freq <= 0 || freq > kMaxRate) return fail(Error::IllegalParam);
+  rate_ = freq;  // before the output starts pulling
+  if (!output_->open(device, freq, *this)) return fail(Error::Device);
+  initialised_ = true;
+  return succeed();
+}
+
+Handle Library::MusicLoad(const std::string& path) {
+  std::lock_guard lock(mutex_);
+  if (!initialised_) return no_handle(Error::NotInitialised);
+  auto bytes = read_file_bytes(path);
+  if (!bytes) return no_handle(Error::FileOpen);
+  auto module = ModuleMusic::load(*bytes);
+  if (!module) return no_handle(Error::FileFormat);
+  const Handle h = new_handle();
+  musics_.emplace(h, Music{std::move(*module), 100, 0, State::Idle});
+  succeed();
+  return h;
+}
+
+Handle Library::SampleLoad(const std::string& path, uint32_t max_playbacks) {
+  std::lock_guard lock(mutex_);
+  if (!initialised_) return no_handle(Error::NotInitialised);
+  if (max_playbacks == 0 || max_playbacks > kMaxPlaybacks) return no_handle(Error::IllegalParam);
+  auto bytes = read_file_bytes(path);
+  if (!bytes) return no_handle(Error::FileOpen);
+  auto pcm = decode_ogg(*bytes, rate_);
+  if (!pcm) return no_handle(Error::FileFormat);
+  const Handle h = new_handle();
+  templates_.emplace(h, Template{std::move(*pcm), max_playbacks, 100, {}});
+  succeed();
+  return h;
+}
+
+void Library::drop_voice(Handle channel) {
+  std::erase(playing_voices_, channel);
+  voices_.erase(channel);
+}
+
+// Finished playbacks go back to their template when it hands out a new one; idle ones (drawn
+// but never started) only when the template is full.
+void Library::give_back(Template& t, bool idle_too) {
+  std::erase_if(t.channels, [&](Handle c) {
+    const State s = voices_.at(c).state;
+    const bool done = s == State::Stopped || s == State::Ended || (idle_too && s == State::Idle);
+    if (done) drop_voice(c);
+    return done;
+  });
+}
+
+Handle Library::SampleGetChannel(Handle sample, bool) {
+  std::lock_guard lock(mutex_);
+  auto it = templates_.find(sample);
+  if (it == templates_.end()) return no_handle(Error::BadHandle);
+  Template& t = it->second;
+  give_back(t, false);
+  if (t.channels.size() >= t.max) give_back(t, true);
+  if (t.channels.size() >= t.max) return no_handle(Error::NoChannel);
+  const Handle h = new_handle();
+  voices_.emplace(h, Voice{sample, &t.pcm, 0, t.volume, 0, State::Idle});
+  t.channels.push_back(h);
+  succeed();
+  return h;
+}
+
+std::vector<Handle> Library::SampleGetChannels(Handle sample) {
+  std::lock_guard lock(mutex_);
+  auto it = templates_.find(sample);
+  if (it == templates_.end()) {
+    fail(Error::BadHandle);
+    return {};
+  }
+  std::vector<Handle> sounding;
+  for (Handle c : it->second.channels) {
+    const State s = voices_.at(c).state;
+    if (s == State::Playing || s == State::Paused) sounding.push_back(c);
+  }
+  succeed();
+  return sounding;
+}
+
+bool Library::SampleGetInfo(Handle sample, SampleInfo& info) {
+  std::lock_guard lock(mutex_);
+  auto it = templates_.find(sample);
+  if (it == templates_.end()) return fail(Error::BadHandle);
+  const Template& t = it->second;
+  info.freq = static_cast<uint32_t>(rate_);
+  info.chans = static_cast<uint32_t>(t.pcm.channels);
+  info.length = static_cast<uint32_t>(std::min<size_t>(t.pcm.frames.size() * 2, UINT32_MAX));
+  info.max = t.max;
+  info.volume = t.volume;
+  return succeed();
+}
+
+bool Library::SampleSetInfo(Handle sample, const SampleInfo& info) {
+  std::lock_guard lock(mutex_);
+  auto it = templates_.find(sample);
+  if (it == templates_.end()) return fail(Error::BadHandle);
+  if (info.volume > 100) return fail(Error::IllegalParam);
+  it->second.volume = info.volume;
+  return succeed();
+}
+
+bool Library::ChannelSetAttributes(Handle channel, int freq, int volume, int pan) {
+  std::lock_guard lock(mutex_);
+  uint32_t* target = nullptr;
+  if (auto v = voices_.find(channel); v != voices_.end()) target = &v->second.volume;
+  if (auto m = musics_.find(channel); m != musics_.end()) target = &m->second.volume;
+  if (!target) return fail(Error::BadHandle);
+  if (freq != kKeepFrequency || pan != kKeepPan) return fail(Error::IllegalParam);
+  if (volume == kKeepVolume) return succeed();
+  if (!valid_volume(volume)) return fail(Error::IllegalParam);
+  *target = static_cast<uint32_t>(volume);
+  return succeed();
+}
+
+bool Library::ChannelGetInfo(Handle channel, ChannelInfo& info) {
+  std::lock_guard lock(mutex_);
+  info.freq = static_cast<uint32_t>(rate_);
+  if (auto v = voices_.find(channel); v != voices_.end()) {
+    info.chans = static_cast<uint32_t>(v->second.pcm->channels);
+    info.flags = v->second.flags;
+    return succeed();
+  }
+  if (auto m = musics_.find(channel); m != musics_.end()) {
+    info.chans = 2;
+    info.flags = m->second.flags;
+    return succeed();
+  }
+  return fail(Error::BadHandle);
+}
+
+bool Library::ChannelSetFlags(Handle channel, uint32_t flags) {
+  std::lock_guard lock(mutex_);
+  if (auto v = voices_.find(channel); v != voices_.end()) {
+    v->second.flags = flags;
+    return succeed();
+  }
+  if (auto m = musics_.find(channel); m != musics_.end()) {
+    m->second.flags = flags;
+    m->second.module.set_loop((flags & kLoopFlag) != 0);
+    return succeed();
+  }
+  return fail(Error::BadHandle);
+}
+
+bool Library::ChannelPlay(Handle channel, bool restart) {
+  std::lock_guard lock(mutex_);
+  if (auto v = voices_.find(channel); v != voices_.end()) {
+    Voice& voice = v->second;
+    if (restart || voice.state == State::Ended) voice.frame = 0;
+    if (voice.state != State::Playing) playing_voices_.push_back(channel);
+    voice.state = State::Playing;
+    return succeed();
+  }
+  if (auto m = musics_.find(channel); m != musics_.end()) {
+    Music& music = m->second;
+    if (restart || music.state == State::Ended) music.module.set_position(0, 0);
+    music.state = State::Playing;
+    return succeed();
+  }
+  return fail(Error::BadHandle);
+}
+
+bool Library::ChannelSetPosition(Handle channel, uint64_t position) {
+  std::lock_guard lock(mutex_);
+  if (auto v = voices_.find(channel); v != voices_.end()) {
+    Voice& voice = v->second;
+    const uint64_t frame = position / (2 * static_cast<uint64_t>(voice.pcm->channels));
+    if (frame >= voice.pcm->frame_count()) return fail(Error::Position);
+    voice.frame = static_cast<size_t>(frame);
+    if (voice.state == State::Ended) voice.state = State::Stopped;
+    return succeed();
+  }
+  if (auto m = musics_.find(channel); m != musics_.end()) {
+    Music& music = m->second;
+    if (position >> 32) return fail(Error::Position);
+    const int order = static_cast<int>(position & 0xFFFF);
+    const int row = static_cast<int>((position >> 16) & 0xFFFF);
+    if (!music.module.set_position(order, row)) return fail(Error::Position);
+    if (music.state == State::Ended) music.state = State::Stopped;
+    return succeed();
+  }
+  return fail(Error::BadHandle);
+}
+
+bool Library::ChannelStop(Handle channel) {
+  std::lock_guard lock(mutex_);
+  if (auto v = voices_.find(channel); v != voices_.end()) {
+    if (v->second.state != State::Ended) v->second.state = State::Stopped;
+    std::erase(playing_voices_, channel);
+    return succeed();
+  }
+  if (auto m = musics_.find(channel); m != musics_.end()) {
+    if (m->second.state != State::Ended) m->second.state = State::Stopped;
+    return succeed();
+  }
+  return fail(Error::BadHandle);
+}
+
+bool Library::ChannelPause(Handle channel) {
+  std::lock_guard lock(mutex_);
+  State* state = nullptr;
+  if (auto v = voices_.find(channel); v != voices_.end()) state = &v->second.state;
+  if (auto m = musics_.find(channel); m != musics_.end()) state = &m->second.state;
+  if (!state) return fail(Error::BadHandle);
+  if (*state != State::Playing) return fail(Error::NotPlaying);
+  *state = State::Paused;
+  std::erase(playing_voices_, channel);
+  return succeed();
+}
+
+int Library::ErrorGetCode() {
+  std::lock_guard lock(mutex_);
+  return static_cast<int>(error_);
+}
+
+bool Library::MusicFree(Handle music) {
+  std::lock_guard lock(mutex_);
+  if (musics_.erase(music) == 0) return fail(Error::BadHandle);
+  return succeed();
+}
+
+bool Library::SampleFree(Handle sample) {
+  std::lock_guard lock(mutex_);
+  auto it = templates_.find(sample);
+  if (it == templates_.end()) return fail(Error::BadHandle);
+  for (Handle c : it->second.channels) drop_voice(c);
+  templates_.erase(it);
+  return succeed();
+}
+
+void Library::mix_voice(Voice& v, float* mix, size_t frames) {
+  const Pcm& pcm = *v.pcm;
+  const size_t length = pcm.frame_count();
+  const float gain = static_cast<float>(v.volume) / 100.0f;
+  size_t done = 0;
+  while (done < frames) {
+    if (v.frame >= length) {
+      if ((v.flags & kLoopFlag) == 0) {
+        v.state = State::Ended;
+        return;
+      }
+      v.frame = 0;
+    }
+    const size_t n = std::min(frames - done, length - v.frame);
+    float* out = mix + done * 2;
+    if (pcm.channels == 1) {
+      const float* in = &pcm.frames[v.frame];
+      for (size_t i = 0; i < n; ++i) {
+        const float s = in[i] * gain;
+        out[2 * i] += s;
+        out[2 * i + 1] += s;
+      }
+    } else {
+      const float* in = &pcm.frames[v.frame * 2];
+      for (size_t i = 0; i < n * 2; ++i) out[i] += in[i] * gain;
+    }
+    v.frame += n;
+    done += n;
+  }
+}
+
+void Library::render_locked(float* mix, size_t frames) {
+  std::fill(mix, mix + frames * 2, 0.0f);
+  for (auto& [handle, music] : musics_) {
+    if (music.state != State::Playing) continue;
+    const float gain = static_cast<float>(music.volume) / 100.0f;
+    if (music.module.mix_into(mix, frames, rate_, gain, music_scratch_) < frames) music.state = State::Ended;
+  }
+  for (Handle c : playing_voices_) mix_voice(voices_.at(c), mix, frames);
+  std::erase_if(playing_voices_, [&](Handle c) { return voices_.at(c).state != State::Playing; });
+  for (size_t i = 0; i < frames * 2; ++i) mix[i] = std::clamp(mix[i], -1.0f, 1.0f);
+}
+
+void Library::render(float* mix, size_t frames) {
+  std::lock_guard lock(mutex_);
+  render_locked(mix, frames);
+}
+
+void Library::render_s16(int16_t* out, size_t frames) {
+  std::lock_guard lock(mutex_);
+  if (float_scratch_.size() < frames * 2) float_scratch_.resize(frames * 2);
+  render_locked(float_scratch_.data(), frames);
+  for (size_t i = 0; i < frames * 2; ++i) out[i] = static_cast<int16_t>(float_scratch_[i] * 32767.0f);
+}
+
+}  // namespace quelt::audiolib

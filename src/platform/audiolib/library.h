@@ -1,0 +1,91 @@
+#pragma once
+// The audio library itself: handles, templates, playback channels and the mixer behind them.
+// Every call is safe against the output's thread, which pulls the mix through render().
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/audiolib/audio_lib.h"
+#include "platform/audiolib/module_music.h"
+#include "platform/audiolib/ogg_sample.h"
+#include "platform/audiolib/output.h"
+
+namespace quelt::audiolib {
+
+class Library : public AudioLib {
+ public:
+  explicit Library(std::unique_ptr<Output> output);
+  ~Library() override;
+
+  bool Init(int device, int freq) override;
+  Handle MusicLoad(const std::string& path) override;
+  Handle SampleLoad(const std::string& path, uint32_t max_playbacks) override;
+  Handle SampleGetChannel(Handle sample, bool only_new) override;
+  std::vector<Handle> SampleGetChannels(Handle sample) override;
+  bool SampleGetInfo(Handle sample, SampleInfo& info) override;
+  bool SampleSetInfo(Handle sample, const SampleInfo& info) override;
+  bool ChannelSetAttributes(Handle channel, int freq, int volume, int pan) override;
+  bool ChannelGetInfo(Handle channel, ChannelInfo& info) override;
+  bool ChannelSetFlags(Handle channel, uint32_t flags) override;
+  bool ChannelPlay(Handle channel, bool restart) override;
+  bool ChannelSetPosition(Handle channel, uint64_t position) override;
+  bool ChannelStop(Handle channel) override;
+  bool ChannelPause(Handle channel) override;
+  int ErrorGetCode() override;
+  bool MusicFree(Handle music) override;
+  bool SampleFree(Handle sample) override;
+
+  // The next `frames` stereo frames of the mix at the Init rate, clipped to -1..1.
+  void render(float* mix, size_t frames);
+  void render_s16(int16_t* out, size_t frames);
+
+ private:
+  enum class State { Idle, Playing, Paused, Stopped, Ended };
+  struct Template {
+    Pcm pcm;
+    uint32_t max = 0;
+    uint32_t volume = 100;
+    std::vector<Handle> channels;
+  };
+  struct Voice {
+    Handle sample = 0;
+    const Pcm* pcm = nullptr;
+    size_t frame = 0;
+    uint32_t volume = 100;
+    uint32_t flags = 0;
+    State state = State::Idle;
+  };
+  struct Music {
+    ModuleMusic module;
+    uint32_t volume = 100;
+    uint32_t flags = 0;
+    State state = State::Idle;
+  };
+
+  bool fail(Error e);
+  Handle no_handle(Error e);
+  bool succeed();
+  Handle new_handle();
+  void drop_voice(Handle channel);
+  void give_back(Template& t, bool idle_too);
+  void mix_voice(Voice& v, float* mix, size_t frames);
+  void render_locked(float* mix, size_t frames);
+
+  std::mutex mutex_;
+  std::unique_ptr<Output> output_;
+  bool initialised_ = false;
+  int rate_ = 0;
+  Error error_ = Error::Ok;
+  Handle next_handle_ = 1;
+  std::map<Handle, Template> templates_;
+  std::unordered_map<Handle, Voice> voices_;
+  std::map<Handle, Music> musics_;
+  std::vector<Handle> playing_voices_;  // what the mixer walks
+  std::vector<float> music_scratch_;
+  std::vector<float> float_scratch_;
+};
+
+}  // namespace quelt::audiolib

@@ -1,0 +1,244 @@
+#include "platform/audiolib/library.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/audiolib/test_fixtures.h"
+
+namespace quelt::audiolib {
+namespace {
+
+using testing::encode_tone_ogg;
+using testing::make_module;
+using testing::rms;
+using testing::TempDir;
+using testing::write_file;
+
+constexpr int kRate = 22050;
+
+class LibraryTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(lib.Init(kDefaultDevice, kRate)); }
+
+  std::string file(const std::string& name, const std::vector<char>& bytes) {
+    write_file(dir.path() / name, bytes);
+    return (dir.path() / name).string();
+  }
+  Handle tone(double seconds = 1.0) { return lib.SampleLoad(file("tone.ogg", encode_tone_ogg(440, seconds)), kMaxPlaybacks); }
+  Handle module(int tunes = 6) { return lib.MusicLoad(file("music.mod", make_module(tunes))); }
+  std::vector<float> render(double seconds) {
+    std::vector<float> mix(static_cast<size_t>(seconds * kRate) * 2);
+    lib.render(mix.data(), mix.size() / 2);
+    return mix;
+  }
+  static double level(const std::vector<float>& mix) { return rms(mix, 0, mix.size() / 2); }
+  Handle play(Handle sample, uint32_t flags = 0) {
+    const Handle ch = lib.SampleGetChannel(sample, false);
+    lib.ChannelSetFlags(ch, flags);
+    lib.ChannelPlay(ch, false);
+    return ch;
+  }
+
+  TempDir dir;
+  Library lib{std::make_unique<NoOutput>()};
+};
+
+TEST_F(LibraryTest, BadFilesFailToLoadLikeMissingOnes) {
+  const std::vector<char> ogg = encode_tone_ogg(440, 0.5);
+  std::vector<char> corrupt = ogg;
+  for (size_t i = corrupt.size() / 3; i < corrupt.size() * 2 / 3; ++i) corrupt[i] = static_cast<char>(i * 37);
+  const std::vector<char> truncated(ogg.begin(), ogg.begin() + static_cast<long>(ogg.size() / 2));
+  const std::vector<char> text{'n', 'o', 't', ' ', 'a', ' ', 's', 'o', 'u', 'n', 'd'};
+  std::filesystem::create_directories(dir.path() / "folder.ogg");
+
+  struct Case { std::string path; Error error; };
+  const Case samples[] = {
+      {(dir.path() / "missing.ogg").string(), Error::FileOpen},
+      {(dir.path() / "folder.ogg").string(), Error::FileOpen},
+      {file("empty.ogg", {}), Error::FileFormat},
+      {file("text.ogg", text), Error::FileFormat},
+      {file("corrupt.ogg", corrupt), Error::FileFormat},
+      {file("truncated.ogg", truncated), Error::FileFormat},
+      {file("module.ogg", make_module(1)), Error::FileFormat},
+  };
+  for (const Case& c : samples) {
+    EXPECT_EQ(lib.SampleLoad(c.path, kMaxPlaybacks), 0u) << c.path;
+    EXPECT_EQ(lib.ErrorGetCode(), static_cast<int>(c.error)) << c.path;
+  }
+  const Case modules[] = {
+      {(dir.path() / "missing.mo3").string(), Error::FileOpen},
+      {(dir.path() / "folder.ogg").string(), Error::FileOpen},
+      {file("empty.mo3", {}), Error::FileFormat},
+      {file("text.mo3", text), Error::FileFormat},
+      {file("sound.mo3", ogg), Error::FileFormat},
+  };
+  for (const Case& c : modules) {
+    EXPECT_EQ(lib.MusicLoad(c.path), 0u) << c.path;
+    EXPECT_EQ(lib.ErrorGetCode(), static_cast<int>(c.error)) << c.path;
+  }
+  EXPECT_NE(lib.SampleLoad(file("good.ogg", ogg), kMaxPlaybacks), 0u);
+  EXPECT_NE(module(), 0u);  // by content, whatever the name
+}
+
+TEST(Library, LoadsNothingBeforeInitAndInitsOnce) {
+  TempDir dir;
+  write_file(dir.path() / "t.ogg", encode_tone_ogg(440, 0.2));
+  Library lib{std::make_unique<NoOutput>()};
+  EXPECT_EQ(lib.SampleLoad((dir.path() / "t.ogg").string(), 1), 0u);
+  EXPECT_EQ(lib.ErrorGetCode(), static_cast<int>(Error::NotInitialised));
+  EXPECT_FALSE(lib.Init(2, kRate));
+  EXPECT_TRUE(lib.Init(kDefaultDevice, kRate));
+  EXPECT_FALSE(lib.Init(kDefaultDevice, kRate));
+  EXPECT_EQ(lib.ErrorGetCode(), static_cast<int>(Error::Already));
+  EXPECT_NE(lib.SampleLoad((dir.path() / "t.ogg").string(), 1), 0u);
+}
+
+TEST_F(LibraryTest, PlaybacksOfOneSampleOverlap) {
+  const Handle s = tone();
+  play(s);
+  const double one = level(render(0.5));
+  lib.ChannelPlay(lib.SampleGetChannels(s).at(0), true);
+  play(s);
+  EXPECT_NEAR(level(render(0.5)), 2 * one, 0.05 * one);
+  EXPECT_EQ(lib.SampleGetChannels(s).size(), 2u);
+  render(1.0);  // both reach the end
+  EXPECT_TRUE(lib.SampleGetChannels(s).empty());
+  EXPECT_LT(level(render(0.1)), 1e-6);
+}
+
+TEST_F(LibraryTest, DefaultVolumeReachesOnlyChannelsDrawnLater) {
+  const Handle s = tone(2.0);
+  const Handle loud = play(s);
+  const double full = level(render(0.2));
+  SampleInfo info;
+  ASSERT_TRUE(lib.SampleGetInfo(s, info));
+  EXPECT_EQ(info.volume, 100u);
+  info.volume = 25;
+  ASSERT_TRUE(lib.SampleSetInfo(s, info));
+  EXPECT_NEAR(level(render(0.2)), full, 0.02 * full);  // the sounding one keeps its volume
+  lib.ChannelStop(loud);
+  play(s);
+  EXPECT_NEAR(level(render(0.2)), 0.25 * full, 0.02 * full);
+
+  info.volume = 101;
+  EXPECT_FALSE(lib.SampleSetInfo(s, info));
+  EXPECT_EQ(lib.ErrorGetCode(), static_cast<int>(Error::IllegalParam));
+}
+
+TEST_F(LibraryTest, LoopFlagRepeatsASampleUntilStopped) {
+  const Handle s = tone(0.2);
+  const Handle ch = play(s, kLoopFlag);
+  render(1.0);
+  EXPECT_GT(level(render(0.2)), 0.1);
+  EXPECT_TRUE(lib.ChannelPause(ch));
+  EXPECT_LT(level(render(0.1)), 1e-6);
+  EXPECT_EQ(lib.SampleGetChannels(s), std::vector<Handle>{ch});
+  EXPECT_TRUE(lib.ChannelPlay(ch, false));
+  EXPECT_GT(level(render(0.1)), 0.1);
+  EXPECT_TRUE(lib.ChannelStop(ch));
+  EXPECT_TRUE(lib.SampleGetChannels(s).empty());
+  EXPECT_LT(level(render(0.1)), 1e-6);
+}
+
+TEST_F(LibraryTest, SamplePositionIsAByteOfTheDecodedSound) {
+  const Handle s = tone(0.1);
+  SampleInfo info;
+  ASSERT_TRUE(lib.SampleGetInfo(s, info));
+  const Handle ch = lib.SampleGetChannel(s, false);
+  EXPECT_TRUE(lib.ChannelSetPosition(ch, 7));
+  EXPECT_TRUE(lib.ChannelSetPosition(ch, info.length - 2));
+  EXPECT_FALSE(lib.ChannelSetPosition(ch, info.length));
+  EXPECT_EQ(lib.ErrorGetCode(), static_cast<int>(Error::Position));
+}
+
+TEST_F(LibraryTest, TemplateHandsOutAtMostItsPlaybacksAndTakesFinishedOnesBack) {
+  const Handle s = lib.SampleLoad(file("t.ogg", encode_tone_ogg(440, 0.1)), 2);
+  const Handle a = play(s);
+  play(s);
+  EXPECT_EQ(lib.SampleGetChannel(s, false), 0u);
+  EXPECT_EQ(lib.ErrorGetCode(), static_cast<int>(Error::NoChannel));
+  lib.ChannelStop(a);
+  const Handle c = lib.SampleGetChannel(s, false);
+  EXPECT_NE(c, 0u);
+  EXPECT_FALSE(lib.ChannelPlay(a, false));  // given back: the old handle is gone
+  EXPECT_EQ(lib.ErrorGetCode(), static_cast<int>(Error::BadHandle));
+  EXPECT_NE(lib.SampleGetChannel(s, false), 0u);  // the idle one drawn last makes room
+}
+
+TEST_F(LibraryTest, MusicLoopsForeverOrPlaysItsTuneToTheEnd) {
+  const Handle m = module();
+  ASSERT_NE(m, 0u);
+  ChannelInfo info;
+  ASSERT_TRUE(lib.ChannelGetInfo(m, info));
+  EXPECT_TRUE(lib.ChannelSetFlags(m, info.flags | kLoopFlag));
+  EXPECT_TRUE(lib.ChannelPlay(m, true));
+  EXPECT_TRUE(lib.ChannelSetPosition(m, 2));  // order 2, row 0: a tune of 1.28 s
+  render(3.0);
+  EXPECT_GT(level(render(0.2)), 0.01);
+
+  EXPECT_TRUE(lib.ChannelSetFlags(m, 0));
+  render(1.5);
+  EXPECT_LT(level(render(0.2)), 1e-6);  // ran to its end
+
+  EXPECT_TRUE(lib.ChannelPlay(m, false));  // ended: starts again from the top
+  EXPECT_GT(level(render(0.2)), 0.01);
+}
+
+TEST_F(LibraryTest, MusicPositionIsOrderAndRow) {
+  const Handle m = module(6);
+  EXPECT_TRUE(lib.ChannelSetPosition(m, 5));
+  EXPECT_TRUE(lib.ChannelSetPosition(m, 3 | (63u << 16)));
+  for (uint64_t bad : {uint64_t{6}, uint64_t{7}, uint64_t{3 | (64u << 16)}, uint64_t{1} << 32}) {
+    EXPECT_FALSE(lib.ChannelSetPosition(m, bad)) << bad;
+    EXPECT_EQ(lib.ErrorGetCode(), static_cast<int>(Error::Position));
+  }
+}
+
+TEST_F(LibraryTest, MusicVolumeActsAtOnceAndPauseHoldsIt) {
+  const Handle m = module();
+  lib.ChannelSetFlags(m, kLoopFlag);
+  lib.ChannelPlay(m, true);
+  const double full = level(render(0.3));
+  EXPECT_TRUE(lib.ChannelSetAttributes(m, kKeepFrequency, 50, kKeepPan));
+  EXPECT_NEAR(level(render(0.3)), 0.5 * full, 0.05 * full);
+  EXPECT_TRUE(lib.ChannelSetAttributes(m, kKeepFrequency, kKeepVolume, kKeepPan));
+  EXPECT_NEAR(level(render(0.3)), 0.5 * full, 0.05 * full);
+  EXPECT_FALSE(lib.ChannelSetAttributes(m, kKeepFrequency, 101, kKeepPan));
+  EXPECT_FALSE(lib.ChannelSetAttributes(m, kKeepFrequency, -12, kKeepPan));
+  EXPECT_FALSE(lib.ChannelSetAttributes(m, 44100, 50, kKeepPan));
+  EXPECT_EQ(lib.ErrorGetCode(), static_cast<int>(Error::IllegalParam));
+
+  EXPECT_TRUE(lib.ChannelPause(m));
+  EXPECT_FALSE(lib.ChannelPause(m));
+  EXPECT_LT(level(render(0.1)), 1e-6);
+  EXPECT_TRUE(lib.ChannelPlay(m, false));
+  EXPECT_GT(level(render(0.1)), 0.01);
+}
+
+TEST_F(LibraryTest, FreedHandlesAndTheirChannelsAreGone) {
+  const Handle s = tone();
+  const Handle m = module();
+  const Handle ch = play(s);
+  lib.ChannelPlay(m, true);
+  EXPECT_TRUE(lib.SampleFree(s));
+  EXPECT_TRUE(lib.MusicFree(m));
+  EXPECT_LT(level(render(0.1)), 1e-6);
+  for (Handle h : {Handle{0}, s, m, ch}) {
+    EXPECT_FALSE(lib.ChannelPlay(h, false)) << h;
+    EXPECT_EQ(lib.ErrorGetCode(), static_cast<int>(Error::BadHandle));
+  }
+  EXPECT_FALSE(lib.SampleFree(s));
+  EXPECT_FALSE(lib.MusicFree(0));
+}
+
+TEST_F(LibraryTest, MixIsClippedNotWrapped) {
+  write_file(dir.path() / "loud.ogg", encode_tone_ogg(100, 1.0, 44100, 1, 0.9f));
+  const Handle s = lib.SampleLoad((dir.path() / "loud.ogg").string(), kMaxPlaybacks);
+  for (int i = 0; i < 8; ++i) play(s);
+  const std::vector<float> mix = render(0.5);
+  float peak = 0;
+  for (float v : mix) peak = std::max(peak, std::abs(v));
+  EXPECT_FLOAT_EQ(peak, 1.0f);
+}
+
+}  // namespace
+}  // namespace quelt::audiolib

@@ -1,0 +1,45 @@
+#include "platform/audiolib/module_music.h"
+
+#include <libopenmpt/libopenmpt.hpp>
+
+#include <sstream>
+
+namespace quelt::audiolib {
+
+std::optional<ModuleMusic> ModuleMusic::load(const std::vector<char>& bytes) {
+  if (bytes.empty()) return std::nullopt;
+  std::ostringstream quiet;  // libopenmpt's loader chatter is of no use to the player
+  try {
+    auto module = std::make_unique<openmpt::module>(bytes, quiet);
+    if (module->get_num_orders() <= 0) return std::nullopt;
+    module->set_repeat_count(0);
+    return ModuleMusic(std::move(module));
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
+ModuleMusic::ModuleMusic(std::unique_ptr<openmpt::module> module) : module_(std::move(module)) {}
+ModuleMusic::ModuleMusic(ModuleMusic&&) noexcept = default;
+ModuleMusic& ModuleMusic::operator=(ModuleMusic&&) noexcept = default;
+ModuleMusic::~ModuleMusic() = default;
+
+void ModuleMusic::set_loop(bool loop) { module_->set_repeat_count(loop ? -1 : 0); }
+
+bool ModuleMusic::set_position(int order, int row) {
+  if (order < 0 || order >= module_->get_num_orders() || row < 0) return false;
+  const int pattern = module_->get_order_pattern(order);
+  if (pattern < 0 || pattern >= module_->get_num_patterns() || row >= module_->get_pattern_num_rows(pattern))
+    return false;
+  module_->set_position_order_row(order, row);
+  return true;
+}
+
+size_t ModuleMusic::mix_into(float* mix, size_t frames, int rate, float gain, std::vector<float>& scratch) {
+  if (scratch.size() < frames * 2) scratch.resize(frames * 2);
+  const size_t n = module_->read_interleaved_stereo(rate, frames, scratch.data());
+  for (size_t i = 0; i < n * 2; ++i) mix[i] += scratch[i] * gain;
+  return n;
+}
+
+}  // namespace quelt::audiolib

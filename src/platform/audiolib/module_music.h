@@ -1,0 +1,35 @@
+#pragma once
+// A tracker module played by libopenmpt, addressed by order and row.
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace openmpt {
+class module;
+}
+
+namespace quelt::audiolib {
+
+class ModuleMusic {
+ public:
+  // Nothing when the bytes are not a module libopenmpt can play.
+  static std::optional<ModuleMusic> load(const std::vector<char>& bytes);
+  ModuleMusic(ModuleMusic&&) noexcept;
+  ModuleMusic& operator=(ModuleMusic&&) noexcept;
+  ~ModuleMusic();
+
+  // Loops forever, or plays to the end of the current tune.
+  void set_loop(bool loop);
+  // False, and the position unchanged, when there is no such order or row.
+  bool set_position(int order, int row);
+  // Adds up to `frames` stereo frames times `gain` into `mix`; returns how many there were
+  // (fewer at the end). `scratch` is the caller's buffer, so mixing never allocates.
+  size_t mix_into(float* mix, size_t frames, int rate, float gain, std::vector<float>& scratch);
+
+ private:
+  explicit ModuleMusic(std::unique_ptr<openmpt::module> module);
+  std::unique_ptr<openmpt::module> module_;
+};
+
+}  // namespace quelt::audiolib

@@ -1,0 +1,90 @@
+#include "platform/audiolib/ogg_sample.h"
+
+#include <vorbis/vorbisfile.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/audiolib/resample.h"
+
+namespace quelt::audiolib {
+
+namespace {
+
+struct Reader {
+  const std::vector<char>& bytes;
+  size_t at = 0;
+};
+
+size_t read_cb(void* dst, size_t size, size_t count, void* source) {
+  auto* r = static_cast<Reader*>(source);
+  const size_t want = size * count;
+  const size_t n = std::min(want, r->bytes.size() - r->at);
+  std::memcpy(dst, r->bytes.data() + r->at, n);
+  r->at += n;
+  return size ? n / size : 0;
+}
+
+int seek_cb(void* source, ogg_int64_t offset, int whence) {
+  auto* r = static_cast<Reader*>(source);
+  const auto size = static_cast<ogg_int64_t>(r->bytes.size());
+  ogg_int64_t to = offset;
+  if (whence == SEEK_CUR) to += static_cast<ogg_int64_t>(r->at);
+  if (whence == SEEK_END) to += size;
+  if (to < 0 || to > size) return -1;
+  r->at = static_cast<size_t>(to);
+  return 0;
+}
+
+long tell_cb(void* source) { return static_cast<long>(static_cast<Reader*>(source)->at); }
+
+// A stream cut short loses its end-of-stream page; the decoder would quietly play what is left.
+bool ends_with_complete_last_page(const std::vector<char>& bytes) {
+  static constexpr char kCapture[] = {'O', 'g', 'g', 'S'};
+  auto it = std::find_end(bytes.begin(), bytes.end(), std::begin(kCapture), std::end(kCapture));
+  if (it == bytes.end()) return false;
+  const auto start = static_cast<size_t>(it - bytes.begin());
+  if (bytes.size() - start < 27) return false;
+  const auto* page = reinterpret_cast<const unsigned char*>(bytes.data() + start);
+  const bool eos = (page[5] & 0x04) != 0;
+  const size_t segments = page[26];
+  if (bytes.size() - start < 27 + segments) return false;
+  size_t body = 0;
+  for (size_t i = 0; i < segments; ++i) body += page[27 + i];
+  return eos && start + 27 + segments + body == bytes.size();
+}
+
+}  // namespace
+
+std::optional<Pcm> decode_ogg(const std::vector<char>& bytes, int rate) {
+  if (!ends_with_complete_last_page(bytes)) return std::nullopt;
+  Reader reader{bytes};
+  OggVorbis_File vf;
+  const ov_callbacks callbacks{read_cb, seek_cb, nullptr, tell_cb};
+  if (ov_open_callbacks(&reader, &vf, nullptr, 0, callbacks) != 0) return std::nullopt;
+
+  const vorbis_info* vi = ov_info(&vf, -1);
+  Pcm pcm;
+  pcm.channels = std::min(vi->channels, 2);
+  const int source_rate = static_cast<int>(vi->rate);
+  bool ok = pcm.channels > 0 && source_rate > 0;
+  while (ok) {
+    float** block = nullptr;
+    int section = 0;
+    const long n = ov_read_float(&vf, &block, 1024, &section);
+    if (n == 0) break;
+    if (n < 0 || ov_info(&vf, section)->channels != vi->channels) {
+      ok = false;
+      break;
+    }
+    for (long i = 0; i < n; ++i)
+      for (int c = 0; c < pcm.channels; ++c) pcm.frames.push_back(block[c][i]);
+  }
+  ov_clear(&vf);
+  if (!ok || pcm.frames.empty()) return std::nullopt;
+  pcm.frames = resample(pcm.frames, pcm.channels, source_rate, rate);
+  if (pcm.frames.empty()) return std::nullopt;
+  return pcm;
+}
+
+}  // namespace quelt::audiolib

@@ -1,0 +1,19 @@
+#pragma once
+// Ogg Vorbis sounds decoded whole, once, at the mixing rate.
+
+#include <optional>
+#include <vector>
+
+namespace quelt::audiolib {
+
+struct Pcm {
+  int channels = 0;           // 1 or 2
+  std::vector<float> frames;  // interleaved
+  size_t frame_count() const { return channels ? frames.size() / static_cast<size_t>(channels) : 0; }
+};
+
+// Nothing for a stream that is not Ogg Vorbis, is corrupt, ends before its last page, or holds
+// no sound at all. Streams of more than two channels keep their first two.
+std::optional<Pcm> decode_ogg(const std::vector<char>& bytes, int rate);
+
+}  // namespace quelt::audiolib
