@@ -29,6 +29,16 @@ Handle Library::no_handle(Error e) {
   return 0;
 }
 
+Handle Library::load_failed(Error e) {
+  std::lock_guard lock(mutex_);
+  return no_handle(e);
+}
+
+bool Library::initialised() {
+  std::lock_guard lock(mutex_);
+  return initialised_;
+}
+
 bool Library::succeed() {
   error_ = Error::Ok;
   return true;
@@ -53,13 +63,14 @@ bool Library::Init(int device, int freq) {
   return succeed();
 }
 
+// Decoding runs outside the lock, so a load never holds up the output's thread.
 Handle Library::MusicLoad(const std::string& path) {
-  std::lock_guard lock(mutex_);
-  if (!initialised_) return no_handle(Error::NotInitialised);
+  if (!initialised()) return load_failed(Error::NotInitialised);
   auto bytes = read_file_bytes(path);
-  if (!bytes) return no_handle(Error::FileOpen);
+  if (!bytes) return load_failed(Error::FileOpen);
   auto module = ModuleMusic::load(*bytes);
-  if (!module) return no_handle(Error::FileFormat);
+  if (!module) return load_failed(Error::FileFormat);
+  std::lock_guard lock(mutex_);
   const Handle h = new_handle();
   musics_.emplace(h, Music{std::move(*module), 100, 0, State::Idle});
   succeed();
@@ -67,13 +78,13 @@ Handle Library::MusicLoad(const std::string& path) {
 }
 
 Handle Library::SampleLoad(const std::string& path, uint32_t max_playbacks) {
-  std::lock_guard lock(mutex_);
-  if (!initialised_) return no_handle(Error::NotInitialised);
-  if (max_playbacks == 0 || max_playbacks > kMaxPlaybacks) return no_handle(Error::IllegalParam);
+  if (!initialised()) return load_failed(Error::NotInitialised);
+  if (max_playbacks == 0 || max_playbacks > kMaxPlaybacks) return load_failed(Error::IllegalParam);
   auto bytes = read_file_bytes(path);
-  if (!bytes) return no_handle(Error::FileOpen);
+  if (!bytes) return load_failed(Error::FileOpen);
   auto pcm = decode_ogg(*bytes, rate_);
-  if (!pcm) return no_handle(Error::FileFormat);
+  if (!pcm) return load_failed(Error::FileFormat);
+  std::lock_guard lock(mutex_);
   const Handle h = new_handle();
   templates_.emplace(h, Template{std::move(*pcm), max_playbacks, 100, {}});
   succeed();

@@ -67,6 +67,8 @@ class Library : public AudioLib {
 
   bool fail(Error e);
   Handle no_handle(Error e);
+  Handle load_failed(Error e);  // takes the lock itself
+  bool initialised();
   bool succeed();
   Handle new_handle();
   void drop_voice(Handle channel);
