@@ -1,0 +1,29 @@
+#pragma once
+// Everything the game keeps between runs, over the registry: player records, the high-score
+// tables and the volumes. One Store lives as long as the host.
+
+#include "platform/registry/registry.h"
+#include "store/high_scores.h"
+#include "store/players.h"
+#include "store/volumes.h"
+
+namespace quelt::store {
+
+class Store {
+ public:
+  explicit Store(registry::Registry& registry)
+      : registry_(registry), players_(registry), high_scores_(registry), volumes_(registry) {}
+
+  registry::Registry& registry() { return registry_; }
+  Players& players() { return players_; }
+  HighScores& high_scores() { return high_scores_; }
+  Volumes& volumes() { return volumes_; }
+
+ private:
+  registry::Registry& registry_;
+  Players players_;
+  HighScores high_scores_;
+  Volumes volumes_;
+};
+
+}  // namespace quelt::store
