@@ -1,0 +1,199 @@
+#include "host/headless.h"
+
+#include "host/game.h"
+#include "host/host.h"
+#include "host/loop.h"
+#include "host/scene_dump.h"
+#include "host/script.h"
+#include "host/trace_line.h"
+#include "platform/window/null_window.h"
+
+namespace quelt::host {
+
+namespace {
+
+using window::Event;
+
+class Printer final : public Observer {
+ public:
+  explicit Printer(std::ostream& out) : out_(out) {}
+  void attach(const Host& host) { host_ = &host; }
+
+  std::string frame() const { return std::to_string(host_ ? host_->trace_frame() : 0); }
+  void command(const movie::Command& c) override { write_line(out_, {"cmd", frame(), c.name, c.arg}); }
+  void variable(const std::string& name, const std::string& value) override {
+    write_line(out_, {"var", frame(), name, value});
+  }
+  void ended() override { write_line(out_, {"exit", frame()}); }
+  void title(const std::string& text) { write_line(out_, {"title", frame(), text}); }
+  void mode(bool full) { write_line(out_, {"mode", frame(), full ? "full" : "windowed"}); }
+
+ private:
+  std::ostream& out_;
+  const Host* host_ = nullptr;
+};
+
+long count_arg(const Directive& d) {
+  const double n = number_arg(d, 0);
+  if (n < 0 || n != static_cast<double>(static_cast<long>(n)))
+    throw ScriptError(d.line, "frames: \"" + d.args[0] + "\" is not a count of frames");
+  return static_cast<long>(n);
+}
+
+movie::Key key_named(const Directive& d) {
+  const std::string& k = d.args[0];
+  if (k == "escape") return movie::Key::escape;
+  if (k == "space") return movie::Key::space;
+  if (k == "return") return movie::Key::enter;
+  if (k == "backspace") return movie::Key::backspace;
+  throw ScriptError(d.line, "key: unknown key \"" + k + "\"");
+}
+
+class Driver {
+ public:
+  Driver(const HeadlessOptions& options, std::ostream& out) : out_(out), printer_(out) {
+    window_.on_title = [this](const std::string& t) { printer_.title(t); };
+    window_.on_mode = [this](bool full) { printer_.mode(full); };
+    HostParts parts;
+    parts.make_movie = make_game_movie;
+    if (!options.runtime_version.empty()) parts.runtime_version = options.runtime_version;
+    parts.seed = options.seed;
+    parts.observer = &printer_;
+    host_.emplace(window_, std::move(parts));
+    printer_.attach(*host_);
+    host_->start();
+    loop_.emplace(*host_, window_);
+  }
+
+  // False once the program has ended.
+  bool run(const Directive& d) {
+    const std::string& n = d.name;
+    if (n == "frames") frames(count_arg(d));
+    else if (n == "mouse") mouse(number_arg(d, 0), number_arg(d, 1));
+    else if (n == "down") button(Event::Kind::button_down, Event::Button::left);
+    else if (n == "up") button(Event::Kind::button_up, Event::Button::left);
+    else if (n == "click") click(number_arg(d, 0), number_arg(d, 1));
+    else if (n == "press") press(d);
+    else if (n == "key") key(key_named(d));
+    else if (n == "type") {
+      Event e = window::event_of(Event::Kind::text);
+      e.text = d.args[0];
+      window_.push(e);
+    }
+    else if (n == "rclick") {
+      button(Event::Kind::button_down, Event::Button::right);
+      button(Event::Kind::button_up, Event::Button::right);
+    } else if (n == "focus-out") window_.push(window::event_of(Event::Kind::deactivate));
+    else if (n == "focus-in") window_.push(window::event_of(Event::Kind::activate));
+    else if (n == "minimize") {
+      window_.minimize();
+    } else if (n == "restore") {
+      window_.push(window::event_of(Event::Kind::restore));
+      window_.push(window::event_of(Event::Kind::activate));
+    } else if (n == "send") host_->flashFSCommand(d.args[0], d.args[1]);
+    else if (n == "set") host_->SetVariable(d.args[0], d.args[1]);
+    else if (n == "get") get(d.args[0]);
+    else if (n == "dump") dump_scene(host_->scene(), host_->trace_frame(), out_);
+    else if (n == "shot") throw ScriptError(d.line, "shot: no offscreen renderer in this build yet");
+    settle();
+    return !host_->terminated();
+  }
+
+  void finish() {
+    host_->terminate();
+    loop_->finish();
+  }
+
+ private:
+  // What the directive queued reaches the host at once, as a real event would.
+  void settle() { loop_->drain(); }
+
+  void frames(long n) {
+    const long target = loop_->frames_run() + n;
+    loop_->run([&] { return loop_->frames_run() >= target; });
+  }
+
+  void mouse(double x, double y) {
+    x_ = x;
+    y_ = y;
+    push_at(window::event_of(Event::Kind::mouse_move));
+  }
+
+  void button(Event::Kind kind, Event::Button which) {
+    Event e = window::event_of(kind);
+    e.button = which;
+    push_at(e);
+  }
+
+  void push_at(Event e) {
+    e.x = x_;
+    e.y = y_;
+    window_.push(std::move(e));
+  }
+
+  void click(double x, double y) {
+    mouse(x, y);
+    button(Event::Kind::button_down, Event::Button::left);
+    frames(1);
+    button(Event::Kind::button_up, Event::Button::left);
+    frames(1);
+  }
+
+  void press(const Directive& d) {
+    const movie::Widget* found = nullptr;
+    for (const auto& item : host_->scene().items)
+      if (const auto* w = std::get_if<movie::Widget>(&item); w && w->enabled && w->label == d.args[0]) found = w;
+    if (!found) throw ScriptError(d.line, "press: no enabled button \"" + d.args[0] + "\" is shown");
+    click(found->box.cx(), found->box.cy());
+  }
+
+  void key(movie::Key k) {
+    if (k == movie::Key::escape) {
+      window_.set_escape(true);
+      frames(1);
+      window_.set_escape(false);
+      return;
+    }
+    Event e = window::event_of(Event::Kind::key_down);
+    e.key = k;
+    window_.push(e);
+    frames(1);
+  }
+
+  void get(const std::string& name) {
+    const std::string value = host_->movie() ? host_->movie()->GetVariable(name).text() : "undefined";
+    write_line(out_, {"get", printer_.frame(), name, value});
+  }
+
+  std::ostream& out_;
+  Printer printer_;
+  window::NullWindow window_;
+  std::optional<Host> host_;
+  std::optional<Loop> loop_;
+  double x_ = 0, y_ = 0;
+};
+
+}  // namespace
+
+int run_headless(std::string_view script, const HeadlessOptions& options, std::ostream& out) {
+  std::vector<Directive> directives;
+  try {
+    directives = parse_script(script);
+  } catch (const ScriptError& e) {
+    write_line(out, {"error", std::to_string(e.line()), e.what()});
+    return 1;
+  }
+  Driver driver(options, out);
+  for (const auto& d : directives) {
+    try {
+      if (!driver.run(d)) break;
+    } catch (const ScriptError& e) {
+      write_line(out, {"error", std::to_string(e.line()), e.what()});
+      return 1;
+    }
+  }
+  driver.finish();
+  return 0;
+}
+
+}  // namespace quelt::host

@@ -1,0 +1,21 @@
+#pragma once
+// quelt-headless: the whole game with a null window in virtual time, driven by a script, printing
+// what crosses the seam (see the tool's description in the project's design notes).
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+namespace quelt::host {
+
+struct HeadlessOptions {
+  uint64_t seed = 1;
+  std::string runtime_version;
+};
+
+// Runs the script to its end, or until the program ends, and returns the exit status: 0, or 1
+// after an error in the script (printed as an "error" line).
+int run_headless(std::string_view script, const HeadlessOptions& options, std::ostream& out);
+
+}  // namespace quelt::host

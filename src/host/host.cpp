@@ -1,0 +1,233 @@
+#include "host/host.h"
+
+#include <cstdio>
+#include <utility>
+
+#include "config/texts.h"
+#include "config/transfer.h"
+#include "host/movie_mode.h"
+#include "host/notice.h"
+
+namespace quelt::host {
+
+namespace {
+constexpr int kStageWidth = 800;
+constexpr int kStageHeight = 600;
+constexpr int kStageBits = 16;
+}  // namespace
+
+Host::Host(window::Window& window, HostParts parts) : window_(window), parts_(std::move(parts)) {
+  window_.set_title(kTitle);
+  window_.set_frame(window::Frame::titled);
+  window_.set_client_size(notice::kClientWidth, notice::kClientHeight);
+  window_.center();
+  window_.set_full_screen_option(false);
+  window_.set_display(kStageWidth, kStageHeight, kStageBits);
+  notice_ = notice::scene(-1, -1, false);
+}
+
+Host::~Host() = default;
+
+void Host::start() {
+  try {
+    FormCreate();
+  } catch (const std::exception& e) {
+    report(e);
+  }
+  window_.show();
+  try {
+    window_.initialize_display();
+  } catch (const std::exception& e) {
+    report(e);
+  }
+  present();
+}
+
+void Host::FormCreate() {
+  // 1. The presence test: without a movie view the run is in notice mode for good.
+  try {
+    window_.create_movie_view();
+    movie_ = std::make_unique<movie::MovieControl>(std::make_unique<movie::SeededRandom>(parts_.seed),
+                                                   parts_.runtime_version);
+  } catch (const std::exception&) {
+    movie_.reset();
+    return;
+  }
+  // 2, 3, 4. Commands reach flashFSCommand from frame(); the notice controls go.
+  movie_ready_ = true;
+  // 5, 6, 7. Sound: a failure leaves the game silent and says so in the title.
+  mode_ = std::make_unique<MovieMode>(*this, parts_.audio);
+  if (!mode_->start_sound()) window_.set_title("????");
+  // 8, 9. Borderless 800 x 600; the full-screen option takes effect at the first show.
+  window_.set_frame(window::Frame::borderless);
+  window_.set_client_size(kStageWidth, kStageHeight);
+  window_.set_full_screen_option(true);
+  // 10.
+  mode_->write_first_run_defaults();
+  // 11.
+  movie_->LoadMovie(parts_.make_movie());
+  // 12, 13, 14. Straight from the texts built into the program.
+  for (const auto& shipped : config::kShippedTexts)
+    SetVariable(std::string(shipped.variable), config::transfer_string(shipped.bytes()));
+  // 15.
+  relay_installed_ = true;
+}
+
+void Host::FormActivate() {
+  if (!movie_ready_) return;
+  notify("resumeMusic");
+}
+
+void Host::FormDeactivate() {
+  if (!movie_ready_) return;
+  notify("deactivated");
+  notify("pauseMusic");
+}
+
+void Host::ApplicationEvents1Deactivate() {
+  if (!movie_ready_) return;
+  notify("deactivated");
+  notify("pauseMusic");
+  window_.minimize();
+}
+
+void Host::ApplicationEvents1Minimize() {
+  if (!movie_ready_) return;
+  notify("deactivated");
+  notify("pauseMusic");
+}
+
+void Host::ApplicationEvents1Restore() {
+  if (!movie_ready_) return;
+  window_.restore();
+  notify("resumeMusic");
+}
+
+void Host::DXTimer1Timer() {
+  if (!movie_ready_) return;
+  if (window_.escape_down()) {
+    if (!escape_latch_) {
+      notify("escape_downed");
+      escape_latch_ = true;
+    }
+  } else {
+    escape_latch_ = false;
+  }
+}
+
+void Host::Timer2Timer() {
+  if (!mode_) return;
+  if (mode_->take_windowed_request()) serve_windowed_request();
+  if (mode_->take_full_screen_request()) serve_full_screen_request();
+}
+
+void Host::serve_windowed_request() {
+  window_.set_full_screen_option(false);
+  window_.initialize_display();
+  window_.set_frame(window::Frame::titled);
+  window_.set_client_size(kStageWidth, kStageHeight);
+  window_.center();
+}
+
+void Host::serve_full_screen_request() {
+  window_.set_frame(window::Frame::borderless);
+  window_.set_client_size(kStageWidth, kStageHeight);
+  window_.set_display(kStageWidth, kStageHeight, kStageBits);
+  window_.set_full_screen_option(true);
+  window_.initialize_display();
+}
+
+void Host::Button1Click() { terminate(); }
+
+void Host::FormDestroy() {
+  if (!movie_ready_ || sound_freed_) return;
+  sound_freed_ = true;
+  if (mode_) mode_->free_sound();
+}
+
+void Host::flashFSCommand(const std::string& command, const std::string& args) {
+  if (parts_.observer) parts_.observer->command({command, args});
+  if (mode_) mode_->flashFSCommand(command, args);
+}
+
+bool Host::relay_mouse(const window::Event& event) {
+  if (event.button != window::Event::Button::right) return false;
+  if (relay_installed_) notify(event.kind == window::Event::Kind::button_down ? "RMouseDown" : "RMouseUp");
+  return true;
+}
+
+void Host::frame() {
+  if (!movie_) return;
+  const std::vector<movie::Command> commands = movie_->advance(input_);
+  input_.left_pressed = input_.left_released = false;
+  input_.wheel = 0;
+  input_.keys.clear();
+  input_.text.clear();
+  delivering_ = true;
+  for (const auto& c : commands) {
+    if (terminated_) break;
+    try {
+      flashFSCommand(c.name, c.arg);
+    } catch (const std::exception& e) {
+      report(e);
+    }
+  }
+  delivering_ = false;
+  present();
+}
+
+void Host::present() {
+  const movie::Scene& now = scene();
+  if (drawn_ && *drawn_ == now) return;
+  window_.present(now);
+  drawn_ = now;
+}
+
+const movie::Scene& Host::scene() const { return movie_ ? movie_->scene() : notice_; }
+
+void Host::pointer(double x, double y) {
+  input_.mouse_x = x;
+  input_.mouse_y = y;
+  if (notice_mode()) {
+    notice_ = notice::scene(x, y, button1_down_);
+    present();
+  }
+}
+
+void Host::left_button(bool down) {
+  if (notice_mode()) {
+    const bool over = notice::kButton1.contains(input_.mouse_x, input_.mouse_y);
+    if (!down && button1_down_ && over) Button1Click();
+    button1_down_ = down && over;
+    notice_ = notice::scene(input_.mouse_x, input_.mouse_y, button1_down_);
+    present();
+    return;
+  }
+  if (down && !input_.left_down) input_.left_pressed = true;
+  if (!down && input_.left_down) input_.left_released = true;
+  input_.left_down = down;
+}
+
+void Host::wheel(int steps) { input_.wheel += steps; }
+
+void Host::key(movie::Key key) { input_.keys.push_back(key); }
+
+void Host::text(const std::string& text) { input_.text += text; }
+
+void Host::SetVariable(const std::string& name, const std::string& value) {
+  if (!movie_) return;
+  movie_->SetVariable(name, value);
+  if (parts_.observer) parts_.observer->variable(name, value);
+}
+
+void Host::report(const std::exception& error) {
+  std::fprintf(stderr, "%s: %s\n", kTitle, error.what());
+  window_.message_box(kTitle, error.what());
+}
+
+long Host::trace_frame() const {
+  if (!movie_) return 0;
+  return delivering_ ? movie_->frame_count() - 1 : movie_->frame_count();
+}
+
+}  // namespace quelt::host

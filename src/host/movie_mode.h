@@ -1,0 +1,38 @@
+#pragma once
+// What the host owns only in movie mode: the store, the sound bank and the command channel with
+// its run-time state and display-mode requests.
+
+#include <memory>
+#include <string>
+
+namespace quelt::audiolib {
+class AudioLib;
+}
+
+namespace quelt::host {
+
+class Host;
+
+class MovieMode {
+ public:
+  MovieMode(Host& host, audiolib::AudioLib* audio);
+  ~MovieMode();
+
+  // Initialises the audio library and loads the sound bank, clearing both selections; false when
+  // the library or a file failed.
+  bool start_sound();
+  void free_sound();
+
+  // The volumes a first run starts with.
+  void write_first_run_defaults();
+
+  void flashFSCommand(const std::string& command, const std::string& args);
+  bool take_windowed_request();
+  bool take_full_screen_request();
+
+ private:
+  struct Parts;
+  std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace quelt::host

@@ -1,0 +1,41 @@
+#include "host/schedule.h"
+
+#include <algorithm>
+
+namespace quelt::host {
+
+Schedule::Schedule(uint64_t start)
+    : frame_(start), timer2_(start + kTimer2Ms), dxtimer1_(start + kDXTimer1Ms) {}
+
+uint64_t Schedule::next_deadline() const {
+  uint64_t next = std::min(frame_, timer2_);
+  return active_ ? std::min(next, dxtimer1_) : next;
+}
+
+void Schedule::step(uint64_t& deadline, uint64_t period, uint64_t now) {
+  deadline += period;
+  if (deadline + period <= now) deadline = now + period;
+}
+
+Due Schedule::take_due(uint64_t now) {
+  if (timer2_ <= now) {
+    step(timer2_, kTimer2Ms, now);
+    return Due::timer2;
+  }
+  if (active_ && dxtimer1_ <= now) {
+    step(dxtimer1_, kDXTimer1Ms, now);
+    return Due::dxtimer1;
+  }
+  if (frame_ <= now) {
+    step(frame_, kFrameMs, now);
+    return Due::frame;
+  }
+  return Due::none;
+}
+
+void Schedule::set_active(bool active, uint64_t now) {
+  if (active && !active_) dxtimer1_ = now + kDXTimer1Ms;
+  active_ = active;
+}
+
+}  // namespace quelt::host

@@ -1,0 +1,214 @@
+#include "scenario/scenario.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+extern char** environ;
+
+namespace quelt::scenario {
+
+namespace {
+
+std::filesystem::path make_temp_dir() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "quelt-scenario-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) throw std::runtime_error(std::string("mkdtemp: ") + std::strerror(errno));
+  return pattern;
+}
+
+std::string unescape(std::string_view s) {
+  std::string out;
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s[i] != '\\' || i + 1 == s.size()) {
+      out += s[i];
+      continue;
+    }
+    const char e = s[++i];
+    out += e == 't' ? '\t' : e == 'n' ? '\n' : e == 'r' ? '\r' : e;
+  }
+  return out;
+}
+
+Line parse_line(std::string_view text) {
+  std::vector<std::string> parts;
+  size_t start = 0;
+  for (;;) {
+    const size_t tab = text.find('\t', start);
+    parts.push_back(unescape(text.substr(start, tab == std::string_view::npos ? tab : tab - start)));
+    if (tab == std::string_view::npos) break;
+    start = tab + 1;
+  }
+  Line line;
+  line.kind = parts[0];
+  if (parts.size() > 1) line.frame = std::strtol(parts[1].c_str(), nullptr, 10);
+  if (parts.size() > 2) line.fields.assign(parts.begin() + 2, parts.end());
+  return line;
+}
+
+std::string read_all(int fd) {
+  std::string out;
+  char buf[65536];
+  for (;;) {
+    const ssize_t n = read(fd, buf, sizeof buf);
+    if (n > 0) out.append(buf, static_cast<size_t>(n));
+    else if (n == 0 || errno != EINTR) break;
+  }
+  return out;
+}
+
+// The environment of the child: ours, with the data folder and SDL's dummy drivers set.
+std::vector<std::string> child_environment(const std::filesystem::path& home) {
+  std::vector<std::string> env;
+  for (char** e = environ; *e; ++e) {
+    const std::string_view v = *e;
+    if (v.starts_with("XDG_DATA_HOME=") || v.starts_with("SDL_VIDEODRIVER=") || v.starts_with("SDL_AUDIODRIVER="))
+      continue;
+    env.emplace_back(v);
+  }
+  env.push_back("XDG_DATA_HOME=" + home.string());
+  env.push_back("SDL_VIDEODRIVER=dummy");
+  env.push_back("SDL_AUDIODRIVER=dummy");
+  return env;
+}
+
+}  // namespace
+
+const std::string& Line::field(size_t i) const {
+  static const std::string none;
+  return i < fields.size() ? fields[i] : none;
+}
+
+double Line::number(size_t i) const {
+  const std::string& f = field(i);
+  char* end = nullptr;
+  const double v = std::strtod(f.c_str(), &end);
+  return f.empty() || *end ? std::nan("") : v;
+}
+
+DataHome::DataHome() : path_(make_temp_dir()) {}
+
+DataHome::~DataHome() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
+}
+
+std::vector<Line> Run::all(std::string_view kind) const {
+  std::vector<Line> out;
+  for (const auto& l : lines)
+    if (l.kind == kind) out.push_back(l);
+  return out;
+}
+
+std::vector<Line> Run::named(std::string_view kind, std::string_view name) const {
+  std::vector<Line> out;
+  for (const auto& l : lines)
+    if (l.kind == kind && l.field(0) == name) out.push_back(l);
+  return out;
+}
+
+std::optional<Line> Run::last(std::string_view kind, std::string_view name) const {
+  const auto found = named(kind, name);
+  if (found.empty()) return std::nullopt;
+  return found.back();
+}
+
+std::optional<std::string> Run::get(std::string_view name) const {
+  const auto l = last("get", name);
+  if (!l) return std::nullopt;
+  return l->field(1);
+}
+
+std::optional<std::string> Run::var(std::string_view name) const {
+  const auto l = last("var", name);
+  if (!l) return std::nullopt;
+  return l->field(1);
+}
+
+// Dump lines carry the rectangle first: x, y, w, h, then the text or label.
+bool Run::shows_text(std::string_view part) const {
+  for (const auto& l : lines)
+    if (l.kind == "text" && l.field(4).find(part) != std::string::npos) return true;
+  return false;
+}
+
+bool Run::shows_button(std::string_view label) const {
+  for (const auto& l : lines)
+    if (l.kind == "button" && l.field(4) == label) return true;
+  return false;
+}
+
+Run run(const std::string& script, const Options& options) {
+  std::optional<DataHome> fresh;
+  if (!options.home) fresh.emplace();
+  const DataHome& home = options.home ? *options.home : *fresh;
+
+  const std::filesystem::path work = make_temp_dir();
+  const std::filesystem::path script_file = work / "script.txt";
+  const std::filesystem::path error_file = work / "stderr.txt";
+  std::ofstream(script_file, std::ios::binary) << script;
+
+  std::vector<std::string> args{QUELT_HEADLESS, "--seed", std::to_string(options.seed), "--script",
+                                script_file.string()};
+  if (!options.runtime_version.empty()) {
+    args.push_back("--runtime-version");
+    args.push_back(options.runtime_version);
+  }
+  std::vector<std::string> env = child_environment(home.path());
+  std::vector<char*> argv, envp;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  for (auto& e : env) envp.push_back(e.data());
+  envp.push_back(nullptr);
+
+  int out[2];
+  if (pipe(out) != 0) throw std::runtime_error("pipe failed");
+  const pid_t pid = fork();
+  if (pid == 0) {
+    const int err = open(error_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(out[1], STDOUT_FILENO);
+    if (err >= 0) dup2(err, STDERR_FILENO);
+    close(out[0]);
+    close(out[1]);
+    execve(argv[0], argv.data(), envp.data());
+    _exit(127);
+  }
+  close(out[1]);
+  const std::string text = read_all(out[0]);
+  close(out[0]);
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+
+  Run r;
+  r.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  std::stringstream lines(text);
+  for (std::string l; std::getline(lines, l);) r.lines.push_back(parse_line(l));
+  std::ifstream errors(error_file, std::ios::binary);
+  r.errors.assign(std::istreambuf_iterator<char>(errors), {});
+  std::error_code ignored;
+  std::filesystem::remove_all(work, ignored);
+  return r;
+}
+
+std::string quoted(std::string_view text) {
+  std::string out = "\"";
+  for (char c : text) {
+    if (c == '"' || c == '\\') out += '\\';
+    if (c == '\n') {
+      out += "\\n";
+      continue;
+    }
+    out += c;
+  }
+  return out + "\"";
+}
+
+}  // namespace quelt::scenario

@@ -1,0 +1,83 @@
+#pragma once
+// Scenario tests run the built quelt-headless on a script, the way a player would play, and read
+// back the lines it prints. Each run gets a fresh data folder (so a fresh store) unless it is
+// given one, and runs with SDL's dummy video and audio drivers.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quelt::scenario {
+
+// One output line: its kind ("cmd", "var", "audio", "get", "text", "button", ...), the frame
+// number (for "error" lines: the script line) and the fields after it, unescaped.
+struct Line {
+  std::string kind;
+  long frame = 0;
+  std::vector<std::string> fields;
+
+  const std::string& field(size_t i) const;  // empty when missing
+  double number(size_t i) const;             // NaN when missing or not a number
+};
+
+// A data folder that outlives several runs, to follow the store from one run to the next.
+// Removed with everything in it when it goes.
+class DataHome {
+ public:
+  DataHome();
+  ~DataHome();
+  DataHome(const DataHome&) = delete;
+  DataHome& operator=(const DataHome&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+  // The store file the game keeps under it.
+  std::filesystem::path store_file() const { return path_ / "quelt" / "registry.sqlite"; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+struct Options {
+  uint64_t seed = 1;
+  std::string runtime_version;      // empty: the program's own
+  const DataHome* home = nullptr;   // none: a fresh folder for this run only
+};
+
+struct Run {
+  int status = -1;             // the exit status
+  std::vector<Line> lines;     // in the order printed
+  std::string errors;          // what went to standard error
+
+  // Every line of a kind.
+  std::vector<Line> all(std::string_view kind) const;
+  // Lines of a kind whose first field (a command's, variable's or call's name, or a text) is
+  // `name`.
+  std::vector<Line> named(std::string_view kind, std::string_view name) const;
+  // The last such line, if any.
+  std::optional<Line> last(std::string_view kind, std::string_view name) const;
+
+  std::vector<Line> cmds(std::string_view name) const { return named("cmd", name); }
+  std::vector<Line> vars(std::string_view name) const { return named("var", name); }
+  std::vector<Line> audio(std::string_view call) const { return named("audio", call); }
+  // The value printed by "get NAME" (the last one), or nothing.
+  std::optional<std::string> get(std::string_view name) const;
+  // The last value the host wrote to a root variable, or nothing.
+  std::optional<std::string> var(std::string_view name) const;
+  // The texts and widgets of every "dump", in order.
+  std::vector<Line> texts() const { return all("text"); }
+  std::vector<Line> buttons() const { return all("button"); }
+  // True when a dumped text contains `part`.
+  bool shows_text(std::string_view part) const;
+  // True when a dumped widget has exactly this label.
+  bool shows_button(std::string_view label) const;
+};
+
+// Runs quelt-headless on the script.
+Run run(const std::string& script, const Options& options = {});
+
+// The script as quelt-headless reads a quoted text.
+std::string quoted(std::string_view text);
+
+}  // namespace quelt::scenario
