@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "config/tuning_table.h"
 #include "platform/movie/movie.h"
 #include "platform/movie/ui.h"
 
@@ -24,7 +25,35 @@ class Shell {
   virtual void musicstop(const std::string& name) = 0;
 
   // Sends the root to a labelled frame: "main", "logic_game", "adventure_game", "endless_game".
+  // Takes effect once the calling clip's frame is over.
   virtual void goto_frame(const std::string& label) = 0;
+
+  // The parsed tuning tables `adv_vars`, `endl_vars`, `vol_vars`; null until the host's text has
+  // arrived, and every reader then uses its default.
+  virtual const config::TuningTable* adv_vars() const = 0;
+  virtual const config::TuningTable* endl_vars() const = 0;
+  virtual const config::TuningTable* vol_vars() const = 0;
+
+  // The tutorial switch of the option screens; it lasts until the program ends.
+  bool skiptutorial() { return rt().get("skiptutorial").truthy(); }
+  void set_skiptutorial(bool skip) { rt().set("skiptutorial", skip); }
+
+  // The full-screen switch of the option screens: the root mirrors it and the host takes the mode.
+  bool fullsceen() { return rt().get("fullsceen").truthy(); }
+  void set_fullsceen(bool on) {
+    rt().set("fullsceen", on);
+    rt().fscommand(on ? "doFullScreen" : "undoFullScreen", "");
+  }
+
+  // A game's way back to the menu with its result, which the high-score screen then shows and
+  // stores: `type` is "adventure", "endless" or "logic".
+  void return_with_score(const movie::Value& score, const std::string& type) {
+    rt().set("showscore", true);
+    rt().set("sv_score", score);
+    rt().set("sv_player", rt().get("last_player"));
+    rt().set("sv_type", type);
+    goto_frame("main");
+  }
 };
 
 // A game's clip, which replaces the menu clip on its game frame.

@@ -1,8 +1,54 @@
 #include "platform/movie/ui.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace quelt::movie {
+
+namespace {
+
+// The length of the well-formed UTF-8 sequence at the start of `s`, 0 when it is broken, and
+// its code point.
+size_t utf8_sequence(std::string_view s, char32_t& cp) {
+  const auto b = [&](size_t i) { return static_cast<unsigned char>(s[i]); };
+  const unsigned char lead = b(0);
+  size_t n = 0;
+  if (lead < 0x80) { cp = lead; return 1; }
+  if (lead >= 0xC2 && lead <= 0xDF) { n = 2; cp = lead & 0x1F; }
+  else if (lead >= 0xE0 && lead <= 0xEF) { n = 3; cp = lead & 0x0F; }
+  else if (lead >= 0xF0 && lead <= 0xF4) { n = 4; cp = lead & 0x07; }
+  else return 0;
+  if (s.size() < n) return 0;
+  for (size_t i = 1; i < n; ++i) {
+    if ((b(i) & 0xC0) != 0x80) return 0;
+    cp = (cp << 6) | (b(i) & 0x3F);
+  }
+  const char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (cp < least[n] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+  return n;
+}
+
+bool is_control(char32_t cp) { return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F); }
+
+void append_typed(std::string& text, std::string_view typed) {
+  while (!typed.empty()) {
+    char32_t cp = 0;
+    const size_t n = utf8_sequence(typed, cp);
+    if (n == 0) {
+      typed.remove_prefix(1);
+      continue;
+    }
+    if (!is_control(cp)) text.append(typed.substr(0, n));
+    typed.remove_prefix(n);
+  }
+}
+
+void erase_last_character(std::string& text) {
+  while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80) text.pop_back();
+  if (!text.empty()) text.pop_back();
+}
+
+}  // namespace
 
 void Ui::begin_frame(const Input& input, Scene& scene) {
   hovered_ = std::move(hovered_now_);
@@ -19,29 +65,117 @@ std::string Ui::make_id(std::string_view label, const Rect& box, std::string_vie
   return std::string(label) + where;
 }
 
-bool Ui::button(std::string_view label, const Rect& box, bool enabled, std::string_view id) {
-  const std::string key = make_id(label, box, id);
-  const bool over = enabled && box.contains(input_->mouse_x, input_->mouse_y);
-  bool clicked = false;
-  if (over) {
+Ui::Pointer Ui::track_pointer(const std::string& key, const Rect& box, bool enabled, bool cues) {
+  Pointer p;
+  p.over = enabled && box.contains(input_->mouse_x, input_->mouse_y);
+  if (p.over) {
     hovered_now_ = key;
-    if (hovered_ != key && on_event) on_event(UiEvent::hover_enter);
+    if (hovered_ != key && cues && on_event) on_event(UiEvent::hover_enter);
     if (input_->left_pressed) {
       pressed_ = key;
-      if (on_event) on_event(UiEvent::press);
+      if (cues && on_event) on_event(UiEvent::press);
     }
-    if (input_->left_released && pressed_ == key) clicked = true;
+    if (input_->left_released && pressed_ == key) p.clicked = true;
   }
   if (input_->left_released && pressed_ == key) pressed_.clear();
+  p.pressed = p.over && pressed_ == key && input_->left_down;
+  return p;
+}
+
+bool Ui::button(std::string_view label, const Rect& box, bool enabled, std::string_view id) {
+  const Pointer p = track_pointer(make_id(label, box, id), box, enabled, true);
   Widget w;
   w.kind = WidgetKind::button;
   w.label = std::string(label);
   w.box = box;
   w.enabled = enabled;
-  w.hover = over;
-  w.pressed = over && pressed_ == key && input_->left_down;
+  w.hover = p.over;
+  w.pressed = p.pressed;
   scene_->add(w);
-  return clicked;
+  return p.clicked;
+}
+
+bool Ui::check_box(std::string_view label, const Rect& box, bool checked, std::string_view id) {
+  const Pointer p = track_pointer(make_id(label, box, id), box, true, true);
+  Widget w;
+  w.kind = WidgetKind::check_box;
+  w.label = std::string(label);
+  w.box = box;
+  w.hover = p.over;
+  w.pressed = p.pressed;
+  w.checked = checked;
+  scene_->add(w);
+  return p.clicked;
+}
+
+bool Ui::slider(std::string_view label, const Rect& box, double& thumb_x, std::string_view id) {
+  const std::string key = make_id(label, box, id);
+  const auto clamp = [&](double x) { return std::clamp(x, box.x, box.x + box.w); };
+  thumb_x = clamp(thumb_x);
+  const Rect thumb{thumb_x - kSliderThumbWidth / 2, box.y, kSliderThumbWidth, box.h};
+  const bool over = thumb.contains(input_->mouse_x, input_->mouse_y);
+  if (over) hovered_now_ = key;
+  if (over && input_->left_pressed) {
+    pressed_ = key;
+    grip_ = input_->mouse_x - thumb_x;
+  }
+  bool released = false;
+  if (pressed_ == key && (input_->left_down || input_->left_released)) {
+    thumb_x = clamp(input_->mouse_x - grip_);
+    if (input_->left_released) {
+      pressed_.clear();
+      released = true;
+    }
+  }
+  Widget w;
+  w.kind = WidgetKind::slider;
+  w.label = std::string(label);
+  w.box = box;
+  w.hover = over;
+  w.pressed = pressed_ == key;
+  w.value = box.w > 0 ? (thumb_x - box.x) / box.w : 0;
+  scene_->add(w);
+  return released;
+}
+
+bool Ui::text_field(const Rect& box, std::string& text, std::string_view id) {
+  const std::string key(id);
+  if (box.contains(input_->mouse_x, input_->mouse_y) && input_->left_pressed) focused_ = key;
+  const std::string before = text;
+  if (focused_ == key) {
+    for (Key k : input_->keys)
+      if (k == Key::backspace) erase_last_character(text);
+    append_typed(text, input_->text);
+  }
+  Widget w;
+  w.kind = WidgetKind::text_field;
+  w.label = text;
+  w.box = box;
+  w.checked = focused_ == key;
+  scene_->add(w);
+  return text != before;
+}
+
+bool Ui::list_row(std::string_view label, const Rect& box, bool selected, std::string_view id) {
+  const Pointer p = track_pointer(make_id(label, box, id), box, true, false);
+  Widget w;
+  w.kind = WidgetKind::list_row;
+  w.label = std::string(label);
+  w.box = box;
+  w.hover = p.over;
+  w.pressed = p.pressed;
+  w.checked = selected;
+  scene_->add(w);
+  return p.clicked;
+}
+
+void Ui::scroll_bar(const Rect& track, double thumb_top, double thumb_length) {
+  Widget w;
+  w.kind = WidgetKind::scroll_bar;
+  w.box = track;
+  w.value = thumb_top;
+  w.extent = thumb_length;
+  scene_->add(w);
 }
 
 }  // namespace quelt::movie

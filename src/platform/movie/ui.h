@@ -2,6 +2,17 @@
 // Immediate-mode widgets: the call that hit-tests the pointer also emits the widget into the
 // scene, so what is drawn is what is clicked. A widget is known across frames by its id (its
 // label and box unless one is given), which is how a press is matched with its release.
+//
+// What each widget puts into the scene (movie::Widget):
+// - button: label, box, enabled, hover, pressed. `checked` is never set.
+// - check_box: label, box (the whole clickable area, the box square at its left, box.h wide),
+//   checked = ticked.
+// - slider: label, box = the thumb's travel (its centre runs from box.x to box.x + box.w),
+//   value = the thumb's place on it, 0..1; the thumb is kSliderThumbWidth wide and box.h high;
+//   pressed while it is dragged.
+// - text_field: label = the field's whole text, box, checked = it has the keyboard focus.
+// - list_row: label, box, checked = the selected row.
+// - scroll_bar: box = the track, value = the thumb's top, extent = its length, in stage units.
 
 #include <functional>
 #include <string>
@@ -16,7 +27,9 @@ enum class UiEvent { hover_enter, press };
 
 class Ui {
  public:
-  // Called on a button's hover entry and press; the shell plays its cues here.
+  static constexpr double kSliderThumbWidth = 20;
+
+  // Called on a button's or check box's hover entry and press; the shell plays its cues here.
   std::function<void(UiEvent)> on_event;
 
   // Starts a frame: widgets of this frame read `input` and are added to `scene`.
@@ -26,17 +39,49 @@ class Ui {
   // over it. A disabled button is drawn but ignores the pointer.
   bool button(std::string_view label, const Rect& box, bool enabled = true, std::string_view id = {});
 
+  // A check box; true when clicked as a button is, and the caller then flips `checked`.
+  bool check_box(std::string_view label, const Rect& box, bool checked, std::string_view id = {});
+
+  // A horizontal slider whose thumb sits at `thumb_x` on the travel `box`. A press on the thumb
+  // starts a drag that follows the pointer (keeping where the thumb was gripped) within the
+  // travel; the drag ends when the left button is released anywhere, and the call then returns
+  // true with `thumb_x` at the thumb's final place.
+  bool slider(std::string_view label, const Rect& box, double& thumb_x, std::string_view id = {});
+
+  // A single-line text field. The focused field takes the typed text (line breaks and other
+  // control characters, which a single line cannot hold, and broken UTF-8 are left out) and
+  // Backspace, which removes the last character. A press on a field gives it the focus.
+  // True when `text` changed.
+  bool text_field(const Rect& box, std::string& text, std::string_view id);
+  void focus(std::string_view id) { focused_ = std::string(id); }
+  bool focused(std::string_view id) const { return focused_ == id; }
+
+  // One row of a list; true when clicked as a button is (without the button cues).
+  bool list_row(std::string_view label, const Rect& box, bool selected, std::string_view id = {});
+
+  // A scroll bar's track and thumb; drawn only, its buttons are separate.
+  void scroll_bar(const Rect& track, double thumb_top, double thumb_length);
+
   const Input& input() const { return *input_; }
   Scene& scene() { return *scene_; }
 
  private:
+  struct Pointer {
+    bool over = false;     // the pointer is over the widget (and it is enabled)
+    bool clicked = false;  // released over it after being pressed over it
+    bool pressed = false;  // held down on it
+  };
   std::string make_id(std::string_view label, const Rect& box, std::string_view id) const;
+  // Hover, press and release of one clickable widget; `cues` raises on_event.
+  Pointer track_pointer(const std::string& key, const Rect& box, bool enabled, bool cues);
 
   const Input* input_ = nullptr;
   Scene* scene_ = nullptr;
   std::string hovered_;       // the widget under the pointer on the last frame
   std::string hovered_now_;   // ... on this frame, so far
   std::string pressed_;       // the widget the left button went down on
+  std::string focused_;       // the text field with the keyboard focus
+  double grip_ = 0;           // where the dragged slider's thumb was gripped, from its centre
 };
 
 }  // namespace quelt::movie

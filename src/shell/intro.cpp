@@ -1,0 +1,68 @@
+#include "shell/intro.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/movie/tween.h"
+
+namespace quelt::shell {
+
+namespace {
+
+// The share of the way from frame `from` to frame `to`, 0..1.
+double progress(int frame, int from, int to) {
+  return std::clamp(static_cast<double>(frame - from) / (to - from), 0.0, 1.0);
+}
+
+// Fades in over the first frames of [first, last] and out over its last ones.
+double fade(int frame, int first, int last, int in, int out) {
+  return std::min(progress(frame, first, first + in), 1.0 - progress(frame, last - out, last));
+}
+
+void logo(movie::Scene& scene, int code, double scale, double rotation, double alpha) {
+  const double size = 340 * scale;
+  movie::Sprite s;
+  s.art = "logo";
+  s.code = code;
+  s.box = {400 - size / 2, 280 - size / 2, size, size};
+  s.rotation = rotation;
+  s.alpha = std::clamp(alpha, 0.0, 1.0);
+  scene.add(s);
+}
+
+// A file of bugs crossing the foot of the stage through the whole intro.
+void marching_bugs(movie::Scene& scene, int frame) {
+  const int codes[] = {1, 2, 3, 4, 5, 6, 7, 8};
+  for (int i = 0; i < 8; ++i) {
+    const double t = frame - kIntroFirstFrame;
+    movie::Sprite s;
+    s.art = "bug";
+    s.code = codes[i];
+    s.box = {-90 + 4.6 * t - 64.0 * i, 514 + 6 * std::sin((t + 9 * i) / 4.0), 46, 46};
+    s.rotation = 90 + 8 * std::sin((t + 5 * i) / 3.0);
+    scene.add(s);
+  }
+}
+
+}  // namespace
+
+void draw_intro(movie::Scene& scene, int frame) {
+  movie::Sprite bg;
+  bg.art = "background";
+  bg.code = 10;
+  bg.box = {0, 0, 800, 600};
+  scene.add(bg);
+  if (frame <= 159) {
+    const double grow = movie::ease_out_quad(progress(frame, 90, 120));
+    logo(scene, 1, 0.8 + 0.2 * grow, 0, fade(frame, 90, 159, 15, 10));
+  } else if (frame <= 249) {
+    const double turn = movie::ease_out_quad(progress(frame, 160, 190));
+    logo(scene, 2, 0.6 + 0.4 * turn, -120 * (1 - turn), fade(frame, 160, 249, 12, 12));
+  } else {
+    const double settle = movie::ease_out_quad(progress(frame, 250, 262));
+    logo(scene, 3, 1.35 - 0.35 * settle, 0, progress(frame, 250, 258));
+  }
+  marching_bugs(scene, frame);
+}
+
+}  // namespace quelt::shell

@@ -1,0 +1,89 @@
+#include "shell/look.h"
+
+#include <cmath>
+
+namespace quelt::shell::look {
+
+namespace {
+struct Resting {
+  int code;
+  double x, y, size, rotation;
+};
+// Bugs resting along the edges of the menu background: plain colours and a few of the special
+// kinds the games bring in later.
+constexpr Resting kResting[] = {
+    {1, 28, 470, 70, -25},  {5, 96, 520, 56, 15},   {10, 30, 380, 52, 40},  {3, 690, 480, 76, 30},
+    {7, 620, 530, 54, -10}, {21, 712, 396, 50, -35}, {9, 44, 40, 48, 20},   {14, 716, 36, 52, -20},
+};
+}  // namespace
+
+void bug(movie::Scene& scene, int code, const movie::Rect& box, double rotation) {
+  movie::Sprite s;
+  s.art = "bug";
+  s.code = code;
+  s.box = box;
+  s.rotation = rotation;
+  scene.add(s);
+}
+
+void backdrop(movie::Scene& scene, long frame) {
+  movie::Sprite bg;
+  bg.art = "background";
+  bg.code = 0;
+  bg.box = {0, 0, 800, 600};
+  scene.add(bg);
+  for (size_t i = 0; i < std::size(kResting); ++i) {
+    const Resting& r = kResting[i];
+    // Each bug turns a little on the spot, out of step with the others.
+    const double stir = 6 * std::sin((static_cast<double>(frame) + 23.0 * static_cast<double>(i)) / 18.0);
+    bug(scene, r.code, {r.x, r.y, r.size, r.size}, r.rotation + stir);
+  }
+}
+
+void caption(movie::Scene& scene, const std::string& text, const movie::Rect& box, double size,
+             movie::Align align, movie::Color color) {
+  movie::Text t;
+  t.text = text;
+  t.box = box;
+  t.size = size;
+  t.color = color;
+  t.align = align;
+  scene.add(t);
+}
+
+void panel(movie::Scene& scene, const movie::Rect& box, const std::string& title) {
+  movie::Sprite p;
+  p.art = "panel";
+  p.code = 0;
+  p.box = box;
+  scene.add(p);
+  movie::Text shadow;
+  shadow.text = title;
+  shadow.box = {box.x + 2, box.y + 16, box.w, 36};
+  shadow.size = 28;
+  shadow.bold = true;
+  shadow.align = movie::Align::center;
+  shadow.color = kShadow;
+  scene.add(shadow);
+  movie::Text t = shadow;
+  t.box.x -= 2;
+  t.box.y -= 2;
+  t.color = kTitle;
+  scene.add(t);
+}
+
+void game_title(movie::Scene& scene, const movie::Rect& box) {
+  movie::Text t;
+  t.text = "QUELT";
+  t.box = {box.x + 3, box.y + 4, box.w, box.h};
+  t.size = 68;
+  t.bold = true;
+  t.align = movie::Align::center;
+  t.color = kShadow;
+  scene.add(t);
+  t.box = box;
+  t.color = kTitle;
+  scene.add(t);
+}
+
+}  // namespace quelt::shell::look

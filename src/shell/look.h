@@ -1,0 +1,32 @@
+#pragma once
+// The menus' common look: the menu background with its bugs, panels, titles and captions.
+
+#include <string>
+
+#include "platform/movie/scene.h"
+
+namespace quelt::shell::look {
+
+inline constexpr movie::Color kTitle{255, 230, 150, 255};
+inline constexpr movie::Color kShadow{40, 24, 8, 200};
+inline constexpr movie::Color kText{250, 244, 225, 255};
+inline constexpr movie::Color kDim{215, 205, 175, 255};
+inline constexpr movie::Color kHighlight{255, 200, 60, 110};
+
+// The stage-filling menu background and the bugs that sit about it; `frame` lets them stir.
+void backdrop(movie::Scene& scene, long frame);
+
+// A dialog panel with its title across the top.
+void panel(movie::Scene& scene, const movie::Rect& box, const std::string& title);
+
+// A line of text in the body colour.
+void caption(movie::Scene& scene, const std::string& text, const movie::Rect& box, double size = 18,
+             movie::Align align = movie::Align::center, movie::Color color = kText);
+
+// The game's name in large letters.
+void game_title(movie::Scene& scene, const movie::Rect& box);
+
+// A bug picture: a bug code of the games, turned by `rotation` degrees.
+void bug(movie::Scene& scene, int code, const movie::Rect& box, double rotation = 0);
+
+}  // namespace quelt::shell::look

@@ -1,0 +1,65 @@
+// The main menu: names the player, and leads to the games, the options and the high scores.
+
+#include "shell/look.h"
+#include "shell/menu.h"
+#include "shell/screens.h"
+#include "shell/shown_name.h"
+#include "shell/split.h"
+
+namespace quelt::shell {
+
+namespace {
+
+class MainMenu : public Screen {
+ public:
+  void enter(Menu& m) override {
+    auto& rt = m.rt();
+    if (rt.get("showscore").truthy()) {
+      rt.set("showscore", false);
+      m.go(ScreenId::high_score);
+    }
+    if (rt.get("last_player").is_text("undefined")) rt.set("last_player", movie::Value());
+    rt.fscommand("getLastPlayer", "");
+    rt.fscommand("getHighScore", "");
+    rt.fscommand("getPlayers", "");
+  }
+
+  void poll(Menu& m) override {
+    auto& rt = m.rt();
+    if (m.escape()) rt.fscommand("Exit", "");
+    if (rt.get("last_player").is_text("undefined")) m.go(ScreenId::new_player);
+    const movie::Value& players = rt.get("players");
+    if (players.is_defined()) {
+      std::vector<std::string> names = split(players.text(), ',');
+      rt.set("last_player", names.front());
+      m.pls.assign(names.begin() + 1, names.end());
+      rt.set("players", movie::Value());
+    }
+  }
+
+  void show(Menu& m) override {
+    auto& rt = m.rt();
+    auto& scene = rt.scene();
+    auto& ui = m.ui();
+    look::backdrop(scene, rt.frame());
+    look::game_title(scene, {0, 34, 800, 84});
+    look::caption(scene, "головоломка о жуках", {0, 118, 800, 26}, 19, movie::Align::center, look::kDim);
+    look::panel(scene, {250, 160, 300, 380}, "Главное меню");
+
+    const movie::Value& player = rt.get("last_player");
+    if (player.is_defined() && !player.is_text("undefined")) {
+      look::caption(scene, "Добро пожаловать, " + shown_name(player.text(), 24) + "!", {250, 214, 300, 24}, 17);
+      if (ui.button("ЕСЛИ ЭТО НЕ ВЫ, КЛИКНИТЕ ЗДЕСЬ", {268, 242, 264, 26})) m.go(ScreenId::player_list);
+    }
+    if (ui.button("ИГРАТЬ", {290, 290, 220, 46})) m.go(ScreenId::game_type);
+    if (ui.button("НАСТРОЙКИ", {290, 346, 220, 46})) m.go(ScreenId::options);
+    if (ui.button("РЕКОРДЫ", {290, 402, 220, 46})) m.go(ScreenId::high_score);
+    if (ui.button("ВЫХОД", {290, 470, 220, 46})) rt.fscommand("Exit", "");
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<Screen> make_main_menu() { return std::make_unique<MainMenu>(); }
+
+}  // namespace quelt::shell

@@ -1,0 +1,31 @@
+#include "shell/notice_clip.h"
+
+#include "shell/look.h"
+
+namespace quelt::shell {
+
+namespace {
+
+class NoticeClip : public GameClip {
+ public:
+  void tick(Shell& shell) override {
+    auto& rt = shell.rt();
+    if (rt.get("escape_downed").is_text("true")) {
+      rt.set("escape_downed", false);
+      shell.goto_frame("main");
+    }
+    auto& scene = rt.scene();
+    look::backdrop(scene, rt.frame());
+    look::panel(scene, {180, 180, 440, 240}, "Скоро");
+    look::caption(scene, "Этот режим ещё не готов.", {180, 250, 440, 26}, 20);
+    look::caption(scene, "Esc или кнопка ниже — в главное меню", {180, 286, 440, 22}, 15, movie::Align::center,
+                  look::kDim);
+    if (shell.ui().button("В МЕНЮ", {300, 334, 200, 46})) shell.goto_frame("main");
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<GameClip> make_notice_clip() { return std::make_unique<NoticeClip>(); }
+
+}  // namespace quelt::shell
