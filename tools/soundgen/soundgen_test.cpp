@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+#include <vorbis/vorbisfile.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <libopenmpt/libopenmpt.hpp>
+#include <string>
+#include <vector>
+
+#include "soundgen/dsp.h"
+#include "soundgen/generate.h"
+
+namespace quelt::soundgen {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The names the sound bank loads, character for character.
+const char* const kEffectFiles[] = {
+    "03_sbivanie_2.ogg", "03_sbivanie_3.ogg", "05_bomba_1.ogg", "05_bomba_2.ogg",
+    "05_bomba_3.ogg", "05_bomba_4.ogg", "05_bomba_5.ogg", "06_destroy_bug.ogg",
+    "07_button.ogg", "08_combo_1.ogg", "08_combo_2.ogg", "08_combo_3.ogg",
+    "09_Ranbow.ogg", "10_Strong.ogg", "11_Level _Complete.ogg", "12_Level_Start.ogg",
+    "13_Bug_St_1.ogg", "13_Bug_St_2.ogg", "13_Bug_St_3.ogg", "14_Lockit.ogg",
+    "15_LockClank.ogg", "16_Go.ogg", "17_Pop.ogg", "18_LevelUp.ogg",
+    "01_warning.ogg", "03_sbivanie_1.ogg", "19_Show_Menu.ogg", "20_power_fly.ogg",
+    "07_button_2.ogg"};
+
+class Generated : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    dir_ = new fs::path(fs::temp_directory_path() / ("soundgen_test_" + std::to_string(::getpid())));
+    write_all(*dir_ / "a");
+  }
+  static void TearDownTestSuite() {
+    fs::remove_all(*dir_);
+    delete dir_;
+  }
+  static fs::path out(const std::string& relative) { return *dir_ / "a" / relative; }
+  static fs::path* dir_;
+};
+fs::path* Generated::dir_ = nullptr;
+
+Wave decode(const fs::path& path, int& rate) {
+  OggVorbis_File vf;
+  if (ov_fopen(path.c_str(), &vf) != 0) return {};
+  const vorbis_info* info = ov_info(&vf, -1);
+  rate = info->rate;
+  EXPECT_EQ(info->channels, 1) << path;
+  Wave w;
+  char buffer[4096];
+  int section = 0;
+  long got;
+  while ((got = ov_read(&vf, buffer, sizeof buffer, 0, 2, 1, &section)) > 0) {
+    for (long i = 0; i + 1 < got; i += 2) {
+      const auto lo = static_cast<unsigned char>(buffer[i]);
+      const auto hi = static_cast<unsigned char>(buffer[i + 1]);
+      w.push_back(static_cast<std::int16_t>(lo | hi << 8) / 32768.0f);
+    }
+  }
+  ov_clear(&vf);
+  return w;
+}
+
+double db(double linear) { return 20.0 * std::log10(std::max(linear, 1e-9)); }
+
+TEST_F(Generated, EveryEffectDecodesWithCleanEdgesAndSaneLevels) {
+  for (const char* file : kEffectFiles) {
+    SCOPED_TRACE(file);
+    int rate = 0;
+    const Wave w = decode(out(std::string("Sounds/") + file), rate);
+    ASSERT_FALSE(w.empty());
+    const double seconds = static_cast<double>(w.size()) / rate;
+    EXPECT_GE(seconds, 0.04);
+    EXPECT_LE(seconds, 4.0);
+    const Level level = measure(w);
+    EXPECT_LE(db(level.peak), -1.0);
+    // Loud enough to hear over the music, and none much louder than the others.
+    EXPECT_GE(db(level.loudness), -27.0);
+    EXPECT_LE(db(level.loudness), -11.0);
+    EXPECT_LT(std::fabs(w.front()), 0.01f);
+    EXPECT_LT(std::fabs(w.back()), 0.01f);
+  }
+}
+
+TEST_F(Generated, TheChargingHumLastsLongEnoughToBeCutShort) {
+  int rate = 0;
+  const Wave w = decode(out("Sounds/10_Strong.ogg"), rate);
+  EXPECT_GE(static_cast<double>(w.size()) / rate, 2.5);
+}
+
+TEST_F(Generated, EachTuneLoopsOnItsOwnOrderAndSounds) {
+  std::ifstream file(out("Music/Music.mo3"), std::ios::binary);
+  openmpt::module module(file);
+  ASSERT_GE(module.get_num_orders(), 6);
+  module.set_repeat_count(-1);
+  constexpr int kRate = 22050;
+  constexpr std::size_t kBlock = 512;
+  for (int order = 0; order < 6; ++order) {
+    SCOPED_TRACE("order " + std::to_string(order));
+    module.set_position_order_row(order, 0);
+    std::vector<float> block(kBlock);
+    double peak = 0.0, energy = 0.0;
+    std::size_t frames = 0;
+    int loops = 0;
+    int last_row = 0;
+    bool stayed = true;
+    // Well past two rounds of the longest tune.
+    while (loops < 2 && frames < 150u * kRate) {
+      frames += module.read(kRate, kBlock, block.data());
+      stayed = stayed && module.get_current_order() == order;
+      const int row = module.get_current_row();
+      if (row < last_row) ++loops;
+      last_row = row;
+      for (float s : block) {
+        peak = std::max(peak, static_cast<double>(std::fabs(s)));
+        energy += static_cast<double>(s) * s;
+      }
+    }
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(loops, 2);
+    EXPECT_LT(peak, 0.95);
+    EXPECT_GT(db(std::sqrt(energy / static_cast<double>(frames))), -35.0);
+  }
+}
+
+std::vector<char> bytes_of(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST_F(Generated, AnotherRunWritesTheSameBytes) {
+  write_all(*dir_ / "b");
+  std::vector<fs::path> files{"Music/Music.mo3"};
+  for (const char* file : kEffectFiles) files.push_back(fs::path("Sounds") / file);
+  for (const fs::path& file : files) {
+    SCOPED_TRACE(file.string());
+    const std::vector<char> a = bytes_of(*dir_ / "a" / file);
+    EXPECT_FALSE(a.empty());
+    EXPECT_EQ(a, bytes_of(*dir_ / "b" / file));
+  }
+}
+
+}  // namespace
+}  // namespace quelt::soundgen
