@@ -1,0 +1,168 @@
+// The command channel over a populated store: how long each command takes, from the movie's
+// send to the last reply. A movie frame is 40 ms; every command must fit well inside one, and
+// reads should take under a millisecond. Each benchmark reports its 50th and 99th percentile and
+// its slowest run besides the mean.
+//
+// The store is a real file in the temporary folder, with a hundred players who have all played,
+// three full high-score tables and both volumes. Each benchmark starts from its own copy of it.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "channel/command_channel.h"
+#include "platform/registry/registry.h"
+#include "platform/registry/scratch_folder.h"
+#include "store/store.h"
+
+namespace {
+
+using namespace quelt;
+namespace fs = std::filesystem;
+
+constexpr int kPlayers = 100;
+constexpr int kRuns = 500;
+const std::string kLastPlayer = "Player " + std::to_string(kPlayers);  // found at the end of a scan
+
+class Quiet : public audio::SoundCommands, public channel::ReplyWriter {
+ public:
+  void SelectFile(const std::string&) override {}
+  void SetVolume(int32_t) override {}
+  void Play(const std::string&) override {}
+  void PlayRestart(const std::string&) override {}
+  void SetTrack(const std::string&, int32_t) override {}
+  void PlayLoop(const std::string&) override {}
+  void Stop(const std::string&) override {}
+  void Pause(const std::string&) override {}
+  void SetVariable(const std::string&, const std::string& value) override {
+    benchmark::DoNotOptimize(value.data());
+  }
+};
+
+struct Game {
+  explicit Game(const fs::path& file) : registry(file) {}
+  void send(const std::string& command, const std::string& args = "") {
+    channel.flashFSCommand(command, args);
+  }
+  registry::Registry registry;
+  store::Store store{registry};
+  Quiet quiet;
+  channel::CommandChannel channel{store, quiet, quiet, [] {}};
+};
+
+// The populated store, made once through the channel the way a hundred sessions would.
+const fs::path& populated_store() {
+  static registry::ScratchFolder folder;
+  static const fs::path file = [] {
+    fs::path f = folder / "populated.sqlite";
+    Game game(f);
+    game.send("getLastPlayer");
+    for (int i = 1; i <= kPlayers; ++i) {
+      std::string name = "Player " + std::to_string(i);
+      game.send("getPlayers");
+      game.send("newPlayer", name);
+      for (const char* type : {"0", "2"}) {
+        game.send("setGameType", type);
+        for (const char* setter : {"setLevel", "setTime", "setBombs", "setCages", "setGameScore"})
+          game.send(setter, std::to_string(i));
+        game.send("saveScore", std::to_string(37 * i));
+      }
+      game.send("SaveAdvScore", std::to_string(100 * i));
+      game.send("SavePuzzScore", std::to_string(i));
+    }
+    game.send("setSoundVolume", "80");
+    game.send("setMusicVolume", "60");
+    return f;
+  }();
+  return file;
+}
+
+void BM_Command(benchmark::State& state, const char* command, const char* args,
+                const char* untimed_before) {
+  registry::ScratchFolder folder;
+  fs::path file = folder / "registry.sqlite";
+  fs::copy_file(populated_store(), file);
+  Game game(file);
+  game.send("setGameType", "0");
+  game.send("setPlayer", kLastPlayer);
+
+  std::vector<double> ms;
+  ms.reserve(kRuns);
+  int run = 0;
+  for (auto _ : state) {
+    if (untimed_before) {
+      state.PauseTiming();
+      game.send(untimed_before, args);
+      state.ResumeTiming();
+    }
+    // Varied where the argument is a name to create, so each run makes a new record.
+    std::string arg = args;
+    if (std::string_view(command) == "newPlayer") arg += " " + std::to_string(run++);
+    auto start = std::chrono::steady_clock::now();
+    game.send(command, arg);
+    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                     .count());
+  }
+  std::sort(ms.begin(), ms.end());
+  auto at = [&](double q) { return ms[std::min(ms.size() - 1, static_cast<size_t>(q * ms.size()))]; };
+  state.counters["p50_ms"] = at(0.50);
+  state.counters["p99_ms"] = at(0.99);
+  state.counters["max_ms"] = ms.back();
+}
+
+#define COMMAND(label, command, args, before) \
+  BENCHMARK_CAPTURE(BM_Command, label, command, args, before) \
+      ->Iterations(kRuns)                                   \
+      ->Unit(benchmark::kMillisecond)
+
+// Reads and replies.
+COMMAND(getHighScore, "getHighScore", "", nullptr);
+COMMAND(getPlayers, "getPlayers", "", nullptr);
+COMMAND(getLastPlayer, "getLastPlayer", "", nullptr);
+COMMAND(getLevel, "getLevel", kLastPlayer.c_str(), nullptr);
+COMMAND(getTime, "getTime", kLastPlayer.c_str(), nullptr);
+COMMAND(getBombs, "getBombs", kLastPlayer.c_str(), nullptr);
+COMMAND(getCages, "getCages", kLastPlayer.c_str(), nullptr);
+COMMAND(getGameScore, "getGameScore", kLastPlayer.c_str(), nullptr);
+COMMAND(getPLScores, "getPLScores", kLastPlayer.c_str(), nullptr);
+COMMAND(getVolumes, "getVolumes", "", nullptr);
+// Stores.
+COMMAND(saveScore, "saveScore", "999999", nullptr);
+COMMAND(setLevel, "setLevel", "12", nullptr);
+COMMAND(setTime, "setTime", "80", nullptr);
+COMMAND(setBombs, "setBombs", "3", nullptr);
+COMMAND(setCages, "setCages", "2", nullptr);
+COMMAND(setGameScore, "setGameScore", "12345", nullptr);
+COMMAND(SaveAdvScore, "SaveAdvScore", "12345", nullptr);
+COMMAND(SaveEndlScore, "SaveEndlScore", "12345", nullptr);
+COMMAND(SavePuzzScore, "SavePuzzScore", "123", nullptr);
+COMMAND(setSoundVolume, "setSoundVolume", "55", nullptr);
+COMMAND(setMusicVolume, "setMusicVolume", "45", nullptr);
+COMMAND(setLastPlayer, "setLastPlayer", kLastPlayer.c_str(), nullptr);
+COMMAND(newPlayer, "newPlayer", "Newcomer", "getPlayers");
+COMMAND(deletePlayer, "deletePlayer", "Doomed", "newPlayer");
+// Held in memory or passed to the sound bank.
+COMMAND(setPlayer, "setPlayer", "Player 1", nullptr);
+COMMAND(setGameType, "setGameType", "2", nullptr);
+COMMAND(doFullScreen, "doFullScreen", "", nullptr);
+COMMAND(undoFullScreen, "undoFullScreen", "", nullptr);
+COMMAND(menuExit, "menuExit", "", nullptr);
+COMMAND(Exit, "Exit", "", nullptr);
+COMMAND(SelectFile, "SelectFile", "bugs_hit_1.ogg", nullptr);
+COMMAND(SetVolume, "SetVolume", "64", nullptr);
+COMMAND(Play, "Play", "bugs_hit_1.ogg", nullptr);
+COMMAND(PlayRestart, "PlayRestart", "bugs_hit_1.ogg", nullptr);
+COMMAND(SetTrack, "SetTrack_3", "Music.mo3", nullptr);
+COMMAND(PlayLoop, "PlayLoop", "Music.mo3", nullptr);
+COMMAND(Stop, "Stop", "Music.mo3", nullptr);
+COMMAND(Pause, "Pause", "Music.mo3", nullptr);
+COMMAND(unknown, "Init", "8,0,0,0", nullptr);
+
+}  // namespace
+
+BENCHMARK_MAIN();
