@@ -1,0 +1,175 @@
+#include "shell/root.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace quelt::movie {
+void PrintTo(const Command& c, std::ostream* os) { *os << c.name << "(" << c.arg << ")"; }
+}  // namespace quelt::movie
+
+namespace quelt::shell {
+namespace {
+
+using movie::Command;
+using movie::Input;
+
+class RootTest : public ::testing::Test {
+ protected:
+  explicit RootTest(std::string version = movie::MovieControl::kDefaultVersion)
+      : control_(std::make_unique<movie::SeededRandom>(1), std::move(version)) {
+    control_.LoadMovie(make_root({}));
+  }
+
+  std::vector<Command> frame(const Input& input = {}) {
+    auto sent = control_.advance(input);
+    all_.insert(all_.end(), sent.begin(), sent.end());
+    return sent;
+  }
+  std::vector<Command> frames(int n) {
+    std::vector<Command> sent;
+    for (int i = 0; i < n; ++i) {
+      auto s = frame();
+      sent.insert(sent.end(), s.begin(), s.end());
+    }
+    return sent;
+  }
+  static Input press() {
+    Input in;
+    in.left_down = in.left_pressed = true;
+    return in;
+  }
+  // The background of the intro or of the menus, whichever is on the stage.
+  int background() const {
+    for (const auto& item : control_.scene().items)
+      if (const auto* s = std::get_if<movie::Sprite>(&item); s && s->art == "background") return s->code;
+    return -1;
+  }
+  int logo() const {
+    for (const auto& item : control_.scene().items)
+      if (const auto* s = std::get_if<movie::Sprite>(&item); s && s->art == "logo") return s->code;
+    return -1;
+  }
+  static int count(const std::vector<Command>& sent, const std::string& name) {
+    return static_cast<int>(std::count_if(sent.begin(), sent.end(), [&](const Command& c) { return c.name == name; }));
+  }
+  // Answers as the host does at start and to "getVolumes".
+  void host_texts() {
+    control_.SetVariable("AdventureVars", "rainbow_lev=5.0");
+    control_.SetVariable("EndlessVars", "rainbow_lev=4.0");
+    control_.SetVariable("VolumeVars", "Music_Menu_vol=100|button_click_vol=100");
+  }
+  void host_volumes(const std::string& sound, const std::string& music) {
+    control_.SetVariable("volumeSound", sound);
+    control_.SetVariable("volumeMusic", music);
+  }
+
+  movie::MovieControl control_;
+  std::vector<Command> all_;
+};
+
+TEST_F(RootTest, IntroPlaysFromNinetyAndArrivesAtMainAfter181Frames) {
+  EXPECT_EQ(frame(), (std::vector<Command>{{"Init", ""}}));
+  EXPECT_EQ(background(), -1);
+  frame();  // frame 1 jumps to 90
+  EXPECT_EQ(background(), 10);
+  EXPECT_EQ(logo(), 1);
+  EXPECT_EQ(frame(), (std::vector<Command>{{"Init", ""}}));  // frame 91
+  EXPECT_TRUE(frames(177).empty());                          // up to frame 268
+  frames(2);                                                  // 269, 270
+  EXPECT_EQ(logo(), 3);
+  const auto arrival = frame();  // 271, "main"
+  EXPECT_EQ(control_.frame_count(), 183);  // ticks 0, then frames 90 to 271
+  EXPECT_EQ(background(), 0);
+  EXPECT_EQ(logo(), -1);
+  EXPECT_EQ(arrival, (std::vector<Command>{{"PlayLoop", "Music.mo3"}, {"SelectFile", "Music.mo3"}, {"SetVolume", "0"},
+                                           {"getVolumes", ""}, {"getLastPlayer", ""}, {"getHighScore", ""},
+                                           {"getPlayers", ""}}));
+  EXPECT_EQ(control_.GetVariable("last_music"), movie::Value("Music_Menu.mo3"));
+  EXPECT_EQ(control_.GetVariable("fullsceen"), movie::Value(true));
+  EXPECT_EQ(control_.GetVariable("initialized"), movie::Value(true));
+  EXPECT_EQ(count(all_, "Init"), 2);
+}
+
+TEST_F(RootTest, SkipWindowsJumpOnceAndOnlyInsideThemselves) {
+  frames(2);  // frames 0 and 90
+  frames(19);  // up to 109
+  frame(press());  // playhead was at 109: not armed yet
+  EXPECT_EQ(control_.frame_count(), 22);
+  frames(1);       // 111
+  frame(press());  // jumps to 159
+  EXPECT_EQ(logo(), 1);
+  frame();         // 160: the second logo
+  EXPECT_EQ(logo(), 2);
+  frame(press());  // the first window has closed: 161
+  Input key;
+  key.keys = {movie::Key::space};
+  frames(38);      // up to 199
+  frame(key);      // 200 arms
+  frame(key);      // jumps to 249
+  frame();         // 250: the third logo
+  EXPECT_EQ(logo(), 3);
+  const long at_250 = control_.frame_count();
+  frames(20);  // 251..270
+  frame();     // main
+  EXPECT_EQ(background(), 0);
+  EXPECT_EQ(control_.frame_count() - at_250, 21);
+}
+
+TEST_F(RootTest, BothOrdersOfTheFirstPollsEndAtTheStoredVolumeOnTrackZero) {
+  // The texts and the volumes land together: the tuning poll goes first here.
+  frames(183);
+  host_texts();
+  host_volumes("80", "50");
+  const auto together = frame();
+  EXPECT_EQ(together, (std::vector<Command>{{"SelectFile", "Music.mo3"}, {"SetVolume", "0"}, {"SelectFile", "Music.mo3"},
+                                            {"SetTrack_0", "Music.mo3"}, {"SelectFile", "Music.mo3"}, {"SetVolume", "32"}}));
+  EXPECT_EQ(control_.GetVariable("soundvol"), movie::Value(80));
+  EXPECT_TRUE(control_.GetVariable("volumeSound").is_undefined());
+}
+
+TEST_F(RootTest, VolumesBeforeTheTextsStillEndAtTheStoredVolume) {
+  frames(183);
+  host_volumes("80", "50");
+  EXPECT_EQ(frame(), (std::vector<Command>{{"SelectFile", "Music.mo3"}, {"SetVolume", "NaN"}}));
+  host_texts();
+  EXPECT_EQ(frame(), (std::vector<Command>{{"SelectFile", "Music.mo3"}, {"SetVolume", "32"}, {"SelectFile", "Music.mo3"},
+                                           {"SetTrack_0", "Music.mo3"}}));
+}
+
+TEST_F(RootTest, AHostThatNeverAnswersLeavesTheVolumesAtZero) {
+  frames(183);
+  EXPECT_EQ(count(frames(200), "SetVolume"), 0);
+  EXPECT_EQ(control_.GetVariable("soundvol"), movie::Value(0));
+  EXPECT_EQ(control_.GetVariable("musicvol"), movie::Value(0));
+}
+
+TEST_F(RootTest, PauseThenResumeReplaysTheLastMusicAndASecondResumeIsIgnored) {
+  frames(183);
+  host_texts();
+  host_volumes("100", "100");
+  frame();
+  control_.SetVariable("pauseMusic", "true");
+  EXPECT_EQ(frame(), (std::vector<Command>{{"Pause", "Music.mo3"}}));
+  EXPECT_EQ(control_.GetVariable("pauseMusic"), movie::Value(false));
+  control_.SetVariable("resumeMusic", "true");
+  EXPECT_EQ(frame(), (std::vector<Command>{{"PlayLoop", "Music.mo3"}, {"SelectFile", "Music.mo3"}, {"SetVolume", "64"},
+                                           {"SelectFile", "Music.mo3"}, {"SetTrack_0", "Music.mo3"}}));
+  control_.SetVariable("resumeMusic", "true");
+  EXPECT_TRUE(frame().empty());
+  EXPECT_EQ(control_.GetVariable("resumeMusic"), movie::Value(false));
+}
+
+class OldRuntimeTest : public RootTest {
+ protected:
+  OldRuntimeTest() : RootTest("WIN 7,0,19,0") {}
+};
+
+TEST_F(OldRuntimeTest, SendsOneInstallFlashAndNothingElseEver) {
+  frames(400);
+  EXPECT_EQ(all_, (std::vector<Command>{{"InstallFlash", ""}}));
+  EXPECT_TRUE(control_.scene().items.empty());
+}
+
+}  // namespace
+}  // namespace quelt::shell
