@@ -36,8 +36,6 @@ class LoggedAudioLib : public AudioLib {
   bool MusicFree(Handle music) override;
   bool SampleFree(Handle sample) override;
 
-  AudioLib& inner() { return *inner_; }
-
  private:
   std::unique_ptr<AudioLib> inner_;
   CallLog log_;
