@@ -102,7 +102,7 @@ void BM_Command(benchmark::State& state, const char* command, const char* args,
     }
     // Varied where the argument is a name to create, so each run makes a new record.
     std::string arg = args;
-    if (std::string_view(command) == "newPlayer") arg += " " + std::to_string(run++);
+    if (std::string_view(command) == "newPlayer") arg.append(" ").append(std::to_string(run++));
     auto start = std::chrono::steady_clock::now();
     game.send(command, arg);
     ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)

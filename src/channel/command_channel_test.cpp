@@ -164,10 +164,9 @@ TEST_F(ChannelTest, PlayersAreListedAfterTheLastPlayer) {
 }
 
 TEST_F(ChannelTest, TheHighScoreTablesComeAsOneText) {
-  std::string table;
-  for (int place = 0; place < 10; ++place)
-    table += (place ? ";" : "") + ("Bug" + std::to_string(place + 1)) + "," +
-             std::to_string(5000 - 500 * place);
+  const std::string table =
+      "Bug1,5000;Bug2,4500;Bug3,4000;Bug4,3500;Bug5,3000;"
+      "Bug6,2500;Bug7,2000;Bug8,1500;Bug9,1000;Bug10,500";
   EXPECT_EQ(ask("getHighScore"), table + "|" + table + "|" + table);
 
   send("setPlayer", "Ann");

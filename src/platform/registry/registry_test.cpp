@@ -5,7 +5,6 @@
 #include <stdlib.h>
 
 #include <fstream>
-#include <iterator>
 
 #include "platform/registry/scratch_folder.h"
 #include "platform/registry/transaction.h"
@@ -16,8 +15,9 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string contents(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
+  std::string bytes(fs::file_size(file), '\0');
+  std::ifstream(file, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  return bytes;
 }
 
 void put(const fs::path& file, const std::string& bytes) {
@@ -50,10 +50,13 @@ TEST_F(RegistryTest, ValuesComeBackByteForByte) {
                                 "Игрок", std::string("nul\0inside", 10)};
   Registry reg(file);
   Key key = reg.create_key("K");
-  for (size_t i = 0; i < std::size(values); ++i) key.write("v" + std::to_string(i), values[i]);
+  const std::string names[] = {"v0", "v1", "v2", "v3", "v4", "v5"};
+  const std::string shouted[] = {"V0", "V1", "V2", "V3", "V4", "V5"};
+  static_assert(std::size(names) == std::size(values));
+  for (size_t i = 0; i < std::size(values); ++i) key.write(names[i], values[i]);
   Registry again(file);
   for (size_t i = 0; i < std::size(values); ++i)
-    EXPECT_EQ(again.open_key("k")->read("V" + std::to_string(i)), values[i]) << i;
+    EXPECT_EQ(again.open_key("k")->read(shouted[i]), values[i]) << i;
 }
 
 TEST_F(RegistryTest, DeletingAKeyTakesItsSubkeysButNotItsNamesakes) {
