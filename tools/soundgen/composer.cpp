@@ -22,9 +22,9 @@ enum Channel {
   kSnareChannel,
   kHatChannel,
   kOpenHatChannel,
-  kControlChannel,
+  kCrashChannel,  // also carries the tune's speed and the jump back to its start
 };
-static_assert(kControlChannel + 1 == kChannels);
+static_assert(kCrashChannel + 1 == kChannels);
 
 int pitch_class(const std::string& s, std::size_t& at) {
   static const int natural[] = {9, 11, 0, 2, 4, 5, 7};  // A..G
@@ -201,7 +201,7 @@ void write_bar(XmPattern& p, const Score& s, int bar, const Chord& chord, std::v
   write_drum_line(p, bar, g.hat, kHatChannel, kHat, dv - 14);
   write_drum_line(p, bar, g.open_hat, kOpenHatChannel, kOpenHat, dv - 16);
   if (s.crash && (bar == 0 || bar == kBars / 2)) {
-    XmCell& c = p.at(row0, kOpenHatChannel);
+    XmCell& c = p.at(row0, kCrashChannel);
     c.note = xm_note(60);
     c.instrument = kCrash;
     c.volume = volume_column(dv - 10);
@@ -229,16 +229,19 @@ XmPattern compose(const Score& s, int order) {
   for (int bar = 0; bar < kBars; ++bar) write_bar(p, s, bar, parse_chord(s.chords[static_cast<std::size_t>(bar)]), pad);
 
   // Entering a tune lets go of whatever another tune left sounding.
-  for (int ch = 0; ch < kControlChannel; ++ch) {
+  for (int ch = 0; ch < kChannels; ++ch) {
     if (p.at(0, ch).note == 0) key_off(p, 0, ch);
   }
   const Tempo t = tempo_for(s.beats_per_minute);
-  p.at(0, kControlChannel) = {0, 0, 0, kEffectSpeed, static_cast<std::uint8_t>(t.speed)};
+  p.at(0, kCrashChannel).effect = kEffectSpeed;
+  p.at(0, kCrashChannel).param = static_cast<std::uint8_t>(t.speed);
   p.at(0, kOpenHatChannel).effect = kEffectSpeed;
   p.at(0, kOpenHatChannel).param = static_cast<std::uint8_t>(t.bpm);
   p.at(0, kHatChannel).effect = kEffectGlobalVolume;
   p.at(0, kHatChannel).param = static_cast<std::uint8_t>(std::clamp(s.global_volume, 0, 64));
-  p.at(kBars * kRowsPerBar - 1, kControlChannel) = {0, 0, 0, kEffectJump, static_cast<std::uint8_t>(order)};
+  XmCell& last = p.at(kBars * kRowsPerBar - 1, kCrashChannel);
+  last.effect = kEffectJump;
+  last.param = static_cast<std::uint8_t>(order);
   return p;
 }
 

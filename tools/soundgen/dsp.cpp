@@ -102,6 +102,14 @@ double env_hit(double t, double attack, double decay) {
 
 double midi_hz(double note) { return 440.0 * std::pow(2.0, (note - 69.0) / 12.0); }
 
+void fade_out(Wave& w, double seconds) {
+  const std::size_t n = std::min(w.size(), frames_for(seconds));
+  for (std::size_t i = 0; i < n; ++i) {
+    w[w.size() - 1 - i] *=
+        static_cast<float>(ramp(static_cast<double>(i), 0.0, static_cast<double>(n)));
+  }
+}
+
 void mix_into(Wave& dst, const Wave& src, double offset, double gain) {
   const std::size_t at = frames_for(offset);
   if (dst.size() < at + src.size()) dst.resize(at + src.size(), 0.0f);
@@ -149,6 +157,7 @@ class Allpass {
 }  // namespace
 
 void add_room(Wave& w, double mix, double size, double tail) {
+  fade_out(w, 0.01);
   const std::size_t dry_length = w.size();
   w.resize(dry_length + frames_for(tail), 0.0f);
   constexpr std::array<int, 4> comb_lengths{1116, 1188, 1277, 1356};
@@ -201,14 +210,10 @@ void finish(Wave& w, double loudness_db, double peak_db) {
     s = static_cast<float>(y);
   }
   const std::size_t fade_in = std::min(w.size() / 4, frames_for(0.003));
-  const std::size_t fade_out = std::min(w.size() / 4, frames_for(0.02));
   for (std::size_t i = 0; i < fade_in; ++i) {
     w[i] *= static_cast<float>(ramp(static_cast<double>(i), 0.0, static_cast<double>(fade_in)));
   }
-  for (std::size_t i = 0; i < fade_out; ++i) {
-    w[w.size() - 1 - i] *=
-        static_cast<float>(ramp(static_cast<double>(i), 0.0, static_cast<double>(fade_out)));
-  }
+  fade_out(w, std::min(0.02, static_cast<double>(w.size()) / 4 / kRate));
   // A few milliseconds of silence in front: the codec smears a sharp attack backwards in time,
   // and this gives the smear room to fade in from zero instead of starting on a step.
   w.insert(w.begin(), frames_for(0.005), 0.0f);

@@ -65,10 +65,14 @@ double env_hit(double t, double attack, double decay);
 double ramp(double t, double start, double length);
 double midi_hz(double note);
 
+// Fades the last `seconds` of `w` to zero, so a part mixed into a longer sound never ends on a step.
+void fade_out(Wave& w, double seconds);
+
 // Adds `src` into `dst` at `offset` seconds, scaled by `gain`, growing `dst` as needed.
 void mix_into(Wave& dst, const Wave& src, double offset, double gain = 1.0);
 
-// A small room: four combs and two all-passes. Adds a tail of `tail` seconds.
+// A small room: four combs and two all-passes. Fades the dry sound's very end, then adds a tail
+// of `tail` seconds.
 void add_room(Wave& w, double mix, double size, double tail);
 
 struct Level {

@@ -169,7 +169,7 @@ Wave power_pump() {
     const double t = seconds_of(i);
     const double k = t / length;
     const double hz = 75.0 * std::pow(2.2, k);
-    tone.lowpass(350.0 + 2600.0 * k * k, 1.2);
+    tone.lowpass(350.0 + 4000.0 * k * k, 1.2);
     const double raw = hum.soft_saw(hz, 10) + 0.6 * beat.soft_saw(hz * 2.0 + 1.7, 6) +
                        0.5 * sub.sine(hz * 0.5);
     const double throb = 1.0 - 0.3 * (0.5 + 0.5 * std::sin(kTau * lfo.step(5.0 + 14.0 * k)));
@@ -190,6 +190,7 @@ Wave power_start() {
     const double hz = t < 0.12 ? 400.0 * std::pow(4.0, t / 0.12) : 1600.0 * std::exp(-(t - 0.12) * 3.0);
     zap[i] = static_cast<float>(p.soft_saw(hz, 5) * env_hit(t, 0.01, 0.15));
   }
+  fade_out(zap, 0.05);
   mix_into(w, zap, 0.0, 0.35);
   add_room(w, 0.15, 0.9, 0.25);
   return w;
@@ -263,7 +264,8 @@ Wave lock() {
     const double t = seconds_of(i);
     band.bandpass(1000.0 * std::pow(4.0, t / 0.16), 2.0);
     const double teeth = 0.5 + 0.5 * std::sin(kTau * gate.step(60.0 + 500.0 * t));
-    w[i] = static_cast<float>(band.process(rng.bipolar()) * teeth * ramp(t, 0.0, 0.05) * 1.5);
+    const double env = ramp(t, 0.0, 0.05) * (1.0 - ramp(t, 0.14, 0.02));
+    w[i] = static_cast<float>(band.process(rng.bipolar()) * teeth * env * 1.5);
   }
   Wave snap(frames_for(0.28));
   Phasor p1, p2, p3;
@@ -300,6 +302,7 @@ Wave bad_move() {
     const double t = seconds_of(i);
     no[i] = static_cast<float>(soft.process(q.soft_saw(98.0, 8)) * env_hit(t, 0.01, 0.09));
   }
+  fade_out(no, 0.02);
   mix_into(w, no, 0.02, 0.8);
   return w;
 }
@@ -311,7 +314,8 @@ Wave go() {
   for (std::size_t i = 0; i < w.size(); ++i) {
     const double t = seconds_of(i);
     const double hz = midi_hz(67.0 + 12.0 * ramp(t, 0.0, 0.12));
-    w[i] = static_cast<float>(p.soft_saw(hz, 6) * ramp(t, 0.0, 0.01) * 0.6);
+    const double env = ramp(t, 0.0, 0.01) * (1.0 - ramp(t, 0.14, 0.08));
+    w[i] = static_cast<float>(p.soft_saw(hz, 6) * env * 0.6);
   }
   const int chord[] = {79, 84, 88};
   add_chord(w, chord, 3, 0.12, 0.35, 0.7);

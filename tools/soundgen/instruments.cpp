@@ -25,16 +25,8 @@ std::vector<std::int16_t> to_frames(const Wave& w, double peak = 0.9) {
   return out;
 }
 
-// Fades the last few milliseconds so a one-shot never ends on a step.
-void fade_tail(Wave& w, double seconds) {
-  const std::size_t n = std::min(w.size(), frames_for(seconds));
-  for (std::size_t i = 0; i < n; ++i) {
-    w[w.size() - 1 - i] *= static_cast<float>(ramp(static_cast<double>(i), 0.0, static_cast<double>(n)));
-  }
-}
-
 XmInstrument one_shot(const char* name, Wave w, double recorded_hz, std::uint16_t fadeout) {
-  fade_tail(w, 0.01);
+  fade_out(w, 0.01);
   XmInstrument in;
   in.name = name;
   in.sample.frames = to_frames(w);
@@ -185,7 +177,7 @@ XmInstrument mallet() {
   const double hz = kMiddleC * 2;
   Phasor f, p4, p10;
   Wave w = render(0.9, [&](double t) {
-    return f.sine(hz) * env_hit(t, 0.001, 0.22) + 0.35 * p4.sine(hz * 3.93) * env_hit(t, 0.0005, 0.04) +
+    return f.sine(hz) * env_hit(t, 0.001, 0.35) + 0.35 * p4.sine(hz * 3.93) * env_hit(t, 0.0005, 0.04) +
            0.12 * p10.sine(hz * 9.2) * env_hit(t, 0.0005, 0.01);
   });
   return one_shot("mallet", std::move(w), hz, 0x800);

@@ -19,9 +19,9 @@ Score menu() {
       "A4/4 C5/4 F5/6 G5/2 | A5/6 G5/2 F5/4 D5/4 | Bb5/4 A5/2 G5/2 F5/4 D5/4 | E5/12 r/4 |"
       "F5/2 D5/2 F5/4 A5/8 | G5/2 E5/2 G5/4 C6/8 | C6/4 A5/4 G5/4 E5/4 | F5/6 E5/2 D5/8 |"
       "D5/4 F5/4 Bb5/6 A5/2 | G5/4 E5/4 C5/8 | F5/12 r/4 | r/4 G4/4 Bb4/4 C5/4";
-  s.lead = {kSoftLead, 46, 0};
-  s.doubling = {kBell, 14, 12};
-  s.arp = {kPluck, 30, 0};
+  s.lead = {kSoftLead, 56, 0};
+  s.doubling = {kBell, 16, 12};
+  s.arp = {kPluck, 40, 0};
   s.arp_base = 53;
   s.pad = {kPad, 28, 0};
   s.bass = {kBass, 46, 0};
@@ -31,7 +31,7 @@ Score menu() {
   s.second_half = {"x.........x.....", "........o.......", "o.o.o.o.o.o.o.o.", "",
                    "R.....R.5...3...", "0.1.2.3.4.3.2.1."};
   s.fill_snare = "........o...o.o.";
-  s.global_volume = 40;
+  s.global_volume = 64;
   return s;
 }
 
@@ -49,11 +49,11 @@ Score level1() {
       "r/2 A5/2 A5/2 G5/2 F5/4 A5/4 | r/2 B5/2 B5/2 A5/2 G5/4 B5/4 | G5/4 E5/2 B4/2 E5/4 G5/4 |"
       "A5/12 E5/4 | F5/2 E5/2 F5/2 A5/2 C6/4 A5/4 | B5/4 G5/4 D5/4 B5/4 | G#5/4 B5/4 E6/8 |"
       "D6/4 B5/4 G#5/4 E5/4";
-  s.lead = {kPulseLead, 44, 0};
-  s.doubling = {kBell, 12, 12};
-  s.arp = {kPluck, 26, 0};
+  s.lead = {kPulseLead, 60, 0};
+  s.doubling = {kBell, 16, 12};
+  s.arp = {kPluck, 40, 0};
   s.arp_base = 57;
-  s.pad = {kPad, 22, 0};
+  s.pad = {kPad, 24, 0};
   s.bass = {kBass, 50, 0};
   s.drum_volume = 50;
   s.first_half = {"x...x...x...x...", "....x.......x...", "o.x.o.x.o.x.o.x.", "",
@@ -63,7 +63,7 @@ Score level1() {
   s.fill_kick = "x...x...x.x.x...";
   s.fill_snare = "....x.......xxxx";
   s.crash = true;
-  s.global_volume = 40;
+  s.global_volume = 64;
   return s;
 }
 
@@ -73,7 +73,8 @@ Score level2() {
   Score s;
   s.name = "level 2";
   s.beats_per_minute = 140;
-  s.chords = {"Em", "Em", "C", "D", "Em", "Em", "Am", "B7", "C", "D", "Bm", "Em", "C", "D", "B7", "B7"};
+  s.chords = {"Em", "Em", "Cmaj7", "D", "Em", "Em", "Am", "B7",
+              "C", "D", "Bm", "Em", "Cmaj7", "D", "B7", "B7"};
   s.melody =
       "E5/3 G5/3 B5/2 A5/3 G5/3 F#5/2 | E5/3 B4/3 E5/2 G5/8 | E5/3 G5/3 C6/2 B5/3 G5/3 E5/2 |"
       "F#5/3 A5/3 D6/2 C6/4 A5/4 | E5/3 G5/3 B5/2 A5/3 G5/3 F#5/2 | G5/3 F#5/3 E5/2 B4/8 |"
@@ -81,9 +82,9 @@ Score level2() {
       "G5/6 E5/2 G5/4 C6/4 | A5/6 F#5/2 A5/4 D6/4 | F#5/3 D5/3 B4/2 D5/3 F#5/3 B5/2 |"
       "G5/8 B5/4 E6/4 | E6/3 D6/3 C6/2 B5/3 A5/3 G5/2 | F#5/3 G5/3 A5/2 D5/8 |"
       "D#5/3 F#5/3 B5/2 A5/3 F#5/3 D#5/2 | B4/8 r/8";
-  s.lead = {kSoftLead, 42, 0};
-  s.doubling = {kPluck, 30, 0};
-  s.arp = {kBell, 20, 0};
+  s.lead = {kSoftLead, 54, 0};
+  s.doubling = {kPluck, 38, 0};
+  s.arp = {kBell, 32, 0};
   s.arp_base = 64;
   s.pad = {kPad, 22, 0};
   s.bass = {kBass, 52, 0};
@@ -95,7 +96,7 @@ Score level2() {
   s.fill_kick = "x..x..x.x.......";
   s.fill_snare = "....x...x.x.xxxx";
   s.crash = true;
-  s.global_volume = 40;
+  s.global_volume = 58;
   return s;
 }
 
@@ -114,9 +115,9 @@ Score level3() {
       "A5/2 A5/2 C6/2 A5/2 G5/2 F5/2 G5/4 | r/4 B5/2 A5/2 G5/4 F5/4 |"
       "A5/2 A5/2 C6/2 A5/2 D6/4 C6/4 | B5/8 G5/4 r/4 | F5/2 G5/2 A5/2 Bb5/2 A5/4 F5/4 |"
       "E5/2 F5/2 G5/2 A5/2 G5/4 E5/4 | D5/4 F5/4 Bb5/4 A5/4 | C#6/8 A5/4 E5/4";
-  s.lead = {kBell, 46, 0};
-  s.doubling = {kSoftLead, 26, -12};
-  s.arp = {kPluck, 30, 0};
+  s.lead = {kBell, 60, 0};
+  s.doubling = {kSoftLead, 30, -12};
+  s.arp = {kPluck, 40, 0};
   s.arp_base = 62;
   s.pad = {kPad, 24, 0};
   s.bass = {kBass, 52, 0};
@@ -128,7 +129,7 @@ Score level3() {
   s.fill_kick = "x.....x.x.x.....";
   s.fill_snare = "....x..o..x.x.xx";
   s.crash = true;
-  s.global_volume = 40;
+  s.global_volume = 64;
   return s;
 }
 
@@ -145,9 +146,9 @@ Score congrats() {
       "A5/4 F5/2 A5/2 C6/8 | B5/4 G5/2 B5/2 D6/8 | E6/4 D6/2 C6/2 B5/4 G5/4 |"
       "A5/8 C6/4 E6/4 | F6/6 E6/2 D6/4 C6/4 | D6/4 B5/4 G5/4 D6/4 | C6/12 G5/2 E5/2 |"
       "D5/2 E5/2 F5/2 G5/2 B5/4 D6/4";
-  s.lead = {kPulseLead, 44, 0};
-  s.doubling = {kBell, 22, 12};
-  s.arp = {kPluck, 24, 0};
+  s.lead = {kPulseLead, 58, 0};
+  s.doubling = {kBell, 26, 12};
+  s.arp = {kPluck, 36, 0};
   s.arp_base = 60;
   s.pad = {kPad, 30, 0};
   s.bass = {kBass, 50, 0};
@@ -158,7 +159,7 @@ Score congrats() {
                    "R.O.R.O.5.O.R.O.", "0123432101234321"};
   s.fill_snare = "x.x.x.x.xxxxxxxx";
   s.crash = true;
-  s.global_volume = 40;
+  s.global_volume = 64;
   return s;
 }
 
@@ -177,19 +178,19 @@ Score map() {
       "G5/2 r/2 E5/2 r/2 G5/2 B5/2 D6/4 | F#5/2 r/2 A5/2 r/2 C6/4 A5/4 |"
       "B5/2 A5/2 F#5/2 D5/2 B4/4 D5/4 | E5/8 r/4 G5/4 | E5/2 G5/2 B5/2 E6/2 D6/4 B5/4 |"
       "C#6/2 r/2 A5/2 r/2 G5/4 E5/4 | F#5/4 A5/4 D6/4 A5/4 | C6/4 A5/2 F#5/2 D5/2 r/6";
-  s.lead = {kMallet, 50, 0};
-  s.doubling = {kBell, 14, 12};
-  s.arp = {kPluck, 22, 0};
+  s.lead = {kMallet, 64, 0};
+  s.doubling = {kBell, 20, 12};
+  s.arp = {kPluck, 40, 0};
   s.arp_base = 55;
-  s.pad = {kPad, 18, 0};
-  s.bass = {kBass, 46, 0};
+  s.pad = {kPad, 24, 0};
+  s.bass = {kBass, 50, 0};
   s.drum_volume = 36;
   s.first_half = {"x.......x.......", "................", "..o...o...o...o.", "",
                   "R.-.5.-.R.-.5.-.", "0.2.1.2.0.2.1.2."};
   s.second_half = {"x.......x.......", "........o.......", "o.o.x.o.o.o.x.o.", "",
                    "R.-.5.-.O.-.5.-.", "0.2.1.2.3.2.1.2."};
   s.fill_snare = "........o...o.o.";
-  s.global_volume = 40;
+  s.global_volume = 64;
   return s;
 }
 

@@ -15,6 +15,7 @@ Wave bell(double hz, double seconds, double decay, double brightness, double rat
     const double s = std::sin(kTau * carrier.step(hz) + index * m);
     w[i] = static_cast<float>(s * env_hit(t, 0.002, decay));
   }
+  fade_out(w, 0.01);
   return w;
 }
 
@@ -27,6 +28,7 @@ Wave thump(double from, double to, double sweep, double decay, double seconds) {
     const double hz = from * std::pow(to / from, k);
     w[i] = static_cast<float>(phasor.sine(hz) * env_hit(t, 0.003, decay));
   }
+  fade_out(w, 0.01);
   return w;
 }
 
@@ -54,6 +56,7 @@ Wave noise_sweep(double from, double to, double q, double seconds, double attack
     band.bandpass(from * std::pow(to / from, t / seconds), q);
     w[i] = static_cast<float>(band.process(rng.bipolar()) * env_hit(t, attack, decay));
   }
+  fade_out(w, 0.01);
   return w;
 }
 
@@ -68,6 +71,7 @@ Wave crackle(double density, double centre, double seconds, std::uint64_t seed) 
     const double impulse = rng.uniform() < chance ? rng.bipolar() * 8.0 : 0.0;
     w[i] = static_cast<float>(band.process(impulse));
   }
+  fade_out(w, 0.02);
   return w;
 }
 
