@@ -1,0 +1,72 @@
+// A full game screen: a level picture, 36 turned bugs with a few webs, the gun, the score texts
+// and the pause button, drawn by the software renderer at 800 x 600 and at 1920 x 1080.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "render/scene_renderer.h"
+
+namespace {
+
+using namespace quelt;
+
+movie::Scene game_screen(int frame) {
+  movie::Scene s;
+  s.add(movie::Sprite{"background", 3, 0, {0, 0, 800, 600}});
+  for (int i = 0; i < 36; ++i) {
+    const double x = 220 + (i % 6) * 60, y = 120 + (i / 6) * 60;
+    const int code = i % 9 == 4 ? 20 : 1 + (i * 7) % 8 + (i % 5 == 0 ? 10 : 0);
+    s.add(movie::Sprite{"bug", code, i % 11 == 0, {x, y, 60, 60}, 15.0 + i * 9 + frame, 1});
+    if (i % 8 == 3) s.add(movie::Sprite{"web", 0, 1 + i % 3, {x, y, 60, 60}});
+  }
+  s.add(movie::Sprite{"gun", 5, 0, {380, 36, 72, 72}, 180});
+  s.add(movie::Sprite{"bug", 5, 0, {386, 42, 60, 60}, 180});
+  s.add(movie::Text{"Очки: 12 450", {20, 20, 180, 30}, 22, {255, 255, 255, 255}, movie::Align::left, true});
+  s.add(movie::Text{"Уровень 3-4", {620, 20, 160, 30}, 22, {255, 246, 220, 255}, movie::Align::right, true});
+  s.add(movie::Text{"Соберите три жука одного цвета в ряд, чтобы они улетели.", {20, 540, 300, 50}, 14,
+                    {255, 255, 255, 255}, movie::Align::left, false, true});
+  movie::Widget pause;
+  pause.label = "ПАУЗА";
+  pause.box = {660, 540, 120, 40};
+  s.add(pause);
+  return s;
+}
+
+void BM_GameScreen(benchmark::State& state) {
+  const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  auto scene_renderer = std::make_unique<render::SceneRenderer>(renderer);
+  const movie::Scene scene = game_screen(0);
+  scene_renderer->draw(scene);  // the first frame draws every picture once
+  for (auto _ : state) {
+    scene_renderer->draw(scene);
+    SDL_RenderFlush(renderer);
+  }
+  state.counters["textures"] = static_cast<double>(scene_renderer->textures_cached());
+  scene_renderer.reset();
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
+}
+BENCHMARK(BM_GameScreen)->Args({800, 600})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
+
+// The first frame of a screen: every picture is drawn with cairo.
+void BM_FirstFrame(benchmark::State& state) {
+  const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  const movie::Scene scene = game_screen(0);
+  for (auto _ : state) {
+    render::SceneRenderer scene_renderer(renderer);
+    scene_renderer.draw(scene);
+    SDL_RenderFlush(renderer);
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
+}
+BENCHMARK(BM_FirstFrame)->Args({800, 600})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,16 @@
+#pragma once
+// The game's own pictures, drawn as vectors at whatever scale the output needs. A picture is
+// named as the movie names its sprites: `art` ("bug", "web", "tile", "gun", "background",
+// "logo", "panel", "pointer", "icon", "line"), with `code` and `state` choosing the variant.
+
+#include <cairo.h>
+
+#include <string_view>
+
+namespace quelt::art {
+
+// Draws the picture to fill (0, 0)-(w, h) of the context's user space; the caller scales the
+// context from stage units to pixels. False, drawing nothing, for a picture we do not have.
+bool draw(cairo_t* cr, std::string_view art, int code, int state, double w, double h);
+
+}  // namespace quelt::art

@@ -1,0 +1,16 @@
+#pragma once
+// The big pictures: backgrounds, the intro's logos and the panels, drawn into w x h user units
+// (a background is designed for the 800 x 600 stage and follows its box).
+
+#include <cairo.h>
+
+namespace quelt::art {
+
+// 0 menu, 1-7 level pictures, 10 intro, 11 map, 12 logic board, 13 lesson.
+bool draw_background(cairo_t* cr, int code, double w, double h);
+// 1-3: the intro's logos.
+bool draw_logo(cairo_t* cr, int code, double w, double h);
+// 0 dialog panel, 1 result panel, 2 pause dim.
+bool draw_panel(cairo_t* cr, int code, double w, double h);
+
+}  // namespace quelt::art

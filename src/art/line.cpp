@@ -1,0 +1,25 @@
+#include <algorithm>
+
+#include "art/paint.h"
+#include "art/palette.h"
+#include "art/pieces.h"
+
+namespace quelt::art {
+
+// A glowing outline in the colour's signal colour with a faint wash inside.
+void draw_line_highlight(cairo_t* cr, int colour, double w, double h) {
+  const Rgb c = hue(colour).signal;
+  const double r = std::min(w, h) * 0.22;
+  Saved keep(cr);
+  rounded_rect(cr, 2, 2, w - 4, h - 4, r);
+  set_colour(cr, c, 0.16);
+  cairo_fill_preserve(cr);
+  set_colour(cr, c, 0.35);
+  cairo_set_line_width(cr, 5);
+  cairo_stroke_preserve(cr);
+  set_colour(cr, lighten(c, 0.35));
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+}
+
+}  // namespace quelt::art

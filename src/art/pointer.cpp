@@ -1,0 +1,61 @@
+#include <cmath>
+
+#include "art/paint.h"
+#include "art/pieces.h"
+
+namespace quelt::art {
+
+namespace {
+
+// Finger, the fist with its three folded fingers, and the thumb.
+void hand(cairo_t* cr) {
+  rounded_rect(cr, 15, 12, 15, 44, 7.5);
+  rounded_rect(cr, 12, 44, 52, 38, 16);
+  for (int i = 0; i < 3; ++i) rounded_rect(cr, 30 + i * 11, 40, 12, 22, 6);
+  rounded_rect(cr, 5, 54, 20, 14, 7);
+}
+
+}  // namespace
+
+// A friendly gloved hand pointing up-left; its fingertip is the box's top-left quarter, where
+// the lesson points. Pressing squashes it a little and rings the fingertip.
+void draw_pointer(cairo_t* cr, bool pressing) {
+  Saved keep(cr);
+  if (pressing) {
+    for (double r : {10.0, 17.0}) {
+      cairo_arc(cr, 22, 14, r, 0, 2 * M_PI);
+      set_colour(cr, rgb(0xffe066), r < 12 ? 0.9 : 0.5);
+      cairo_set_line_width(cr, 2.5);
+      cairo_stroke(cr);
+    }
+    cairo_translate(cr, 4, 6);
+    cairo_scale(cr, 0.95, 0.92);
+  }
+  cairo_translate(cr, 22, 14);
+  cairo_rotate(cr, -0.45);
+  cairo_translate(cr, -22, -14);
+  {
+    Saved shadow(cr);
+    cairo_translate(cr, 3, 4);
+    hand(cr);
+    set_colour(cr, rgb(0x102010), 0.3);
+    cairo_fill(cr);
+  }
+  hand(cr);
+  Pattern p = linear(10, 10, 60, 80);
+  p.stop(0, rgb(0xffffff)).stop(1, rgb(0xdfe4ea));
+  p.use(cr);
+  cairo_fill_preserve(cr);
+  set_colour(cr, rgb(0x2b2f3a));
+  cairo_set_line_width(cr, 2.4);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_stroke(cr);
+  // Cuff.
+  rounded_rect(cr, 16, 80, 46, 12, 5);
+  set_colour(cr, rgb(0xe53935));
+  cairo_fill_preserve(cr);
+  set_colour(cr, rgb(0x2b2f3a));
+  cairo_stroke(cr);
+}
+
+}  // namespace quelt::art

@@ -1,0 +1,79 @@
+#include "art/text.h"
+
+namespace quelt::art {
+
+namespace {
+
+// Unhinted metrics keep a layout the same at every scale; grey antialiasing keeps text clean
+// when the texture is blended over any background.
+void set_font_options(PangoContext* context) {
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_SLIGHT);
+  cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+  pango_cairo_context_set_font_options(context, options);
+  cairo_font_options_destroy(options);
+}
+
+PangoAlignment pango_alignment(movie::Align a) {
+  switch (a) {
+    case movie::Align::center: return PANGO_ALIGN_CENTER;
+    case movie::Align::right: return PANGO_ALIGN_RIGHT;
+    case movie::Align::left: break;
+  }
+  return PANGO_ALIGN_LEFT;
+}
+
+}  // namespace
+
+Layout make_layout(cairo_t* cr, std::string_view text, const TextStyle& style) {
+  Layout layout(pango_cairo_create_layout(cr));
+  set_font_options(pango_layout_get_context(layout.get()));
+  pango_cairo_update_layout(cr, layout.get());
+  PangoFontDescription* font = pango_font_description_from_string("DejaVu Sans");
+  pango_font_description_set_absolute_size(font, style.size * PANGO_SCALE);
+  pango_font_description_set_weight(font, style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+  pango_layout_set_font_description(layout.get(), font);
+  pango_font_description_free(font);
+  if (style.wrap_width >= 0) {
+    pango_layout_set_width(layout.get(), static_cast<int>(style.wrap_width * PANGO_SCALE));
+    pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
+  }
+  pango_layout_set_alignment(layout.get(), pango_alignment(style.align));
+  pango_layout_set_text(layout.get(), text.data(), static_cast<int>(text.size()));
+  return layout;
+}
+
+Extent extent(PangoLayout* layout) {
+  PangoRectangle logical;
+  pango_layout_get_extents(layout, nullptr, &logical);
+  const double k = 1.0 / PANGO_SCALE;
+  return {logical.x * k, logical.y * k, logical.width * k, logical.height * k};
+}
+
+void draw_line(cairo_t* cr, std::string_view text, const TextStyle& style, double x, double cy) {
+  Layout layout = make_layout(cr, text, style);
+  const Extent e = extent(layout.get());
+  cairo_move_to(cr, x - e.x, cy - e.h / 2 - e.y);
+  pango_cairo_show_layout(cr, layout.get());
+}
+
+double fitting_size(cairo_t* cr, std::string_view text, const TextStyle& style, double width) {
+  TextStyle s = style;
+  s.wrap_width = -1;
+  const double natural = extent(make_layout(cr, text, s).get()).w;
+  if (natural <= width || natural <= 0) return style.size;
+  return style.size * width / natural;
+}
+
+}  // namespace quelt::art
+
+// Fontconfig keeps its font caches for the life of the process and never frees them, which
+// LeakSanitizer reports at exit in every program that sets text. Those reports say nothing about
+// our code, so they are silenced here, for fontconfig's own allocations only.
+extern "C" __attribute__((used, visibility("default"))) const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\n";
+}
+extern "C" __attribute__((used, visibility("default"))) const char* __lsan_default_options() {
+  return "print_suppressions=0";
+}

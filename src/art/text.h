@@ -1,0 +1,39 @@
+#pragma once
+// Text set in DejaVu Sans with pango, measured in the cairo context's user units (stage units),
+// so a paragraph wraps at the same words at every output scale.
+
+#include <pango/pangocairo.h>
+
+#include <memory>
+#include <string_view>
+
+#include "platform/movie/scene.h"
+
+namespace quelt::art {
+
+struct TextStyle {
+  double size = 16;  // em size in user units
+  bool bold = false;
+  movie::Align align = movie::Align::left;
+  double wrap_width = -1;  // wrap words at this width; negative: one line per paragraph
+};
+
+struct LayoutDeleter {
+  void operator()(PangoLayout* l) const { g_object_unref(l); }
+};
+using Layout = std::unique_ptr<PangoLayout, LayoutDeleter>;
+
+Layout make_layout(cairo_t* cr, std::string_view text, const TextStyle& style);
+
+struct Extent {
+  double x = 0, y = 0, w = 0, h = 0;  // the layout's logical rectangle in user units
+};
+Extent extent(PangoLayout* layout);
+
+// Draws `text` with its left edge at x and its vertical centre at cy, in the current source.
+void draw_line(cairo_t* cr, std::string_view text, const TextStyle& style, double x, double cy);
+
+// The largest size up to `size` at which `text` fits on one line in `width`.
+double fitting_size(cairo_t* cr, std::string_view text, const TextStyle& style, double width);
+
+}  // namespace quelt::art

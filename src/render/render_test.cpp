@@ -1,0 +1,194 @@
+#include <SDL.h>
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "render/png.h"
+#include "render/scene_renderer.h"
+
+namespace quelt::render {
+namespace {
+
+using movie::Align;
+using movie::Rect;
+using movie::Scene;
+using movie::Shape;
+using movie::Sprite;
+using movie::Text;
+
+// A software renderer on a plain surface, as the PNG shots use.
+struct Offscreen {
+  explicit Offscreen(int w = 800, int h = 600)
+      : surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)),
+        renderer(SDL_CreateSoftwareRenderer(surface)),
+        scene_renderer(std::make_unique<SceneRenderer>(renderer)) {}
+  ~Offscreen() {
+    scene_renderer.reset();
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+  }
+  void draw(const Scene& s) {
+    scene_renderer->draw(s);
+    SDL_RenderFlush(renderer);
+  }
+  uint32_t pixel(int x, int y) const {
+    return static_cast<const uint32_t*>(surface->pixels)[y * surface->pitch / 4 + x] & 0xffffff;
+  }
+  uint64_t hash() const {
+    uint64_t h = 1469598103934665603ull;
+    for (int y = 0; y < surface->h; ++y)
+      for (int x = 0; x < surface->w; ++x) h = (h ^ pixel(x, y)) * 1099511628211ull;
+    return h;
+  }
+  SDL_Surface* surface;
+  SDL_Renderer* renderer;
+  std::unique_ptr<SceneRenderer> scene_renderer;
+};
+
+Scene one(movie::Item item) {
+  Scene s;
+  s.add(std::move(item));
+  return s;
+}
+
+TEST(SceneRenderer, DrawsEveryPictureTheMovieNames) {
+  struct Case {
+    const char* art;
+    int code, state;
+    Rect box;
+  };
+  std::vector<Case> cases;
+  for (int code : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 15, 18, 19, 20, 21, 24, 28, 31, 35, 38})
+    for (int lit : {0, 1}) cases.push_back({"bug", code, lit, {100, 100, 60, 60}});
+  for (int stage = 1; stage <= 3; ++stage) cases.push_back({"web", 0, stage, {100, 100, 60, 60}});
+  for (int c = 1; c <= 8; ++c) cases.push_back({"tile", c, 0, {100, 100, 60, 60}});
+  cases.push_back({"gun", 3, 0, {100, 100, 72, 72}});
+  for (int code : {0, 1, 2, 3, 4, 5, 6, 7, 10, 11, 12, 13}) cases.push_back({"background", code, 0, {0, 0, 800, 600}});
+  for (int code : {1, 2, 3}) cases.push_back({"logo", code, 0, {230, 110, 340, 340}});
+  for (int code : {0, 1}) cases.push_back({"panel", code, 0, {150, 100, 500, 400}});
+  cases.push_back({"panel", 2, 0, {0, 0, 800, 600}});
+  for (int pressing : {0, 1}) cases.push_back({"pointer", 0, pressing, {100, 100, 60, 60}});
+  for (int code = 1; code <= 5; ++code) cases.push_back({"icon", code, 0, {100, 100, 40, 40}});
+  cases.push_back({"line", 4, 0, {100, 100, 360, 60}});
+
+  Offscreen out;
+  const uint64_t blank = (out.draw(Scene{}), out.hash());
+  for (const Case& c : cases) {
+    out.draw(one(Sprite{c.art, c.code, c.state, c.box}));
+    EXPECT_NE(out.hash(), blank) << c.art << " " << c.code << " " << c.state;
+  }
+  // Pictures that do not exist draw nothing rather than failing.
+  for (const Case& c : std::vector<Case>{{"bug", 0, 0, {}}, {"bug", 29, 0, {}}, {"web", 0, 0, {}}, {"background", 8, 0, {}},
+                                         {"logo", 4, 0, {}}, {"icon", 6, 0, {}}, {"nonsense", 1, 0, {}}}) {
+    out.draw(one(Sprite{c.art, c.code, c.state, {100, 100, 60, 60}}));
+    EXPECT_EQ(out.hash(), blank) << c.art << " " << c.code;
+  }
+}
+
+TEST(SceneRenderer, EveryBugCodeHasItsOwnPicture) {
+  Offscreen out(120, 120);
+  std::set<uint64_t> seen;
+  std::vector<int> codes;
+  for (int c = 1; c <= 28; ++c) codes.push_back(c);
+  for (int c = 31; c <= 38; ++c) codes.push_back(c);
+  for (int code : codes) {
+    // 120 x 120 output: the stage is drawn at scale 0.15, a 400-unit bug is 60 pixels.
+    out.draw(one(Sprite{"bug", code, 0, {0, 0, 400, 400}}));
+    EXPECT_TRUE(seen.insert(out.hash()).second) << "code " << code << " looks like another";
+  }
+}
+
+TEST(SceneRenderer, StraightAlphaIsBlendedOnce) {
+  // Half-transparent white over black must come out mid grey, not darkened twice.
+  Offscreen out;
+  out.draw(one(Shape{{0, 0, 800, 600}, {255, 255, 255, 128}}));
+  const uint32_t p = out.pixel(400, 300);
+  EXPECT_NEAR(static_cast<int>(p & 0xff), 128, 3);
+}
+
+TEST(SceneRenderer, LetterboxesAndReRendersWhenTheScaleChanges) {
+  Scene s;
+  s.add(Shape{{0, 0, 800, 600}, {255, 255, 255, 255}});
+  s.add(Sprite{"bug", 4, 0, {370, 270, 60, 60}, 30});
+  s.add(Text{"Привет", {300, 500, 200, 30}, 20});
+
+  Offscreen wide(1200, 600);  // scale 1, bars of 200 pixels at the sides
+  wide.draw(s);
+  EXPECT_EQ(wide.pixel(100, 300), 0u);
+  EXPECT_EQ(wide.pixel(205, 10), 0xffffffu);
+  EXPECT_EQ(wide.pixel(1100, 300), 0u);
+  const size_t made = wide.scene_renderer->textures_made();
+  wide.draw(s);
+  EXPECT_EQ(wide.scene_renderer->textures_made(), made) << "a still scene draws nothing new";
+
+  // The same renderer at another output size: a window's renderer after a resize.
+  SDL_Window* window = SDL_CreateWindow("t", 0, 0, 800, 600, SDL_WINDOW_HIDDEN);
+  ASSERT_NE(window, nullptr) << SDL_GetError();
+  SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  ASSERT_NE(r, nullptr) << SDL_GetError();
+  {
+    SceneRenderer sr(r);
+    sr.draw(s);
+    EXPECT_DOUBLE_EQ(sr.scale(), 1.0);
+    const size_t before = sr.textures_made();
+    SDL_SetWindowSize(window, 1600, 1200);
+    sr.draw(s);
+    EXPECT_DOUBLE_EQ(sr.scale(), 2.0);
+    EXPECT_EQ(sr.textures_made(), 2 * before) << "every texture is made again at the new scale";
+    EXPECT_EQ(sr.textures_cached(), before);
+  }
+  SDL_DestroyRenderer(r);
+  SDL_DestroyWindow(window);
+}
+
+TEST(SceneRenderer, WrappedTextStaysWithinItsBoxWidth) {
+  Text t{"Длинный текст урока переносится по словам внутри своей рамки и не выходит за её края",
+         {200, 100, 240, 400}, 18, {255, 255, 255, 255}, Align::left, false, true};
+  Offscreen out;
+  out.draw(one(t));
+  int left = 800, right = -1, top = 600, bottom = -1;
+  for (int y = 0; y < 600; ++y)
+    for (int x = 0; x < 800; ++x)
+      if ((out.pixel(x, y) & 0xff) > 128) {
+        left = std::min(left, x), right = std::max(right, x);
+        top = std::min(top, y), bottom = std::max(bottom, y);
+      }
+  EXPECT_GE(left, 200);
+  EXPECT_LE(right, 440);
+  EXPECT_GT(bottom - top, 3 * 18) << "several lines";
+  t.wrap = false;
+  out.draw(one(t));
+  int unwrapped_right = -1;
+  for (int x = 799; x >= 0 && unwrapped_right < 0; --x)
+    for (int y = 0; y < 600; ++y)
+      if ((out.pixel(x, y) & 0xff) > 128) unwrapped_right = x;
+  EXPECT_GT(unwrapped_right, 440) << "one line runs past the box";
+}
+
+TEST(SavePng, WritesTheStageAtTheAskedSize) {
+  const auto dir = std::filesystem::temp_directory_path() / "quelt_render_test";
+  std::filesystem::create_directories(dir);
+  Scene s;
+  s.add(Sprite{"background", 0, 0, {0, 0, 800, 600}});
+  s.add(Sprite{"bug", 1, 0, {370, 270, 60, 60}, 15});
+  for (auto [w, h] : {std::pair{800, 600}, std::pair{1920, 1080}}) {
+    const std::string path = (dir / ("shot" + std::to_string(w) + ".png")).string();
+    save_png(s, path, w, h);
+    cairo_surface_t* png = cairo_image_surface_create_from_png(path.c_str());
+    ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
+    EXPECT_EQ(cairo_image_surface_get_width(png), w);
+    EXPECT_EQ(cairo_image_surface_get_height(png), h);
+    cairo_surface_destroy(png);
+  }
+  EXPECT_THROW(save_png(s, (dir / "none" / "x.png").string()), std::runtime_error);
+  EXPECT_THROW(save_png(s, (dir / "x.png").string(), 0, 600), std::runtime_error);
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace quelt::render

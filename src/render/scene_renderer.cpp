@@ -1,0 +1,231 @@
+#include "render/scene_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "art/art.h"
+#include "art/paint.h"
+#include "art/text.h"
+#include "art/widget.h"
+#include "render/canvas.h"
+
+namespace quelt::render {
+
+namespace {
+
+// Larger than any picture the stage needs even on big displays; bigger boxes are not drawn.
+constexpr int kMaxTexture = 8192;
+
+// Room around a text for its shadow.
+constexpr double kTextMargin = 2;
+
+std::string key_of(const char* format, auto... values) {
+  char buf[160];
+  std::snprintf(buf, sizeof buf, format, values...);
+  return buf;
+}
+
+std::string sprite_key(const movie::Sprite& s, int w, int h) {
+  return key_of("s|%s|%d|%d|%d|%d", s.art.c_str(), s.code, s.state, w, h);
+}
+
+unsigned colour_bits(const movie::Color& c) {
+  return (unsigned{c.r} << 24) | (unsigned{c.g} << 16) | (unsigned{c.b} << 8) | c.a;
+}
+
+void set_colour(cairo_t* cr, const movie::Color& c) {
+  cairo_set_source_rgba(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0, c.a / 255.0);
+}
+
+// Light text gets a soft dark shadow so it reads over any picture.
+bool wants_shadow(const movie::Color& c) {
+  return c.a > 0 && 0.299 * c.r + 0.587 * c.g + 0.114 * c.b > 150;
+}
+
+art::TextStyle style_of(const movie::Text& t) {
+  return {t.size, t.bold, t.align, t.wrap ? std::max(0.0, t.box.w) : -1.0};
+}
+
+// Measures text in stage units at the given scale (metrics are unhinted, so the scale only
+// matters for the font's own rounding).
+art::Extent measure(const movie::Text& t, double scale) {
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+  cairo_t* cr = cairo_create(s);
+  cairo_scale(cr, scale, scale);
+  const art::Extent e = art::extent(art::make_layout(cr, t.text, style_of(t)).get());
+  cairo_destroy(cr);
+  cairo_surface_destroy(s);
+  return e;
+}
+
+}  // namespace
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, size_t cache_bytes)
+    : renderer_(renderer), cache_(cache_bytes) {}
+
+int SceneRenderer::px(double stage) const { return static_cast<int>(std::lround(stage * scale_)); }
+
+template <class Paint>
+const CachedTexture* SceneRenderer::texture(const std::string& key, int w, int h, Paint paint) {
+  if (const CachedTexture* hit = cache_.find(key)) return hit;
+  if (w <= 0 || h <= 0 || w > kMaxTexture || h > kMaxTexture) return nullptr;
+  Canvas canvas(w, h);
+  if (!canvas.ok()) return nullptr;
+  paint(canvas.cr());
+  CachedTexture t = canvas.to_texture(renderer_);
+  if (!t.texture) return nullptr;
+  ++made_;
+  return cache_.put(key, t);
+}
+
+void SceneRenderer::copy(const CachedTexture& t, double stage_x, double stage_y, double alpha, double rotation) {
+  const SDL_Rect dst{ox_ + px(stage_x), oy_ + px(stage_y), t.w, t.h};
+  SDL_SetTextureAlphaMod(t.texture, static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255)));
+  const bool plain_copy = t.opaque && alpha >= 1 && rotation == 0;
+  SDL_SetTextureBlendMode(t.texture, plain_copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  if (rotation == 0) SDL_RenderCopy(renderer_, t.texture, nullptr, &dst);
+  else SDL_RenderCopyEx(renderer_, t.texture, nullptr, &dst, rotation, nullptr, SDL_FLIP_NONE);
+}
+
+void SceneRenderer::sprite(const movie::Sprite& s) {
+  if (!(s.alpha > 0) || !(s.box.w > 0) || !(s.box.h > 0)) return;
+  const int w = px(s.box.w), h = px(s.box.h);
+  const std::string key = sprite_key(s, w, h);
+  const CachedTexture* t = texture(key, w, h, [&](cairo_t* cr) {
+    cairo_scale(cr, w / s.box.w, h / s.box.h);
+    art::draw(cr, s.art, s.code, s.state, s.box.w, s.box.h);
+  });
+  if (t) copy(*t, s.box.x, s.box.y, s.alpha, s.rotation);
+}
+
+void SceneRenderer::text(const movie::Text& t) {
+  if (t.text.empty() || t.color.a == 0 || !(t.size > 0)) return;
+  const art::Extent e = measure(t, scale_);
+  const double width = t.wrap ? std::max(0.0, t.box.w) : e.w;
+  const double m = kTextMargin;
+  const int w = px(width + 2 * m), h = px(e.h + 2 * m);
+  const std::string key = key_of("t|%g|%d|%d|%d|%g|%08x|%d|%d|", t.size, t.bold, static_cast<int>(t.align),
+                                 t.wrap, t.wrap ? t.box.w : 0.0, colour_bits(t.color), w, h) + t.text;
+  const CachedTexture* tex = texture(key, w, h, [&](cairo_t* cr) {
+    cairo_scale(cr, scale_, scale_);
+    const art::Layout layout = art::make_layout(cr, t.text, style_of(t));
+    const double x = m - (t.wrap ? 0 : e.x), y = m - e.y;
+    if (wants_shadow(t.color)) {
+      cairo_move_to(cr, x, y + std::max(0.8, t.size * 0.06));
+      cairo_set_source_rgba(cr, 0.02, 0.07, 0.03, 0.45 * t.color.a / 255.0);
+      pango_cairo_show_layout(cr, layout.get());
+    }
+    cairo_move_to(cr, x, y);
+    set_colour(cr, t.color);
+    pango_cairo_show_layout(cr, layout.get());
+  });
+  if (!tex) return;
+  double x = t.box.x;
+  if (!t.wrap && t.align == movie::Align::center) x = t.box.cx() - e.w / 2;
+  if (!t.wrap && t.align == movie::Align::right) x = t.box.x + t.box.w - e.w;
+  // Centred in its box when it fits; a taller text starts at the box's top.
+  const double y = t.box.y + std::max(0.0, (t.box.h - e.h) / 2);
+  copy(*tex, x - m, y - m, 1, 0);
+}
+
+void SceneRenderer::shape(const movie::Shape& s) {
+  if (!(s.box.w > 0) || !(s.box.h > 0)) return;
+  const bool stroked = s.stroke.a > 0 && s.stroke_width > 0;
+  if (s.fill.a == 0 && !stroked) return;
+  const double m = (stroked ? s.stroke_width / 2 : 0) + 1;
+  const int w = px(s.box.w + 2 * m), h = px(s.box.h + 2 * m);
+  const std::string key = key_of("h|%08x|%08x|%g|%g|%g|%g|%d|%d", colour_bits(s.fill), colour_bits(s.stroke),
+                                 s.stroke_width, s.radius, s.box.w, s.box.h, w, h);
+  const CachedTexture* t = texture(key, w, h, [&](cairo_t* cr) {
+    cairo_scale(cr, scale_, scale_);
+    art::rounded_rect(cr, m, m, s.box.w, s.box.h, s.radius);
+    set_colour(cr, s.fill);
+    cairo_fill_preserve(cr);
+    if (stroked) {
+      set_colour(cr, s.stroke);
+      cairo_set_line_width(cr, s.stroke_width);
+      cairo_stroke(cr);
+    }
+  });
+  if (t) copy(*t, s.box.x - m, s.box.y - m, 1, 0);
+}
+
+void SceneRenderer::widget(const movie::Widget& w) {
+  if (!(w.box.w > 0) || !(w.box.h > 0)) return;
+  const double m = art::kWidgetMargin;
+  // Drawn where it would stand at (m, m), so a widget's texture does not depend on its place.
+  movie::Widget local = w;
+  local.box.x = m;
+  local.box.y = m;
+  if (w.kind == movie::WidgetKind::scroll_bar) local.value = w.value - w.box.y + m;
+  const int tw = px(w.box.w + 2 * m), th = px(w.box.h + 2 * m);
+  const std::string key =
+      key_of("w|%d|%g|%g|%d%d%d%d|%.5g|%.5g|%d|%d|", static_cast<int>(w.kind), w.box.w, w.box.h, w.enabled,
+             w.hover, w.pressed, w.checked, local.value, w.extent, tw, th) +
+      w.label;
+  const CachedTexture* t = texture(key, tw, th, [&](cairo_t* cr) {
+    cairo_scale(cr, scale_, scale_);
+    art::draw_widget(cr, local);
+  });
+  if (t) copy(*t, w.box.x - m, w.box.y - m, 1, 0);
+}
+
+// A screen that starts with an opaque picture over the whole stage needs only its bars
+// cleared: at full-screen sizes clearing the stage as well costs as much as a dozen bugs.
+bool SceneRenderer::covers_stage(const movie::Scene& scene) {
+  if (scene.items.empty()) return false;
+  const auto* s = std::get_if<movie::Sprite>(&scene.items.front());
+  if (!s || s->alpha < 1 || s->rotation != 0 || s->box.x > 0 || s->box.y > 0 || s->box.x + s->box.w < kStageW ||
+      s->box.y + s->box.h < kStageH)
+    return false;
+  const CachedTexture* t = cache_.find(sprite_key(*s, px(s->box.w), px(s->box.h)));
+  return t && t->opaque;
+}
+
+void SceneRenderer::clear_bars(int ow, int oh) {
+  const int sw = px(kStageW), sh = px(kStageH);
+  const SDL_Rect bars[] = {{0, 0, ow, oy_}, {0, oy_ + sh, ow, oh - oy_ - sh}, {0, oy_, ox_, sh},
+                           {ox_ + sw, oy_, ow - ox_ - sw, sh}};
+  for (const SDL_Rect& b : bars)
+    if (b.w > 0 && b.h > 0) SDL_RenderFillRect(renderer_, &b);
+}
+
+void SceneRenderer::draw(const movie::Scene& scene) {
+  int lw = 0, lh = 0;
+  SDL_RenderGetLogicalSize(renderer_, &lw, &lh);
+  if (lw || lh) SDL_RenderSetLogicalSize(renderer_, 0, 0);
+
+  int ow = 0, oh = 0;
+  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+  const double scale = std::min(ow / double(kStageW), oh / double(kStageH));
+  if (scale != scale_) cache_.clear();  // every picture is redrawn for the new size
+  scale_ = scale;
+  ox_ = static_cast<int>(std::lround((ow - kStageW * scale) / 2));
+  oy_ = static_cast<int>(std::lround((oh - kStageH * scale) / 2));
+  cache_.begin_frame();
+
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  if (covers_stage(scene)) clear_bars(ow, oh);
+  else SDL_RenderClear(renderer_);
+  if (scale_ > 0) {
+    const SDL_Rect stage{ox_, oy_, px(kStageW), px(kStageH)};
+    SDL_RenderSetClipRect(renderer_, &stage);
+    for (const movie::Item& item : scene.items) {
+      std::visit(
+          [this](const auto& it) {
+            using T = std::decay_t<decltype(it)>;
+            if constexpr (std::is_same_v<T, movie::Sprite>) sprite(it);
+            else if constexpr (std::is_same_v<T, movie::Text>) text(it);
+            else if constexpr (std::is_same_v<T, movie::Shape>) shape(it);
+            else widget(it);
+          },
+          item);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+  }
+  if (lw || lh) SDL_RenderSetLogicalSize(renderer_, lw, lh);
+}
+
+}  // namespace quelt::render

@@ -1,0 +1,51 @@
+#pragma once
+// Draws a movie scene onto an SDL renderer at the output's own resolution: the 800 x 600 stage
+// is scaled to fit the output (aspect kept, black bars), and every picture, text, shape and
+// widget is drawn with cairo at that scale once, then copied from a texture cache.
+
+#include <SDL.h>
+
+#include <cstddef>
+#include <string>
+
+#include "platform/movie/scene.h"
+#include "render/texture_cache.h"
+
+namespace quelt::render {
+
+constexpr int kStageW = 800, kStageH = 600;
+
+class SceneRenderer {
+ public:
+  explicit SceneRenderer(SDL_Renderer* renderer, size_t cache_bytes = 96u << 20);
+
+  // Clears the output and draws the scene; the caller presents. A renderer with a logical size
+  // set is drawn at its real output size all the same (and the logical size is kept), so
+  // nothing is drawn small and scaled up.
+  void draw(const movie::Scene& scene);
+
+  double scale() const { return scale_; }
+  // How many textures have been drawn with cairo so far, and how many are kept.
+  size_t textures_made() const { return made_; }
+  size_t textures_cached() const { return cache_.size(); }
+
+ private:
+  bool covers_stage(const movie::Scene& scene);
+  void clear_bars(int ow, int oh);
+  void sprite(const movie::Sprite& s);
+  void text(const movie::Text& t);
+  void shape(const movie::Shape& s);
+  void widget(const movie::Widget& w);
+  template <class Paint>
+  const CachedTexture* texture(const std::string& key, int w, int h, Paint paint);
+  void copy(const CachedTexture& t, double stage_x, double stage_y, double alpha, double rotation);
+  int px(double stage) const;
+
+  SDL_Renderer* renderer_;
+  TextureCache cache_;
+  double scale_ = 0;
+  int ox_ = 0, oy_ = 0;
+  size_t made_ = 0;
+};
+
+}  // namespace quelt::render

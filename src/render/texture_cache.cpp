@@ -1,0 +1,48 @@
+#include "render/texture_cache.h"
+
+namespace quelt::render {
+
+const CachedTexture* TextureCache::find(const std::string& key) {
+  auto it = entries_.find(key);
+  if (it == entries_.end()) return nullptr;
+  Entry& e = it->second;
+  e.frame = frame_;
+  order_.splice(order_.begin(), order_, e.age);
+  return &e.t;
+}
+
+const CachedTexture* TextureCache::put(const std::string& key, CachedTexture t) {
+  auto old = entries_.find(key);
+  if (old != entries_.end()) {
+    SDL_DestroyTexture(old->second.t.texture);
+    bytes_ -= old->second.bytes;
+    order_.erase(old->second.age);
+    entries_.erase(old);
+  }
+  order_.push_front(key);
+  Entry e{t, static_cast<size_t>(t.w) * static_cast<size_t>(t.h) * 4, frame_, order_.begin()};
+  bytes_ += e.bytes;
+  const CachedTexture* result = &entries_.emplace(key, e).first->second.t;
+  evict();
+  return result;
+}
+
+void TextureCache::evict() {
+  while (bytes_ > budget_ && !order_.empty()) {
+    auto it = entries_.find(order_.back());
+    if (it->second.frame == frame_) return;  // everything left is on screen now
+    SDL_DestroyTexture(it->second.t.texture);
+    bytes_ -= it->second.bytes;
+    entries_.erase(it);
+    order_.pop_back();
+  }
+}
+
+void TextureCache::clear() {
+  for (auto& [key, e] : entries_) SDL_DestroyTexture(e.t.texture);
+  entries_.clear();
+  order_.clear();
+  bytes_ = 0;
+}
+
+}  // namespace quelt::render

@@ -1,0 +1,54 @@
+#pragma once
+// Textures of pictures, texts, shapes and widgets at the output's scale, known by a key that
+// names everything that decides their pixels. The least recently used go first when the cache
+// is over its byte budget, but never one used in the frame being drawn.
+
+#include <SDL.h>
+
+#include <cstddef>
+#include <list>
+#include <string>
+#include <unordered_map>
+
+namespace quelt::render {
+
+struct CachedTexture {
+  SDL_Texture* texture = nullptr;
+  int w = 0, h = 0;
+  bool opaque = false;  // every pixel fully opaque: may be copied without blending
+};
+
+class TextureCache {
+ public:
+  explicit TextureCache(size_t budget_bytes) : budget_(budget_bytes) {}
+  ~TextureCache() { clear(); }
+  TextureCache(const TextureCache&) = delete;
+  TextureCache& operator=(const TextureCache&) = delete;
+
+  // The texture under `key`, marked as used in this frame; null if there is none.
+  const CachedTexture* find(const std::string& key);
+  // Takes ownership of `t` and evicts what the budget no longer holds.
+  const CachedTexture* put(const std::string& key, CachedTexture t);
+
+  void begin_frame() { ++frame_; }
+  void clear();
+  size_t size() const { return entries_.size(); }
+  size_t bytes() const { return bytes_; }
+
+ private:
+  struct Entry {
+    CachedTexture t;
+    size_t bytes = 0;
+    unsigned long frame = 0;
+    std::list<std::string>::iterator age;
+  };
+  void evict();
+
+  size_t budget_;
+  size_t bytes_ = 0;
+  unsigned long frame_ = 0;
+  std::unordered_map<std::string, Entry> entries_;
+  std::list<std::string> order_;  // most recently used first
+};
+
+}  // namespace quelt::render
