@@ -160,8 +160,14 @@ void write_bar(XmPattern& p, const Score& s, int bar, const Chord& chord, std::v
   const int row0 = bar * kRowsPerBar;
 
   if (s.pad.instrument) {
-    pad = voice(chord, pad);
-    for (int v = 0; v < 3; ++v) put(p, row0, kPadChannel + v, pad[static_cast<std::size_t>(v)], s.pad, s.pad.volume);
+    const std::vector<int> next = voice(chord, pad);
+    // The same chord again is held, not struck anew.
+    if (next != pad) {
+      pad = next;
+      for (int v = 0; v < 3; ++v) {
+        put(p, row0, kPadChannel + v, pad[static_cast<std::size_t>(v)], s.pad, s.pad.volume);
+      }
+    }
   }
   if (s.bass.instrument) {
     const int root = 36 + chord.root;  // C2..B2

@@ -25,11 +25,13 @@ std::vector<std::int16_t> to_frames(const Wave& w, double peak = 0.9) {
   return out;
 }
 
-XmInstrument one_shot(const char* name, Wave w, double recorded_hz, std::uint16_t fadeout) {
+XmInstrument one_shot(const char* name, Wave w, double recorded_hz, std::uint16_t fadeout,
+                      std::uint8_t panning = 128) {
   fade_out(w, 0.01);
   XmInstrument in;
   in.name = name;
   in.sample.frames = to_frames(w);
+  in.sample.panning = panning;
   tune_sample(in.sample, recorded_hz, kRate);
   // Held at full until a key-off, then faded: a key-off never clicks.
   in.envelope = {{0, 64}, {1, 64}};
@@ -97,7 +99,8 @@ XmInstrument snare() {
            1.0 * band.process(n) * env_hit(t, 0.001, 0.07) +
            0.5 * air.process(n) * env_hit(t, 0.001, 0.05);
   });
-  return one_shot("snare", std::move(w), kMiddleC, 0x800);
+  add_room(w, 0.12, 0.8, 0.25);
+  return one_shot("snare", std::move(w), kMiddleC, 0x800, 120);
 }
 
 Wave metallic_noise(double seconds, double decay, std::uint64_t seed) {
@@ -170,7 +173,8 @@ XmInstrument bell() {
                env_hit(t, 0.001, 0.5) +
            0.2 * shimmer.sine(hz * 5.43) * env_hit(t, 0.001, 0.06);
   });
-  return one_shot("bell", std::move(w), hz, 0x600);
+  add_room(w, 0.15, 1.0, 0.3);
+  return one_shot("bell", std::move(w), hz, 0x600, 164);
 }
 
 XmInstrument mallet() {
@@ -180,7 +184,8 @@ XmInstrument mallet() {
     return f.sine(hz) * env_hit(t, 0.001, 0.35) + 0.35 * p4.sine(hz * 3.93) * env_hit(t, 0.0005, 0.04) +
            0.12 * p10.sine(hz * 9.2) * env_hit(t, 0.0005, 0.01);
   });
-  return one_shot("mallet", std::move(w), hz, 0x800);
+  add_room(w, 0.15, 0.9, 0.3);
+  return one_shot("mallet", std::move(w), hz, 0x800, 112);
 }
 
 // A plucked string: a burst of noise in a delay line that loses its highs as it rings.
@@ -208,7 +213,8 @@ XmInstrument pluck() {
   const double hz = kMiddleC;
   Wave w = karplus(hz, 1.4, 0.996, 203);
   const double actual = kRate / (std::lround(kRate / hz - 0.5) + 0.5);
-  return one_shot("pluck", std::move(w), actual, 0x800);
+  add_room(w, 0.12, 0.9, 0.2);
+  return one_shot("pluck", std::move(w), actual, 0x800, 88);
 }
 
 // A round bass: a saw whose brightness closes quickly after the pluck, over a sine an octave down.
@@ -229,9 +235,9 @@ std::vector<XmInstrument> make_instruments() {
   std::vector<XmInstrument> all;
   all.push_back(kick());
   all.push_back(snare());
-  all.push_back(one_shot("hat", metallic_noise(0.12, 0.025, 204), kMiddleC, 0x1000));
-  all.push_back(one_shot("open hat", metallic_noise(0.5, 0.16, 205), kMiddleC, 0x900));
-  all.push_back(one_shot("crash", metallic_noise(2.2, 0.7, 206), kMiddleC, 0x300));
+  all.push_back(one_shot("hat", metallic_noise(0.12, 0.025, 204), kMiddleC, 0x1000, 160));
+  all.push_back(one_shot("open hat", metallic_noise(0.5, 0.16, 205), kMiddleC, 0x900, 96));
+  all.push_back(one_shot("crash", metallic_noise(2.2, 0.7, 206), kMiddleC, 0x300, 144));
   all.push_back(bass());
   all.push_back(pad());
   all.push_back(soft_lead());
