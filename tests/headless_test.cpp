@@ -11,38 +11,43 @@ namespace {
 
 using ::testing::ElementsAre;
 
-std::vector<std::string> kinds_and_names(const Run& r) {
+// What the host does, without the sound bank's calls.
+std::vector<std::string> kinds_and_names(const Transcript& r) {
   std::vector<std::string> out;
-  for (const auto& l : r.lines) out.push_back(l.kind + " " + l.field(0));
+  for (const auto& l : r.lines)
+    if (l.kind != "audio") out.push_back(l.kind + " " + l.field(0));
   return out;
 }
 
 TEST(Headless, StartsLikeTheGameAndEndsWithExit) {
-  const Run r = run("");
+  const Transcript r = run("");
   ASSERT_EQ(r.status, 0) << r.errors;
   EXPECT_THAT(kinds_and_names(r), ElementsAre("title Quelt", "var AdventureVars", "var EndlessVars",
                                               "var VolumeVars", "mode full", "exit "));
   EXPECT_NE(r.var("AdventureVars")->find("data=12.03.2006"), std::string::npos);
+  EXPECT_EQ(r.audio("Init").size(), 1u);
+  EXPECT_EQ(r.audio("MusicFree").size(), 1u) << "the sound bank is freed once, at the end";
+  EXPECT_EQ(r.audio("SampleFree").size(), 29u);
   EXPECT_EQ(r.var("VolumeVars")->find('/'), std::string::npos) << "comment lines stay out";
 }
 
 TEST(Headless, FirstRunWritesTheDefaultVolumesAndTheStoreOutlivesTheRun) {
   DataHome home;
-  const Run first = run("send setSoundVolume \"40\"\n", {.home = &home});
+  const Transcript first = run("send setSoundVolume \"40\"\n", home);
   ASSERT_EQ(first.status, 0) << first.errors;
-  const Run second = run("send getVolumes \"\"\n", {.home = &home});
+  const Transcript second = run("send getVolumes \"\"\n", home);
   EXPECT_EQ(second.var("volumeSound"), "40");
   EXPECT_EQ(second.var("volumeMusic"), "100");
 }
 
 TEST(Headless, RightClickIsRelayedAsTwoNotifications) {
-  const Run r = run("frames 1\nrclick\n");
+  const Transcript r = run("frames 1\nrclick\n");
   EXPECT_EQ(r.vars("RMouseDown").size(), 1u);
   EXPECT_EQ(r.vars("RMouseUp").size(), 1u);
 }
 
 TEST(Headless, EscapeIsPolledOnlyWhileTheProgramIsActive) {
-  const Run r = run("frames 1\nkey escape\nfocus-out\nframes 2\nkey escape\nfocus-in\nframes 1\nkey escape\n");
+  const Transcript r = run("frames 1\nkey escape\nfocus-out\nframes 2\nkey escape\nfocus-in\nframes 1\nkey escape\n");
   EXPECT_EQ(r.vars("escape_downed").size(), 2u);
   EXPECT_EQ(r.vars("deactivated").size(), 2u) << "deactivation minimises, which tells the movie again";
   EXPECT_EQ(r.vars("pauseMusic").size(), 2u);
@@ -50,7 +55,7 @@ TEST(Headless, EscapeIsPolledOnlyWhileTheProgramIsActive) {
 }
 
 TEST(Headless, DisplayRequestsAreServedOnTheNextTimerTick) {
-  const Run r = run("frames 1\nsend undoFullScreen \"\"\nsend doFullScreen \"\"\nframes 1\n"
+  const Transcript r = run("frames 1\nsend undoFullScreen \"\"\nsend doFullScreen \"\"\nframes 1\n"
                     "send menuExit \"\"\nframes 1\n");
   std::vector<std::string> modes;
   for (const auto& l : r.all("mode")) modes.push_back(l.field(0));
@@ -58,14 +63,14 @@ TEST(Headless, DisplayRequestsAreServedOnTheNextTimerTick) {
 }
 
 TEST(Headless, ExitEndsTheProgramAndTheRestOfTheScriptIsNotRun) {
-  const Run r = run("send Exit \"\"\nset after \"1\"\n");
+  const Transcript r = run("send Exit \"\"\nset after \"1\"\n");
   EXPECT_EQ(r.status, 0);
   EXPECT_TRUE(r.vars("after").empty());
   EXPECT_EQ(r.lines.back().kind, "exit");
 }
 
 TEST(Headless, SetAndGetGoThroughTheRootWithQuotedTexts) {
-  const Run r = run("set name \"a \\\"quoted\\\"\\tname\"\nget name\nget missing\n");
+  const Transcript r = run("set name \"a \\\"quoted\\\"\\tname\"\nget name\nget missing\n");
   EXPECT_EQ(r.get("name"), "a \"quoted\"\tname");
   EXPECT_EQ(r.get("missing"), "undefined");
 }
@@ -77,7 +82,7 @@ TEST(Headless, BadScriptsSayWhereAndExitNonZero) {
   };
   for (const Case c : {Case{"frames 1\nfly away\n", 2}, Case{"frames x\n", 1}, Case{"frames -1\n", 1},
                        Case{"set a\n", 1}, Case{"\n\nset a \"open\n", 3}, Case{"press \"No such\"\n", 1}}) {
-    const Run r = run(c.script);
+    const Transcript r = run(c.script);
     EXPECT_NE(r.status, 0) << c.script;
     ASSERT_FALSE(r.all("error").empty()) << c.script;
     EXPECT_EQ(r.all("error").front().frame, c.line) << c.script;

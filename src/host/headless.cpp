@@ -6,6 +6,7 @@
 #include "host/scene_dump.h"
 #include "host/script.h"
 #include "host/trace_line.h"
+#include "platform/audiolib/devices.h"
 #include "platform/window/null_window.h"
 
 namespace quelt::host {
@@ -25,6 +26,7 @@ class Printer final : public Observer {
     write_line(out_, {"var", frame(), name, value});
   }
   void ended() override { write_line(out_, {"exit", frame()}); }
+  void audio(const std::string& call, const std::string& args) { write_line(out_, {"audio", frame(), call, args}); }
   void title(const std::string& text) { write_line(out_, {"title", frame(), text}); }
   void mode(bool full) { write_line(out_, {"mode", frame(), full ? "full" : "windowed"}); }
 
@@ -58,6 +60,8 @@ class Driver {
     parts.make_movie = make_game_movie;
     if (!options.runtime_version.empty()) parts.runtime_version = options.runtime_version;
     parts.seed = options.seed;
+    parts.audio = audiolib::make_null_audio(
+        [this](const std::string& call, const std::string& args) { printer_.audio(call, args); });
     parts.observer = &printer_;
     host_.emplace(window_, std::move(parts));
     printer_.attach(*host_);

@@ -56,8 +56,8 @@ void Host::FormCreate() {
   // 2, 3, 4. Commands reach flashFSCommand from frame(); the notice controls go.
   movie_ready_ = true;
   // 5, 6, 7. Sound: a failure leaves the game silent and says so in the title.
-  mode_ = std::make_unique<MovieMode>(*this, parts_.audio);
-  if (!mode_->start_sound()) window_.set_title("????");
+  mode_ = std::make_unique<MovieMode>(*this, *parts_.audio);
+  mode_->start_sound();
   // 8, 9. Borderless 800 x 600; the full-screen option takes effect at the first show.
   window_.set_frame(window::Frame::borderless);
   window_.set_client_size(kStageWidth, kStageHeight);
@@ -140,9 +140,7 @@ void Host::serve_full_screen_request() {
 void Host::Button1Click() { terminate(); }
 
 void Host::FormDestroy() {
-  if (!movie_ready_ || sound_freed_) return;
-  sound_freed_ = true;
-  if (mode_) mode_->free_sound();
+  if (movie_ready_ && mode_) mode_->free_sound();
 }
 
 void Host::flashFSCommand(const std::string& command, const std::string& args) {

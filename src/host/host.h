@@ -13,9 +13,7 @@
 #include "platform/movie/movie.h"
 #include "platform/window/window.h"
 
-namespace quelt::audiolib {
-class AudioLib;
-}
+#include "platform/audiolib/audio_lib.h"
 
 namespace quelt::host {
 
@@ -34,7 +32,7 @@ struct HostParts {
   std::function<std::unique_ptr<movie::Movie>()> make_movie;
   std::string runtime_version = movie::MovieControl::kDefaultVersion;
   uint64_t seed = 0;
-  audiolib::AudioLib* audio = nullptr;  // the output the sound bank plays through
+  std::unique_ptr<audiolib::AudioLib> audio;  // what the sound bank plays through
   Observer* observer = nullptr;
 };
 
@@ -87,6 +85,7 @@ class Host {
   // The application's default error report: once, in a message box and on standard error.
   void report(const std::exception& error);
 
+  void set_title(const std::string& title) { window_.set_title(title); }
   void terminate() { terminated_ = true; }
   // The program has ended, after FormDestroy.
   void ended() {
@@ -115,7 +114,6 @@ class Host {
   bool movie_ready_ = false;
   bool relay_installed_ = false;
   bool escape_latch_ = false;
-  bool sound_freed_ = false;
   bool terminated_ = false;
   bool delivering_ = false;
 

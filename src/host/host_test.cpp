@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "host/loop.h"
+#include "platform/audiolib/devices.h"
 #include "platform/window/null_window.h"
 
 namespace quelt::host {
@@ -60,6 +61,9 @@ class HostTest : public ::testing::Test {
     HostParts parts;
     parts.make_movie = [this] { return std::make_unique<EchoMovie>(&outbox_); };
     parts.observer = &rec_;
+    parts.audio = audiolib::make_null_audio([this](const std::string& call, const std::string&) {
+      if (call.ends_with("Free")) ++frees_;
+    });
     host_.emplace(window_, std::move(parts));
     host_->start();
     loop_.emplace(*host_, window_);
@@ -74,6 +78,7 @@ class HostTest : public ::testing::Test {
   window::NullWindow window_;
   Recorder rec_;
   std::vector<movie::Command> outbox_;
+  int frees_ = 0;
   std::optional<Host> host_;
   std::optional<Loop> loop_;
 };
@@ -81,7 +86,6 @@ class HostTest : public ::testing::Test {
 TEST_F(HostTest, MovieModeStartsBorderlessFullScreenWithTheTransferStrings) {
   start();
   EXPECT_TRUE(host_->movie_ready());
-  EXPECT_EQ(window_.title(), "Quelt");
   EXPECT_EQ(window_.frame(), Frame::borderless);
   EXPECT_EQ(window_.client_width(), 800);
   EXPECT_EQ(window_.client_height(), 600);
@@ -157,10 +161,10 @@ TEST_F(HostTest, FocusRelaysWriteTheirNotificationsInOrder) {
   host_->FormDeactivate();
   host_->FormActivate();
   window_.push(window::event_of(Event::Kind::deactivate));
-  frames(1);
+  loop_->drain();
   EXPECT_TRUE(window_.minimized());
   window_.push(window::event_of(Event::Kind::restore));
-  frames(1);
+  loop_->drain();
   EXPECT_FALSE(window_.minimized());
   EXPECT_THAT(rec_.vars, ElementsAre("deactivated=true", "pauseMusic=true", "resumeMusic=true",
                                      "deactivated=true", "pauseMusic=true", "deactivated=true",
@@ -181,20 +185,28 @@ TEST_F(HostTest, RightButtonNeverReachesTheMovieAndLeftButtonDoes) {
   EXPECT_THAT(rec_.vars, ElementsAre("RMouseDown=true", "RMouseUp=true"));
 }
 
-TEST_F(HostTest, BothDisplayRequestsBeforeOneTickEndInFullScreen) {
+TEST_F(HostTest, DisplayRequestsAreServedByTimer2AndBothBeforeOneTickEndInFullScreen) {
+  std::vector<bool> modes;
+  window_.on_mode = [&](bool full) { modes.push_back(full); };
   start();
-  send("doFullScreen");
   send("undoFullScreen");
   frames(1);
-  EXPECT_FALSE(window_.full_screen());  // not inside the command handler
+  EXPECT_THAT(modes, ElementsAre(true)) << "never inside the command handler";
   frames(1);
-  EXPECT_TRUE(window_.full_screen());
+  EXPECT_THAT(modes, ElementsAre(true, false));
+  EXPECT_EQ(window_.frame(), Frame::titled);
+  EXPECT_EQ(window_.client_width(), 800);
+  EXPECT_EQ(window_.client_height(), 600);
+  send("doFullScreen");
+  send("undoFullScreen");
+  send("doFullScreen");
+  frames(2);
+  EXPECT_THAT(modes, ElementsAre(true, false, false, true));
   EXPECT_EQ(window_.frame(), Frame::borderless);
   send("menuExit");
   frames(2);
   EXPECT_FALSE(window_.full_screen());
   EXPECT_EQ(window_.frame(), Frame::titled);
-  EXPECT_EQ(window_.client_width(), 800);
 }
 
 TEST_F(HostTest, AFailedSwitchIsReportedAndTheGameGoesOn) {
@@ -214,13 +226,15 @@ TEST_F(HostTest, AFailedSwitchIsReportedAndTheGameGoesOn) {
   EXPECT_EQ(host_->movie()->frame_count(), before + 3);
 }
 
-TEST_F(HostTest, ExitEndsTheLoopAndTheEndIsAnnouncedOnce) {
+TEST_F(HostTest, ExitEndsTheLoopAndTheSoundBankIsFreedOnce) {
   start();
   send("Exit");
   EXPECT_TRUE(loop_->run());
   loop_->finish();
   loop_->finish();
+  host_->FormDestroy();
   EXPECT_EQ(rec_.ends, 1);
+  EXPECT_EQ(frees_, 30) << "the music and the 29 effects";
 }
 
 TEST_F(HostTest, AStillPictureIsDrawnOnce) {

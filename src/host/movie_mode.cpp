@@ -1,6 +1,7 @@
 #include "host/movie_mode.h"
 
-#include "audio/sound_commands.h"
+#include "audio/sound_bank.h"
+#include "audio/sound_folders.h"
 #include "channel/command_channel.h"
 #include "host/host.h"
 #include "platform/registry/registry.h"
@@ -19,42 +20,30 @@ class Replies final : public channel::ReplyWriter {
   Host& host_;
 };
 
-// Stands in until the sound bank is built.
-class Silence final : public audio::SoundCommands {
- public:
-  void SelectFile(const std::string&) override {}
-  void SetVolume(int32_t) override {}
-  void Play(const std::string&) override {}
-  void PlayRestart(const std::string&) override {}
-  void SetTrack(const std::string&, int32_t) override {}
-  void PlayLoop(const std::string&) override {}
-  void Stop(const std::string&) override {}
-  void Pause(const std::string&) override {}
-};
-
 }  // namespace
 
 struct MovieMode::Parts {
-  explicit Parts(Host& host)
+  Parts(Host& host, audiolib::AudioLib& audio)
       : registry(registry::Registry::open_default()),
         store(registry),
+        sounds(audio, audio::game_data_folders(), [&host](const std::string& title) { host.set_title(title); }),
         replies(host),
         channel(store, sounds, replies, [&host] { host.terminate(); }) {}
 
   registry::Registry registry;
   store::Store store;
-  Silence sounds;
+  audio::SoundBank sounds;
   Replies replies;
   channel::CommandChannel channel;
 };
 
-MovieMode::MovieMode(Host& host, audiolib::AudioLib*) : parts_(std::make_unique<Parts>(host)) {}
+MovieMode::MovieMode(Host& host, audiolib::AudioLib& audio) : parts_(std::make_unique<Parts>(host, audio)) {}
 
 MovieMode::~MovieMode() = default;
 
-bool MovieMode::start_sound() { return true; }
+void MovieMode::start_sound() { parts_->sounds.start(); }
 
-void MovieMode::free_sound() {}
+void MovieMode::free_sound() { parts_->sounds.free_all(); }
 
 void MovieMode::write_first_run_defaults() { store::write_first_run_defaults(parts_->registry); }
 

@@ -15,12 +15,13 @@ class Host;
 
 class MovieMode {
  public:
-  MovieMode(Host& host, audiolib::AudioLib* audio);
+  MovieMode(Host& host, audiolib::AudioLib& audio);
   ~MovieMode();
 
-  // Initialises the audio library and loads the sound bank, clearing both selections; false when
-  // the library or a file failed.
-  bool start_sound();
+  // Initialises the audio library and loads the sound bank, clearing both selections; a failure
+  // shows in the window's title.
+  void start_sound();
+  // The music and the 29 effects, in table order, once.
   void free_sound();
 
   // The volumes a first run starts with.

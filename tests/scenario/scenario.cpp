@@ -100,52 +100,52 @@ DataHome::~DataHome() {
   std::filesystem::remove_all(path_, ignored);
 }
 
-std::vector<Line> Run::all(std::string_view kind) const {
+std::vector<Line> Transcript::all(std::string_view kind) const {
   std::vector<Line> out;
   for (const auto& l : lines)
     if (l.kind == kind) out.push_back(l);
   return out;
 }
 
-std::vector<Line> Run::named(std::string_view kind, std::string_view name) const {
+std::vector<Line> Transcript::named(std::string_view kind, std::string_view name) const {
   std::vector<Line> out;
   for (const auto& l : lines)
     if (l.kind == kind && l.field(0) == name) out.push_back(l);
   return out;
 }
 
-std::optional<Line> Run::last(std::string_view kind, std::string_view name) const {
+std::optional<Line> Transcript::last(std::string_view kind, std::string_view name) const {
   const auto found = named(kind, name);
   if (found.empty()) return std::nullopt;
   return found.back();
 }
 
-std::optional<std::string> Run::get(std::string_view name) const {
+std::optional<std::string> Transcript::get(std::string_view name) const {
   const auto l = last("get", name);
   if (!l) return std::nullopt;
   return l->field(1);
 }
 
-std::optional<std::string> Run::var(std::string_view name) const {
+std::optional<std::string> Transcript::var(std::string_view name) const {
   const auto l = last("var", name);
   if (!l) return std::nullopt;
   return l->field(1);
 }
 
 // Dump lines carry the rectangle first: x, y, w, h, then the text or label.
-bool Run::shows_text(std::string_view part) const {
+bool Transcript::shows_text(std::string_view part) const {
   for (const auto& l : lines)
     if (l.kind == "text" && l.field(4).find(part) != std::string::npos) return true;
   return false;
 }
 
-bool Run::shows_button(std::string_view label) const {
+bool Transcript::shows_button(std::string_view label) const {
   for (const auto& l : lines)
     if (l.kind == "button" && l.field(4) == label) return true;
   return false;
 }
 
-Run run(const std::string& script, const Options& options) {
+Transcript run(const std::string& script, const Options& options) {
   std::optional<DataHome> fresh;
   if (!options.home) fresh.emplace();
   const DataHome& home = options.home ? *options.home : *fresh;
@@ -187,7 +187,7 @@ Run run(const std::string& script, const Options& options) {
   while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }
 
-  Run r;
+  Transcript r;
   r.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   std::stringstream lines(text);
   for (std::string l; std::getline(lines, l);) r.lines.push_back(parse_line(l));
@@ -196,6 +196,13 @@ Run run(const std::string& script, const Options& options) {
   std::error_code ignored;
   std::filesystem::remove_all(work, ignored);
   return r;
+}
+
+Transcript run(const std::string& script, const DataHome& home, uint64_t seed) {
+  Options options;
+  options.home = &home;
+  options.seed = seed;
+  return run(script, options);
 }
 
 std::string quoted(std::string_view text) {

@@ -45,7 +45,7 @@ struct Options {
   const DataHome* home = nullptr;   // none: a fresh folder for this run only
 };
 
-struct Run {
+struct Transcript {
   int status = -1;             // the exit status
   std::vector<Line> lines;     // in the order printed
   std::string errors;          // what went to standard error
@@ -74,8 +74,11 @@ struct Run {
   bool shows_button(std::string_view label) const;
 };
 
-// Runs quelt-headless on the script.
-Run run(const std::string& script, const Options& options = {});
+// Runs quelt-headless on the script. (Set Options' fields one by one: designated initializers
+// that leave fields out do not pass the build's warnings.)
+Transcript run(const std::string& script, const Options& options = {});
+// ... keeping the store in `home`, to follow it from run to run.
+Transcript run(const std::string& script, const DataHome& home, uint64_t seed = 1);
 
 // The script as quelt-headless reads a quoted text.
 std::string quoted(std::string_view text);

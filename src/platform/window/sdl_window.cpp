@@ -1,0 +1,221 @@
+#include "platform/window/sdl_window.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "render/scene_renderer.h"
+
+namespace quelt::window {
+
+namespace {
+
+constexpr int kStageWidth = 800;
+constexpr int kStageHeight = 600;
+
+[[noreturn]] void fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
+
+// SDL quietly falls back to a driver that shows nothing when no display server is running; the
+// game then seems to start and the player sees nothing at all.
+void require_display() {
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  if (asked && *asked) return;
+  const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (driver == "offscreen" || driver == "dummy" || driver.empty())
+    throw std::runtime_error(
+        "no display found: Quelt needs a graphical desktop (X11 or Wayland). Start it from a desktop "
+        "session, or check that DISPLAY or WAYLAND_DISPLAY is set.");
+}
+
+movie::Key key_of(SDL_Keycode k) {
+  switch (k) {
+    case SDLK_ESCAPE: return movie::Key::escape;
+    case SDLK_SPACE: return movie::Key::space;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return movie::Key::enter;
+    case SDLK_BACKSPACE: return movie::Key::backspace;
+    case SDLK_LEFT: return movie::Key::left;
+    case SDLK_RIGHT: return movie::Key::right;
+    case SDLK_UP: return movie::Key::up;
+    case SDLK_DOWN: return movie::Key::down;
+    default: return movie::Key::other;
+  }
+}
+
+Event::Button button_of(Uint8 b) {
+  if (b == SDL_BUTTON_LEFT) return Event::Button::left;
+  if (b == SDL_BUTTON_RIGHT) return Event::Button::right;
+  return Event::Button::other;
+}
+
+// The design-state window is small and the renderer draws an 800 x 600 stage: a smaller client
+// area is drawn as the middle of a stage scaled to cover it.
+movie::Scene to_stage(const movie::Scene& scene, int width, int height) {
+  const double f = std::max(kStageWidth / double(width), kStageHeight / double(height));
+  const double ox = (kStageWidth - width * f) / 2, oy = (kStageHeight - height * f) / 2;
+  auto map = [&](movie::Rect r) { return movie::Rect{ox + r.x * f, oy + r.y * f, r.w * f, r.h * f}; };
+  movie::Scene out;
+  for (movie::Item item : scene.items) {
+    std::visit(
+        [&](auto& it) {
+          it.box = map(it.box);
+          if constexpr (std::is_same_v<std::decay_t<decltype(it)>, movie::Text>) it.size *= f;
+        },
+        item);
+    out.add(std::move(item));
+  }
+  return out;
+}
+
+}  // namespace
+
+SdlWindow::SdlWindow() {
+  SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");  // the host minimises on its own
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    throw std::runtime_error(std::string("no display found: ") + SDL_GetError());
+  try {
+    require_display();
+    window_ = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kStageWidth, kStageHeight,
+                               SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) fail("cannot make the window");
+    renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (!renderer_) fail("cannot draw in the window");
+    scene_renderer_ = std::make_unique<render::SceneRenderer>(renderer_);
+  } catch (...) {
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw;
+  }
+}
+
+SdlWindow::~SdlWindow() {
+  scene_renderer_.reset();  // its textures go before the renderer that made them
+  SDL_DestroyRenderer(renderer_);
+  SDL_DestroyWindow(window_);  // leaving full screen gives the desktop its mode back
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+// The movie runtime is part of the program, so its view is always there.
+void SdlWindow::create_movie_view() {}
+
+void SdlWindow::set_title(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
+
+void SdlWindow::set_frame(Frame frame) { SDL_SetWindowBordered(window_, frame == Frame::titled ? SDL_TRUE : SDL_FALSE); }
+
+void SdlWindow::set_client_size(int width, int height) {
+  client_width_ = width;
+  client_height_ = height;
+  if (!(SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN)) SDL_SetWindowSize(window_, width, height);
+  fit_logical_size();
+}
+
+void SdlWindow::fit_logical_size() { SDL_RenderSetLogicalSize(renderer_, client_width_, client_height_); }
+
+void SdlWindow::center() { SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED); }
+
+void SdlWindow::minimize() { SDL_MinimizeWindow(window_); }
+
+void SdlWindow::restore() { SDL_RestoreWindow(window_); }
+
+void SdlWindow::set_display(int width, int height, int bits) {
+  display_width_ = width;
+  display_height_ = height;
+  display_bits_ = bits;
+}
+
+void SdlWindow::initialize_display() {
+  SDL_SetWindowFullscreen(window_, 0);
+  if (full_screen_option_ && SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+    SDL_SetWindowFullscreen(window_, 0);
+    throw DisplayModeError(display_width_, display_height_, display_bits_);
+  }
+  if (!full_screen_option_) SDL_SetWindowSize(window_, client_width_, client_height_);
+  fit_logical_size();
+}
+
+void SdlWindow::show() { SDL_ShowWindow(window_); }
+
+void SdlWindow::present(const movie::Scene& scene) {
+  if (client_width_ == kStageWidth && client_height_ == kStageHeight)
+    scene_renderer_->draw(scene);
+  else
+    scene_renderer_->draw(to_stage(scene, client_width_, client_height_));
+  SDL_RenderPresent(renderer_);
+  if (!presented_) {
+    presented_ = true;
+    if (on_first_present) on_first_present();
+  }
+}
+
+bool SdlWindow::escape_down() {
+  SDL_PumpEvents();
+  return SDL_GetKeyboardState(nullptr)[SDL_SCANCODE_ESCAPE] != 0;
+}
+
+uint64_t SdlWindow::now_ms() { return SDL_GetTicks64(); }
+
+std::optional<Event> SdlWindow::wait_event(uint64_t timeout_ms) {
+  SDL_Event e;
+  const int wait = static_cast<int>(std::min<uint64_t>(timeout_ms, 1000));
+  if (!SDL_WaitEventTimeout(&e, wait)) return std::nullopt;
+  return translate(e);
+}
+
+std::optional<Event> SdlWindow::translate(const SDL_Event& e) const {
+  auto at = [&](Event::Kind kind, double x, double y) {
+    Event ev = event_of(kind);
+    ev.x = std::clamp(x, 0.0, double(client_width_));
+    ev.y = std::clamp(y, 0.0, double(client_height_));
+    return ev;
+  };
+  switch (e.type) {
+    case SDL_QUIT: return event_of(Event::Kind::quit);
+    case SDL_WINDOWEVENT:
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_CLOSE: return event_of(Event::Kind::quit);
+        case SDL_WINDOWEVENT_FOCUS_GAINED: return event_of(Event::Kind::activate);
+        case SDL_WINDOWEVENT_FOCUS_LOST: return event_of(Event::Kind::deactivate);
+        case SDL_WINDOWEVENT_MINIMIZED: return event_of(Event::Kind::minimize);
+        case SDL_WINDOWEVENT_RESTORED: return event_of(Event::Kind::restore);
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: return event_of(Event::Kind::expose);
+        default: return std::nullopt;
+      }
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET: return event_of(Event::Kind::expose);
+    case SDL_MOUSEMOTION: return at(Event::Kind::mouse_move, e.motion.x, e.motion.y);
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      Event ev = at(e.type == SDL_MOUSEBUTTONDOWN ? Event::Kind::button_down : Event::Kind::button_up, e.button.x,
+                    e.button.y);
+      ev.button = button_of(e.button.button);
+      return ev;
+    }
+    case SDL_MOUSEWHEEL: {
+      Event ev = event_of(Event::Kind::wheel);
+      ev.wheel = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+      return ev;
+    }
+    case SDL_KEYDOWN: {
+      Event ev = event_of(Event::Kind::key_down);
+      ev.key = key_of(e.key.keysym.sym);
+      return ev;
+    }
+    case SDL_TEXTINPUT: {
+      Event ev = event_of(Event::Kind::text);
+      ev.text = e.text.text;
+      return ev;
+    }
+    default: return std::nullopt;
+  }
+}
+
+void SdlWindow::message_box(const std::string& title, const std::string& text) {
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), window_);
+}
+
+}  // namespace quelt::window

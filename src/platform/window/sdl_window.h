@@ -1,0 +1,62 @@
+#pragma once
+// The game's window over SDL2. Full screen is the desktop's own mode with the stage scaled to fill
+// it, aspect kept, black bars; windowed is a client area of the asked size with a title bar and a
+// close box. SDL's logical size is the client area's, so pointer positions arrive in its units
+// (stage units for the movie) in both modes.
+
+#include <SDL.h>
+
+#include <functional>
+#include <memory>
+
+#include "platform/window/window.h"
+
+namespace quelt::render {
+class SceneRenderer;
+}
+
+namespace quelt::window {
+
+class SdlWindow final : public Window {
+ public:
+  // Makes the window, hidden, in the titled design state. Throws std::runtime_error with a
+  // message for the player when there is no display to show it on.
+  SdlWindow();
+  ~SdlWindow() override;
+  SdlWindow(const SdlWindow&) = delete;
+  SdlWindow& operator=(const SdlWindow&) = delete;
+
+  void create_movie_view() override;
+  void set_title(const std::string& title) override;
+  void set_frame(Frame frame) override;
+  void set_client_size(int width, int height) override;
+  void center() override;
+  void minimize() override;
+  void restore() override;
+  void set_full_screen_option(bool on) override { full_screen_option_ = on; }
+  void set_display(int width, int height, int bits) override;
+  void initialize_display() override;
+  void show() override;
+  void present(const movie::Scene& scene) override;
+  bool escape_down() override;
+  uint64_t now_ms() override;
+  std::optional<Event> wait_event(uint64_t timeout_ms) override;
+  void message_box(const std::string& title, const std::string& text) override;
+
+  // Called once, right after the first picture is on the screen (start-up measurements).
+  std::function<void()> on_first_present;
+
+ private:
+  std::optional<Event> translate(const SDL_Event& e) const;
+  void fit_logical_size();
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<render::SceneRenderer> scene_renderer_;
+  int client_width_ = 0, client_height_ = 0;
+  int display_width_ = 0, display_height_ = 0, display_bits_ = 0;
+  bool full_screen_option_ = false;
+  bool presented_ = false;
+};
+
+}  // namespace quelt::window

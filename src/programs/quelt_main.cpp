@@ -1,0 +1,41 @@
+// quelt: the game in its window.
+//
+// --timing prints, on standard error, the wall clock (nanoseconds since the epoch) at which the
+// first picture was presented: scripts/measure-window reads it.
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <random>
+
+#include "host/game.h"
+#include "host/host.h"
+#include "host/loop.h"
+#include "platform/audiolib/devices.h"
+#include "platform/window/sdl_window.h"
+
+int main(int argc, char** argv) {
+  const bool timing = argc > 1 && std::strcmp(argv[1], "--timing") == 0;
+  try {
+    quelt::window::SdlWindow window;
+    if (timing)
+      window.on_first_present = [] {
+        const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
+            std::chrono::system_clock::now().time_since_epoch());
+        std::fprintf(stderr, "first-frame %lld\n", static_cast<long long>(ns.count()));
+      };
+    quelt::host::HostParts parts;
+    parts.make_movie = quelt::host::make_game_movie;
+    parts.seed = std::random_device{}();
+    parts.audio = quelt::audiolib::make_device_audio();
+    quelt::host::Host host(window, std::move(parts));
+    host.start();
+    quelt::host::Loop loop(host, window);
+    loop.run();
+    loop.finish();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "Quelt: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}
