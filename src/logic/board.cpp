@@ -4,7 +4,7 @@
 
 namespace quelt::logic {
 
-void LogicBoard::start(int level) {
+void LogicBoard::start(int level, const Look& look) {
   level_ = std::clamp(level, 1, kLevels);
   const LevelDef& def = level_def(level_);
   colors_ = def.colors;
@@ -20,25 +20,30 @@ void LogicBoard::start(int level) {
         nextbugs_.push_back(1);
       }
       balls_[i][j] = colors_[0];
+      looks_[i][j] = look ? look() : 0;
     }
 }
 
-int& LogicBoard::cell(Side side, int line, int k) {
+int& LogicBoard::at(int (&grid)[kSize][kSize], Side side, int line, int k) {
   switch (side) {
-    case Side::left: return balls_[k][line];
-    case Side::right: return balls_[kSize - 1 - k][line];
-    case Side::top: return balls_[line][k];
-    case Side::bottom: return balls_[line][kSize - 1 - k];
+    case Side::left: return grid[k][line];
+    case Side::right: return grid[kSize - 1 - k][line];
+    case Side::top: return grid[line][k];
+    case Side::bottom: return grid[line][kSize - 1 - k];
   }
-  return balls_[0][0];
+  return grid[0][0];
 }
 
-int LogicBoard::shoot(Side side, int line) {
+int LogicBoard::shoot(Side side, int line, int look) {
   line = std::clamp(line, 0, kSize - 1);
   const int shot = nextbugs_.front();
   const int pushed = back_colors(cell(side, line, kSize - 1));
-  for (int k = kSize - 1; k > 0; --k) cell(side, line, k) = cell(side, line, k - 1);
+  for (int k = kSize - 1; k > 0; --k) {
+    cell(side, line, k) = cell(side, line, k - 1);
+    look_at(side, line, k) = look_at(side, line, k - 1);
+  }
   cell(side, line, 0) = colors_[shot];
+  look_at(side, line, 0) = look;
 
   ++moves_;
   count(shot, -1);
@@ -53,7 +58,7 @@ int LogicBoard::shoot(Side side, int line) {
   return pushed;
 }
 
-bool LogicBoard::undo() {
+bool LogicBoard::undo(int look) {
   if (undo_dir_.empty()) return false;
   const Side side = undo_dir_.back();
   const bool row = side == Side::left || side == Side::right;
@@ -65,8 +70,12 @@ bool LogicBoard::undo() {
   undo_bug_.pop_back();
 
   const int taken = back_colors(cell(side, line, 0));
-  for (int k = 0; k < kSize - 1; ++k) cell(side, line, k) = cell(side, line, k + 1);
+  for (int k = 0; k < kSize - 1; ++k) {
+    cell(side, line, k) = cell(side, line, k + 1);
+    look_at(side, line, k) = look_at(side, line, k + 1);
+  }
   cell(side, line, kSize - 1) = colors_[pushed];
+  look_at(side, line, kSize - 1) = look;
 
   // The pushed-off bug leaves the back of the queue and the taken-out one goes into the gun.
   count(nextbugs_.back(), -1);

@@ -51,4 +51,24 @@ bool GunRing::step(int& pos, int target) const {
   return false;
 }
 
+GunRing::Point GunRing::point(int pos, double cell, double dist) const {
+  constexpr double kPi = 3.14159265358979323846;
+  const double u = std::fmod(static_cast<double>(pos - 1) / k_, 4.0 * n_ + 4);
+  const double far = cell * (n_ - 1);
+  const double n = n_;
+  // Sides are straight runs of n - 1 cells; each corner is a quarter circle spanning two units.
+  auto corner = [&](double cx, double cy, double start_deg, double t, double facing0) {
+    const double a = (start_deg + 90 * t) * kPi / 180;
+    return Point{cx + dist * std::cos(a), cy + dist * std::sin(a), facing0 + 90 * t};
+  };
+  if (u <= n - 1) return {u * cell, -dist, 0};
+  if (u <= n + 1) return corner(far, 0, -90, (u - (n - 1)) / 2, 0);
+  if (u <= 2 * n) return {far + dist, (u - n - 1) * cell, 90};
+  if (u <= 2 * n + 2) return corner(far, far, 0, (u - 2 * n) / 2, 90);
+  if (u <= 3 * n + 1) return {(3 * n + 1 - u) * cell, far + dist, 180};
+  if (u <= 3 * n + 3) return corner(0, far, 90, (u - (3 * n + 1)) / 2, 180);
+  if (u <= 4 * n + 2) return {-dist, (4 * n + 2 - u) * cell, 270};
+  return corner(0, 0, 180, (u - (4 * n + 2)) / 2, 270);
+}
+
 }  // namespace quelt::lesson

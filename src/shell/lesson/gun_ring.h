@@ -34,8 +34,35 @@ class GunRing {
   // beyond it. Returns true when the gun was already there, which is when it may shoot.
   bool step(int& pos, int target) const;
 
+  // Where position `pos` lies, in board units (cell (0, 0) centred at the origin), for a ring
+  // `dist` units outside the cell centres of the edge; and the way the gun faces, in degrees
+  // (0 when it points down at the board from the top).
+  struct Point {
+    double x, y, facing;
+  };
+  Point point(int pos, double cell, double dist) const;
+
  private:
   int n_, k_;
+};
+
+// A gun on its ring: the target from the pointer, the travel, and whether it may shoot.
+struct Gun {
+  GunRing ring;
+  double cell;
+  int n;
+  Aim target{};
+  int pos = 1;
+  bool ready_to_shoot = false;
+
+  Gun(int n_cells, int per_cell, double cell_units) : ring(n_cells, per_cell), cell(cell_units), n(n_cells) {}
+
+  // One frame with the pointer at (x, y) in board units; `hold` keeps the target (the button is
+  // down).
+  void frame(double x, double y, bool hold) {
+    if (!hold) target = aim_at(x, y, cell, n);
+    ready_to_shoot = ring.step(pos, ring.position(target));
+  }
 };
 
 }  // namespace quelt::lesson

@@ -1,0 +1,375 @@
+#include "logic/logic_game.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "logic/board.h"
+#include "logic/board_view.h"
+#include "logic/layout.h"
+#include "logic/pause_menu.h"
+#include "logic/solution.h"
+#include "platform/movie/tween.h"
+#include "shell/lesson/gun_ring.h"
+#include "shell/lesson/lesson.h"
+
+namespace quelt::logic {
+
+namespace {
+namespace L = layout;
+using movie::Rect;
+
+constexpr int kGlideFrames = 5;
+
+class LogicGame final : public shell::GameClip {
+ public:
+  explicit LogicGame(shell::Shell& shell) {
+    auto& rt = shell.rt();
+    // A stored level may arrive as text; anything unusable starts at the first level.
+    const double stored = rt.get("last_lev").number();
+    level_ = stored == stored ? std::clamp(static_cast<int>(stored), 1, kLevels) : 1;
+    score_ = 0;
+    if (!rt.get("skiptutorial").truthy() && !already_tutored_) {
+      already_tutored_ = true;
+      lessons_.start("logic_tutor", shell, [this, &shell] { level1(shell); });
+    } else {
+      level1(shell);
+    }
+  }
+
+  void tick(shell::Shell& shell) override;
+
+ private:
+  enum class Phase { tutorial, play, result, complete };
+
+  void level1(shell::Shell& shell);
+  void next_level(shell::Shell& shell);
+  void pausegame() { gamepaused_ = true; }
+  void resumegame() {
+    gamepaused_ = false;
+    menu_shown_ = false;
+    mouse_downed_ = false;
+    zpressed_ = false;
+  }
+  void open_menu(shell::Shell& shell, bool by_button);
+  void save_and_exit(shell::Shell& shell);
+  void game_complete(shell::Shell& shell);
+  bool mouse_on() const { return phase_ == Phase::play && !gamepaused_ && !glide_.active && !level_complete_; }
+
+  void handle_flags(shell::Shell& shell);
+  void play_input(shell::Shell& shell);
+  void shoot(shell::Shell& shell);
+  void undo_pressed(shell::Shell& shell);
+  void rotate_queue() { board_.rotate(); }
+  void after_glide(shell::Shell& shell);
+
+  void draw(shell::Shell& shell);
+  void draw_hud(shell::Shell& shell);
+  void result_panel(shell::Shell& shell);
+  void complete_screen(shell::Shell& shell);
+  void text(shell::Shell& shell, std::string s, Rect box, double size, bool bold = false,
+            movie::Align align = movie::Align::left);
+  int gun_color() const { return board_.colors()[static_cast<size_t>(board_.nextbugs().front())]; }
+
+  Phase phase_ = Phase::tutorial;
+  LogicBoard board_;
+  lesson::Gun gun_{kSize, 5, L::kCell};
+  lesson::LessonPlayer lessons_;
+  PauseMenu menu_;
+  movie::Tweens tweens_;
+  Glide glide_;
+  std::vector<Faller> fallers_;
+
+  int level_ = 1;
+  int level_display_ = 1;  // level_ of the "УРОВЕНЬ:" display
+  int score_ = 0;
+  int cur_lev_score_ = 0;
+  bool already_tutored_ = false;
+  bool mouse_downed_ = false;
+  bool zpressed_ = false;
+  bool gamepaused_ = false;
+  bool menu_shown_ = false;
+  bool level_complete_ = false;
+  bool result_due_ = false;  // the level was solved on the last frame
+  bool rotate_pressed_ = false;
+  int appear_ = 0;  // frames since the gun bug appeared
+  int charge_ = 0;  // frames the button has been held with the gun ready
+};
+
+void LogicGame::level1(shell::Shell& shell) {
+  auto& rt = shell.rt();
+  shell.snd("level_start");
+  shell.music("Music_" + std::to_string(1 + level_ % 3) + ".mo3");
+  board_.start(level_, [&rt] { return rt.random(4); });
+  glide_ = {};
+  level_display_ = level_;
+  level_complete_ = board_.check_matrix();
+  phase_ = Phase::play;
+  gamepaused_ = menu_shown_ = false;
+  appear_ = 0;
+}
+
+void LogicGame::next_level(shell::Shell& shell) {
+  level_ = std::min(level_ + 1, kLevels);
+  already_tutored_ = true;
+  zpressed_ = false;
+  mouse_downed_ = false;
+  level1(shell);
+}
+
+void LogicGame::open_menu(shell::Shell& shell, bool by_button) {
+  if (by_button) zpressed_ = true;
+  pausegame();
+  menu_shown_ = true;
+  menu_.open(shell);
+  shell.snd("show_menu");
+}
+
+void LogicGame::save_and_exit(shell::Shell& shell) {
+  auto& rt = shell.rt();
+  rt.fscommand("saveScore", std::to_string(score_));
+  rt.fscommand("setLevel", std::to_string(level_));
+  rt.fscommand("setGameScore", std::to_string(score_));
+  shell.return_with_score(score_, "logic");
+}
+
+void LogicGame::game_complete(shell::Shell& shell) {
+  auto& rt = shell.rt();
+  rt.fscommand("saveScore", std::to_string(score_));
+  rt.set("showscore", true);
+  rt.set("sv_score", score_);
+  rt.set("sv_type", "logic");
+  rt.set("sv_player", rt.get("last_player"));
+  phase_ = Phase::complete;
+}
+
+void LogicGame::tick(shell::Shell& shell) {
+  auto& rt = shell.rt();
+  if (result_due_) {  // the frame after the one that solved the level
+    result_due_ = false;
+    pausegame();
+    cur_lev_score_ = 1000 * level_ - board_.moves();
+    score_ += cur_lev_score_;
+    phase_ = Phase::result;
+  }
+  tweens_.step();
+
+  if (phase_ != Phase::tutorial && rt.input().key(movie::Key::space) && !lessons_.active()) rotate_queue();
+
+  draw(shell);
+  if (lessons_.active()) {
+    lessons_.tick(shell);
+    return;
+  }
+
+  handle_flags(shell);
+  if (menu_shown_) {
+    switch (menu_.tick(shell)) {
+      case PauseMenu::Action::none: break;
+      case PauseMenu::Action::resume:
+        if (phase_ == Phase::play) resumegame();
+        else menu_shown_ = false, zpressed_ = false;  // the result panel stays up
+        break;
+      case PauseMenu::Action::restart:
+        zpressed_ = false;
+        level_ -= 1;
+        next_level(shell);
+        break;
+      case PauseMenu::Action::save_and_exit: save_and_exit(shell); return;
+      case PauseMenu::Action::lesson: lessons_.start("logic_tutor", shell); break;
+    }
+    return;
+  }
+
+  switch (phase_) {
+    case Phase::tutorial: break;
+    case Phase::play: play_input(shell); break;
+    case Phase::result: result_panel(shell); break;
+    case Phase::complete: complete_screen(shell); break;
+  }
+}
+
+// Escape and focus loss: they open the menu, and the menu acts on them and clears both, each
+// frame it shows.
+void LogicGame::handle_flags(shell::Shell& shell) {
+  auto& rt = shell.rt();
+  if (phase_ == Phase::complete || phase_ == Phase::tutorial) return;
+  const bool escape = rt.get("escape_downed").is_text("true");
+  const bool deactivated = rt.get("deactivated").is_text("true");
+  if (!menu_shown_) {
+    if (escape || deactivated) {
+      open_menu(shell, false);
+      rt.set("escape_downed", false);
+      rt.set("deactivated", false);
+    }
+    return;
+  }
+  if (escape && menu_.escape() == PauseMenu::Action::resume) {
+    if (phase_ == Phase::play) resumegame();
+    else menu_shown_ = false, zpressed_ = false;
+  }
+  rt.set("escape_downed", false);
+  rt.set("deactivated", false);
+}
+
+void LogicGame::play_input(shell::Shell& shell) {
+  auto& rt = shell.rt();
+  auto& ui = shell.ui();
+  const movie::Input& in = rt.input();
+  const double bx = in.mouse_x - L::kBoardX, by = in.mouse_y - L::kBoardY;
+
+  if (ui.button("Меню", L::kMenuButton, !gamepaused_)) {
+    open_menu(shell, true);
+    return;
+  }
+  if (ui.button("Отменить ход", L::kUndoButton, !gamepaused_)) undo_pressed(shell);
+
+  // The rotation button lies invisible over the column of next bugs.
+  const bool over_rotate = L::kRotateArea.contains(in.mouse_x, in.mouse_y);
+  if (in.left_pressed) rotate_pressed_ = over_rotate;
+  if (in.left_released) {
+    if (rotate_pressed_ && over_rotate) rotate_queue();
+    rotate_pressed_ = false;
+  }
+
+  if (gamepaused_) return;
+  if (!zpressed_) gun_.frame(bx, by, mouse_downed_);
+  if (in.left_released) {
+    const bool was_down = mouse_downed_;
+    mouse_downed_ = false;
+    charge_ = 0;
+    if (was_down && mouse_on() && gun_.ready_to_shoot && bx > L::kLeftPanelEdge && by < L::kBottomBarEdge && !zpressed_)
+      shoot(shell);
+  }
+  if (in.left_pressed && mouse_on()) mouse_downed_ = true;
+  if (mouse_downed_ && gun_.ready_to_shoot && by < L::kBottomBarEdge) ++charge_;
+  else charge_ = 0;
+}
+
+void LogicGame::shoot(shell::Shell& shell) {
+  auto& rt = shell.rt();
+  const lesson::Aim aim = gun_.target;
+  // The far end's bug leaves the board; it falls from where it stood.
+  double fx = 0, fy = 0;
+  switch (aim.side) {
+    case Side::left: fx = 9, fy = aim.line; break;
+    case Side::right: fx = 0, fy = aim.line; break;
+    case Side::top: fx = aim.line, fy = 9; break;
+    case Side::bottom: fx = aim.line, fy = 0; break;
+  }
+  const int i = static_cast<int>(fx), j = static_cast<int>(fy);
+  Faller f;
+  f.color = board_.ball(i, j);
+  f.x = L::stage_x(L::kCell * fx);
+  f.y = L::stage_y(L::kCell * fy);
+  f.rotation = 90.0 * board_.look(i, j);
+  const double push = 4;
+  f.vx = aim.side == Side::left ? push : aim.side == Side::right ? -push : 0;
+  f.vy = aim.side == Side::top ? push : aim.side == Side::bottom ? -push * 3 : -6;
+  f.spin = rt.random(2) ? 9 : -9;
+  fallers_.push_back(f);
+
+  board_.shoot(aim.side, aim.line, rt.random(4));
+  shell.snd("bugs_hit_" + std::to_string(1 + rt.random(3)));
+  appear_ = 0;
+  glide_ = {true, aim.side, aim.line, 0};
+  tweens_.start(0, 1, kGlideFrames, [this](double v) { glide_.progress = v; },
+                [this, &shell] { after_glide(shell); });
+}
+
+void LogicGame::after_glide(shell::Shell& shell) {
+  glide_ = {};
+  if (!board_.check_matrix()) return;
+  level_complete_ = true;
+  board_.clear_undo();
+  shell.snd("level_complete");
+  result_due_ = true;
+}
+
+void LogicGame::undo_pressed(shell::Shell& shell) {
+  if (!mouse_on()) return;
+  board_.undo(shell.rt().random(4));
+  appear_ = 0;  // with nothing to undo, only the gun bug appears again
+}
+
+void LogicGame::text(shell::Shell& shell, std::string s, Rect box, double size, bool bold, movie::Align align) {
+  movie::Text t;
+  t.text = std::move(s);
+  t.box = box;
+  t.size = size;
+  t.bold = bold;
+  t.align = align;
+  shell.rt().scene().add(t);
+}
+
+void LogicGame::draw(shell::Shell& shell) {
+  auto& scene = shell.rt().scene();
+  movie::Sprite bg;
+  bg.art = "background";
+  bg.code = 12;
+  bg.state = level_ % 2 == 0 ? 1 : 0;
+  bg.box = {0, 0, 800, 600};
+  scene.add(bg);
+  if (phase_ == Phase::tutorial) return;
+
+  draw_board(scene, board_, glide_);
+  const movie::Input& in = shell.rt().input();
+  if (!gamepaused_ && !menu_shown_) {
+    const lesson::Aim pointed = lesson::aim_at(in.mouse_x - L::kBoardX, in.mouse_y - L::kBoardY, L::kCell, kSize);
+    draw_line_highlight(scene, pointed, gun_color());
+  }
+  ++appear_;
+  double scale = std::min(1.0, appear_ / 5.0);
+  if (charge_ > 0) scale *= 1.0 + 0.12 * ((charge_ / 2) % 4) / 3.0;  // throbs while held
+  draw_gun(scene, gun_, gun_color(), scale);
+  draw_queue(scene, board_);
+  draw_fallers(scene, fallers_);
+  draw_hud(shell);
+}
+
+void LogicGame::draw_hud(shell::Shell& shell) {
+  text(shell, "УРОВЕНЬ: " + std::to_string(level_display_), {20, 14, 200, 30}, 22, true);
+  text(shell, "ХОДЫ: " + std::to_string(board_.moves()), {20, 42, 200, 24}, 18);
+  text(shell, "ОЧКИ: " + std::to_string(score_), {600, 14, 190, 30}, 20, false, movie::Align::right);
+  if (phase_ != Phase::play || gamepaused_) {
+    shell.ui().button("Меню", L::kMenuButton, false);
+    shell.ui().button("Отменить ход", L::kUndoButton, false);
+  }
+}
+
+void LogicGame::result_panel(shell::Shell& shell) {
+  movie::Sprite panel;
+  panel.art = "panel";
+  panel.code = 1;
+  panel.box = {200, 150, 400, 300};
+  shell.rt().scene().add(panel);
+  text(shell, "Очки на текущем уровне:", {220, 175, 360, 30}, 20, false, movie::Align::center);
+  text(shell, std::to_string(cur_lev_score_), {220, 205, 360, 34}, 28, true, movie::Align::center);
+  text(shell, "всего Очков:", {220, 250, 360, 30}, 20, false, movie::Align::center);
+  text(shell, std::to_string(score_), {220, 280, 360, 34}, 28, true, movie::Align::center);
+  text(shell, "ваши ходы: " + std::to_string(board_.moves()) + "    лучшее решение: " + std::to_string(par(level_)),
+       {220, 325, 360, 26}, 17, false, movie::Align::center);
+  if (shell.ui().button("OK", {325, 375, 150, 44})) {
+    if (level_ == kLevels) game_complete(shell);
+    else next_level(shell);
+  }
+}
+
+void LogicGame::complete_screen(shell::Shell& shell) {
+  movie::Sprite panel;
+  panel.art = "panel";
+  panel.code = 1;
+  panel.box = {170, 140, 460, 320};
+  shell.rt().scene().add(panel);
+  text(shell, "Поздравляем!", {190, 170, 420, 40}, 30, true, movie::Align::center);
+  text(shell, "Все головоломки решены.", {190, 220, 420, 30}, 20, false, movie::Align::center);
+  text(shell, "всего Очков:", {190, 270, 420, 30}, 20, false, movie::Align::center);
+  text(shell, std::to_string(score_), {190, 300, 420, 36}, 30, true, movie::Align::center);
+  if (shell.ui().button("OK", {325, 385, 150, 44})) shell.goto_frame("main");
+}
+
+}  // namespace
+
+std::unique_ptr<shell::GameClip> make_logic_game(shell::Shell& shell) { return std::make_unique<LogicGame>(shell); }
+
+}  // namespace quelt::logic

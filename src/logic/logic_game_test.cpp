@@ -1,0 +1,240 @@
+#include "logic/logic_game.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "logic/game_driver.h"
+#include "logic/levels.h"
+#include "logic/solution.h"
+
+namespace quelt::logic {
+namespace {
+
+using ::testing::ElementsAre;
+using lesson::Side;
+using testing::GameDriver;
+
+// Stage points that aim at a line from outside the board (1.5 cells out).
+void aim(GameDriver& g, Side side, int line) {
+  const double along = 40.0 * line;
+  switch (side) {
+    case Side::left: g.mouse(330 - 60, 80 + along); break;
+    case Side::right: g.mouse(330 + 420, 80 + along); break;
+    case Side::top: g.mouse(330 + along, 80 - 60); break;
+    case Side::bottom: g.mouse(330 + along, 80 + 420); break;
+  }
+}
+
+void shoot(GameDriver& g, Side side, int line) {
+  aim(g, side, line);
+  g.frames(15);
+  g.click(g.rt().input().mouse_x, g.rt().input().mouse_y);
+  g.frames(6);
+}
+
+struct LogicGameTest : ::testing::Test {
+  GameDriver g{make_logic_game};
+  void SetUp() override {
+    g.set("skiptutorial", "true");
+    g.set("last_lev", "1");
+    g.set("last_player", "Ната");
+    g.frames(1);
+  }
+  void solve_level_one() {
+    for (int round = 0; round < 7; ++round)
+      for (int c = 3; c <= 6; ++c) shoot(g, Side::top, c);
+    g.frames(1);
+  }
+  std::vector<int> next_bugs() {  // the colours shown in the column of next bugs, top down
+    std::vector<int> out;
+    for (const auto& s : g.items<movie::Sprite>())
+      if (s.art == "bug" && s.box.x == 95) out.push_back(s.code);
+    return out;
+  }
+};
+
+TEST_F(LogicGameTest, StartsLevelOneWithItsSoundAndMusic) {
+  EXPECT_TRUE(g.shows_text("УРОВЕНЬ: 1"));
+  EXPECT_THAT(g.sounds, ElementsAre("level_start"));
+  EXPECT_THAT(g.musics, ElementsAre("Music_2.mo3"));
+}
+
+TEST_F(LogicGameTest, SolvingLevelOneScoresThousandLessTheShotsAndShowsThePar) {
+  solve_level_one();
+  EXPECT_TRUE(g.shows_text("Очки на текущем уровне:"));
+  EXPECT_TRUE(g.shows_text("972"));
+  EXPECT_TRUE(g.shows_text("всего Очков:"));
+  EXPECT_TRUE(g.shows_text("лучшее решение: " + std::to_string(par(1))));
+  ASSERT_TRUE(g.press("OK"));
+  g.frames(1);
+  EXPECT_TRUE(g.shows_text("УРОВЕНЬ: 2"));
+  EXPECT_EQ(g.musics.back(), "Music_3.mo3");
+  EXPECT_TRUE(g.shows_text("ОЧКИ: 972"));
+}
+
+TEST_F(LogicGameTest, UndoneShotsStillCount) {
+  for (int k = 0; k < 5; ++k) shoot(g, Side::left, k);
+  for (int k = 0; k < 5; ++k) {
+    ASSERT_TRUE(g.press("Отменить ход"));
+    g.frames(1);
+  }
+  EXPECT_TRUE(g.shows_text("ХОДЫ: 5"));
+  solve_level_one();
+  EXPECT_TRUE(g.shows_text("967"));
+}
+
+TEST_F(LogicGameTest, TheGunMustHaveArrivedBeforeItShoots) {
+  aim(g, Side::top, 3);
+  g.frames(15);
+  g.click(330 - 60, 80 + 200);  // straight to the left side: the gun is still on its way
+  g.frames(6);
+  EXPECT_TRUE(g.shows_text("ХОДЫ: 0"));
+  g.frames(15);
+  g.click(330 - 60, 80 + 200);
+  g.frames(6);
+  EXPECT_TRUE(g.shows_text("ХОДЫ: 1"));
+}
+
+TEST_F(LogicGameTest, NoShotOverTheLeftPanelOrTheBottomBar) {
+  struct Case { double x, y; bool shoots; } cases[] = {
+      {230, 200, false},  // board x = -100
+      {231, 200, true},
+      {450, 540, false},  // board y = 460
+      {450, 539, true},
+  };
+  int moves = 0;
+  for (const Case& c : cases) {
+    g.mouse(c.x, c.y);
+    g.frames(15);
+    g.click(c.x, c.y);
+    g.frames(6);
+    moves += c.shoots;
+    EXPECT_TRUE(g.shows_text("ХОДЫ: " + std::to_string(moves))) << c.x << "," << c.y;
+  }
+}
+
+TEST_F(LogicGameTest, RotationTurnsTheFirstSixQueueEntries) {
+  // Eleven shots into column 0: the queue becomes five ones, ten zeros, a one.
+  for (int k = 0; k < 11; ++k) shoot(g, Side::top, 0);
+  EXPECT_THAT(next_bugs(), ElementsAre(1, 1, 1, 1, 4));
+  g.key(movie::Key::space);
+  EXPECT_THAT(next_bugs(), ElementsAre(1, 1, 1, 4, 1));
+  shoot(g, Side::top, 9);
+  EXPECT_THAT(next_bugs(), ElementsAre(1, 1, 4, 1, 4));  // the seventh entry did not move
+}
+
+TEST_F(LogicGameTest, EscapeOpensAndClosesTheMenu) {
+  g.host_flag("escape_downed");
+  g.frames(1);
+  EXPECT_TRUE(g.shows_text("ПАУЗА"));
+  EXPECT_TRUE(g.var("escape_downed").is_bool());
+  EXPECT_THAT(g.sounds, ::testing::Contains("show_menu"));
+  ASSERT_TRUE(g.press("Помощь"));
+  g.frames(1);
+  EXPECT_TRUE(g.shows_text("Расположите жуков в соответствии с цветом подложки."));
+  g.host_flag("escape_downed");
+  g.frames(1);
+  EXPECT_TRUE(g.shows_text("ПАУЗА"));  // back to the main page
+  g.host_flag("escape_downed");
+  g.frames(1);
+  EXPECT_FALSE(g.shows_text("ПАУЗА"));
+}
+
+TEST_F(LogicGameTest, MenuButtonThenEscapeResumesAndShootingWorksAgain) {
+  ASSERT_TRUE(g.press("Меню"));
+  g.frames(1);
+  EXPECT_TRUE(g.shows_text("ПАУЗА"));
+  g.host_flag("escape_downed");
+  g.frames(1);
+  EXPECT_FALSE(g.shows_text("ПАУЗА"));
+  shoot(g, Side::right, 4);
+  EXPECT_TRUE(g.shows_text("ХОДЫ: 1"));
+}
+
+TEST_F(LogicGameTest, FocusLossPausesAndAShotInFlightStillLands) {
+  aim(g, Side::top, 3);
+  g.frames(15);
+  g.click(330 + 120, 20);
+  g.host_flag("deactivated");
+  g.frames(6);
+  EXPECT_TRUE(g.shows_text("ПАУЗА"));
+  EXPECT_TRUE(g.shows_text("ХОДЫ: 1"));
+  ASSERT_TRUE(g.press("Продолжить"));
+  shoot(g, Side::top, 3);
+  EXPECT_TRUE(g.shows_text("ХОДЫ: 2"));
+}
+
+TEST_F(LogicGameTest, SaveAndExitSendsScoreLevelAndScoreThenShowsTheTable) {
+  g.host_flag("escape_downed");
+  g.frames(1);
+  ASSERT_TRUE(g.press("Сохранить и выйти"));
+  EXPECT_THAT(g.commands, ElementsAre(movie::Command{"saveScore", "0"}, movie::Command{"setLevel", "1"},
+                                      movie::Command{"setGameScore", "0"}));
+  EXPECT_THAT(g.frames_gone_to, ElementsAre("main"));
+  EXPECT_TRUE(g.var("showscore").truthy());
+  EXPECT_EQ(g.var("sv_type").text(), "logic");
+  EXPECT_EQ(g.var("sv_player").text(), "Ната");
+  EXPECT_EQ(g.var("sv_score").number(), 0);
+}
+
+TEST_F(LogicGameTest, RestartKeepsTheScoreAndResetsTheMoves) {
+  solve_level_one();
+  g.host_flag("escape_downed");  // the menu over the result panel
+  g.frames(1);
+  ASSERT_TRUE(g.press("Начать уровень заново"));
+  g.frames(1);
+  EXPECT_TRUE(g.shows_text("УРОВЕНЬ: 1"));
+  EXPECT_TRUE(g.shows_text("ХОДЫ: 0"));
+  EXPECT_TRUE(g.shows_text("ОЧКИ: 972"));
+}
+
+TEST_F(LogicGameTest, OptionsSendTheMusicVolumeWithoutItsCueFactor) {
+  g.host_flag("escape_downed");
+  g.frames(1);
+  ASSERT_TRUE(g.press("Настройки"));
+  g.commands.clear();
+  // The music thumb stands at 0: x = 190 + 179. Drag it to the middle of its travel.
+  g.mouse(190 + 179, 90 + 112);
+  g.down();
+  g.frames(1);
+  g.mouse(190 + 179 + 67.5, 90 + 112);
+  g.frames(1);
+  g.up();
+  g.frames(1);
+  EXPECT_THAT(g.commands, ElementsAre(movie::Command{"setMusicVolume", "50"}, movie::Command{"SelectFile", "Music.mo3"},
+                                      movie::Command{"SetVolume", "32"}));
+}
+
+// Continuing a stored level starts there with a score of 0; the tutorial comes first when on.
+TEST(LogicGameRun, ContinuedGameShowsTheLessonThenItsLevel) {
+  GameDriver g{make_logic_game};
+  g.set("last_lev", "4");
+  g.frames(1);
+  EXPECT_TRUE(g.shows_text("Следуйте инструкциям"));
+  ASSERT_TRUE(g.press("Пропустить урок"));
+  g.frames(1);
+  EXPECT_TRUE(g.shows_text("УРОВЕНЬ: 4"));
+  EXPECT_TRUE(g.shows_text("ОЧКИ: 0"));
+  EXPECT_EQ(g.musics.back(), "Music_2.mo3");
+}
+
+TEST(LogicGameRun, EveryStoredSolutionSolvesItsLevel) {
+  for (int level = 1; level <= kLevels; ++level) {
+    GameDriver g{make_logic_game};
+    g.set("skiptutorial", "true");
+    g.set("last_lev", std::to_string(level));
+    g.frames(1);
+    const auto moves = parse_solution(best_solution(level));
+    ASSERT_TRUE(moves && !moves->empty()) << level;
+    for (const Move& m : *moves) {
+      for (int r = 0; r < m.rotations; ++r) g.key(movie::Key::space);
+      shoot(g, m.side, m.line);
+    }
+    g.frames(1);
+    EXPECT_TRUE(g.shows_text(std::to_string(1000 * level - static_cast<int>(moves->size())))) << level;
+    EXPECT_TRUE(g.shows_text("Очки на текущем уровне:")) << level;
+  }
+}
+
+}  // namespace
+}  // namespace quelt::logic

@@ -1,0 +1,46 @@
+#pragma once
+// A lesson shown over a game: a demonstration board, a practice board, and the panels around
+// them. Lessons are made by name; a game plays them through a LessonPlayer on its clip.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "shell/shell.h"
+
+namespace quelt::lesson {
+
+class Lesson {
+ public:
+  enum class Outcome {
+    running,
+    next,      // the completion button of a lesson with a successor
+    finished,  // the completion button at the end of a chain
+    skipped,   // the skip button
+  };
+  virtual ~Lesson() = default;
+  // One frame: the lesson handles the pointer and the host's flags and draws itself on top.
+  virtual Outcome tick(shell::Shell& shell) = 0;
+  // The lesson that follows this one in its chain, or empty.
+  virtual std::string_view next() const { return {}; }
+};
+
+// nullptr for a name that is no lesson.
+std::unique_ptr<Lesson> make_lesson(std::string_view name, shell::Shell& shell);
+
+// The lesson slot of a game clip. A chain's lessons follow each other on it; the end of the chain
+// or a skip calls `tutor_complete` once, clears it, and empties the slot.
+class LessonPlayer {
+ public:
+  // Replaces whatever lesson is showing. `tutor_complete` may be empty (replays from a help page).
+  void start(std::string_view name, shell::Shell& shell, std::function<void()> tutor_complete = {});
+  bool active() const { return lesson_ != nullptr; }
+  void tick(shell::Shell& shell);
+
+ private:
+  std::unique_ptr<Lesson> lesson_;
+  std::function<void()> tutor_complete_;
+};
+
+}  // namespace quelt::lesson

@@ -1,0 +1,100 @@
+#include "shell/lesson/lesson_frame.h"
+
+namespace quelt::lesson {
+
+namespace {
+using movie::Rect;
+
+// The two boards sit side by side, the demonstration on the left, each centred on its half.
+constexpr double kScale = 0.7;
+constexpr double kBoardsY = 300;
+double origin(double centre, int n) { return centre - kLessonCell * (n - 1) / 2 * kScale; }
+
+void add_text(shell::Shell& shell, std::string_view s, Rect box, double size, bool bold = false) {
+  movie::Text t;
+  t.text = std::string(s);
+  t.box = box;
+  t.size = size;
+  t.bold = bold;
+  t.wrap = true;
+  t.align = movie::Align::center;
+  shell.rt().scene().add(t);
+}
+
+void add_panel(shell::Shell& shell, int code, Rect box) {
+  movie::Sprite s;
+  s.art = "panel";
+  s.code = code;
+  s.box = box;
+  shell.rt().scene().add(s);
+}
+}  // namespace
+
+LessonFrame::LessonFrame(const LessonDef& def)
+    : def_(def),
+      demo_(def.n, origin(215, def.n), origin(kBoardsY, def.n), kScale),
+      practice_(def.n, origin(585, def.n), origin(kBoardsY, def.n), kScale) {
+  demo_.set(def.initial);
+  practice_.set(def.initial);
+  demo_.set_tiles(def.tiles);
+  practice_.set_tiles(def.tiles);
+  if (!def.title_card.empty()) {
+    label_ = std::string(def.title_card);
+    gamepaused_ = true;
+  }
+}
+
+Lesson::Outcome LessonFrame::tick(shell::Shell& shell) {
+  auto& rt = shell.rt();
+  auto& ui = shell.ui();
+  // The blocker: the game beneath sees none of the pointer while a lesson is up.
+  add_panel(shell, 2, {0, 0, 800, 600});
+  movie::Sprite bg;
+  bg.art = "background";
+  bg.code = 13;
+  bg.box = {30, 30, 740, 540};
+  rt.scene().add(bg);
+  add_text(shell, def_.instruction, {50, 42, 700, 84}, 17);
+  add_text(shell, "пример", {80, 440, 270, 24}, 15);
+  add_text(shell, "ваша очередь", {450, 440, 270, 24}, 15);
+
+  if (!gamepaused_ && !completed_) {
+    const auto& esc = rt.get("escape_downed");
+    const auto& deact = rt.get("deactivated");
+    if (esc.is_text("true") || deact.is_text("true")) {
+      rt.set(esc.is_text("true") ? "escape_downed" : "deactivated", false);
+      label_ = "пауза";
+      gamepaused_ = true;
+      shell.snd("show_menu");
+    }
+  }
+
+  play(shell, gamepaused_ || completed_);
+
+  if (ui.button("Пропустить урок", {50, 505, 220, 44}, !completed_)) return Outcome::skipped;
+  if (def_.toggle) {
+    const char* label = toggled_ ? "Показывать уроки" : "Не показывать уроки";
+    if (ui.button(label, {430, 505, 320, 44}, !completed_, "lesson_toggle")) {
+      toggled_ = !toggled_;
+      rt.set("skiptutorial", toggled_);
+    }
+  }
+
+  if (completed_) {
+    add_panel(shell, 0, {230, 190, 340, 210});
+    add_text(shell, def_.completion, {250, 215, 300, 100}, 22, true);
+    if (ui.button("OK", {325, 330, 150, 44})) return def_.next.empty() ? Outcome::finished : Outcome::next;
+  } else if (gamepaused_) {
+    add_panel(shell, 0, {250, 220, 300, 160});
+    add_text(shell, label_, {270, 240, 260, 40}, 26, true);
+    if (ui.button("Продолжить", {310, 310, 180, 44})) {
+      rt.set("escape_downed", false);
+      rt.set("deactivated", false);
+      gamepaused_ = false;
+      resumed();
+    }
+  }
+  return Outcome::running;
+}
+
+}  // namespace quelt::lesson

@@ -1,0 +1,37 @@
+#pragma once
+// What every lesson shows around its two boards: the blocker, the instruction, the pause overlay
+// and title card, the completion panel, the skip button and the tutorial toggle.
+
+#include <string>
+
+#include "shell/lesson/lesson.h"
+#include "shell/lesson/lesson_board.h"
+#include "shell/lesson/lesson_def.h"
+
+namespace quelt::lesson {
+
+class LessonFrame : public Lesson {
+ public:
+  explicit LessonFrame(const LessonDef& def);
+  Outcome tick(shell::Shell& shell) final;
+  std::string_view next() const override { return def_.next; }
+
+ protected:
+  // One frame of the boards while the lesson runs; `paused` while the overlay or the completion
+  // panel is up.
+  virtual void play(shell::Shell& shell, bool paused) = 0;
+  // The overlay's button was pressed: the lesson goes on.
+  virtual void resumed() {}
+  void complete() { completed_ = true; }
+
+  const LessonDef& def_;
+  LessonBoard demo_, practice_;
+  std::string label_;  // the overlay's text
+
+ private:
+  bool gamepaused_ = false;
+  bool completed_ = false;
+  bool toggled_ = false;  // the toggle's second state
+};
+
+}  // namespace quelt::lesson

@@ -1,0 +1,31 @@
+#include "shell/lesson/lesson.h"
+
+#include <utility>
+
+namespace quelt::lesson {
+
+void LessonPlayer::start(std::string_view name, shell::Shell& shell, std::function<void()> tutor_complete) {
+  lesson_ = make_lesson(name, shell);
+  tutor_complete_ = lesson_ ? std::move(tutor_complete) : std::function<void()>{};
+  if (!lesson_ && tutor_complete) tutor_complete();  // no such lesson: carry on as if skipped
+}
+
+void LessonPlayer::tick(shell::Shell& shell) {
+  if (!lesson_) return;
+  switch (lesson_->tick(shell)) {
+    case Lesson::Outcome::running: return;
+    case Lesson::Outcome::next: {
+      const std::string name(lesson_->next());
+      lesson_ = make_lesson(name, shell);
+      if (lesson_) return;
+      break;
+    }
+    case Lesson::Outcome::finished:
+    case Lesson::Outcome::skipped: break;
+  }
+  lesson_.reset();
+  // The game may start a level, or even another lesson, from its callback.
+  if (auto done = std::exchange(tutor_complete_, {})) done();
+}
+
+}  // namespace quelt::lesson

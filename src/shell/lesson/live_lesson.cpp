@@ -1,0 +1,69 @@
+#include "shell/lesson/live_lesson.h"
+
+#include "shell/lesson/highlight.h"
+
+namespace quelt::lesson {
+
+LiveLesson::LiveLesson(const LessonDef& def, shell::Shell& shell) : LessonFrame(def), rules_(make_live_rules()) {
+  bug_ = draw_bug(shell);
+  rules_->start(def.initial, def.n);
+  demonstration_.show(def.initial, {Side::left, 1, bug_, {}, {}});
+  turn_ready();
+}
+
+int LiveLesson::draw_bug(shell::Shell& shell) const {
+  return def_.live_bug ? def_.live_bug : 11 + shell.rt().random(8);
+}
+
+void LiveLesson::turn_ready() {
+  if (++__t >= 4) complete();
+}
+
+void LiveLesson::play(shell::Shell& shell, bool paused) {
+  auto& scene = shell.rt().scene();
+  const movie::Input& in = shell.rt().input();
+  demonstration_.tick(shell, paused);
+
+  if (settling_) {
+    practice_.set(rules_->cells());
+    practice_.draw(scene);
+    if (!paused && rules_->step(shell)) {
+      settling_ = false;
+      practice_.set(rules_->cells());
+      if (!def_.live_bug) bug_ = draw_bug(shell);
+      turn_ready();
+    }
+    return;
+  }
+
+  Gun& gun = practice_.gun();
+  const double px = practice_.board_x(in.mouse_x), py = practice_.board_y(in.mouse_y);
+  const bool strong = bug_ >= 11 && bug_ <= 18;
+  if (!paused) {
+    gun.frame(px, py, mouse_downed_);
+    if (in.left_released && mouse_downed_) {
+      mouse_downed_ = false;
+      if (strong) shell.sndstop("power_pump");
+      if (gun.ready_to_shoot) {
+        if (rules_->shoot(gun.target.side, gun.target.line, bug_)) {
+          shell.snd(strong ? "power_start" : "bugs_hit_" + std::to_string(1 + shell.rt().random(3)));
+          settling_ = true;
+        } else {
+          shell.snd("bad_move");
+        }
+      }
+    }
+    if (in.left_pressed) {
+      mouse_downed_ = true;
+      if (strong) shell.snd("power_pump");
+    }
+  }
+  charge_ = mouse_downed_ && !paused ? charge_ + 1 : 0;
+  practice_.set(rules_->cells());
+  practice_.draw(scene);
+  if (settling_) return;
+  practice_.draw_gun(scene, bug_, 1.0 + 0.04 * ((charge_ / 2) % 4));
+  if (!paused) practice_.draw_outline(scene, aim_at(px, py, kLessonCell, def_.n), highlight_color(bug_));
+}
+
+}  // namespace quelt::lesson

@@ -1,0 +1,31 @@
+#pragma once
+// A lesson whose practice board plays under the adventure rules and ends after three shots.
+
+#include <memory>
+
+#include "shell/lesson/demonstration.h"
+#include "shell/lesson/lesson_frame.h"
+#include "shell/lesson/live_rules.h"
+
+namespace quelt::lesson {
+
+class LiveLesson final : public LessonFrame {
+ public:
+  LiveLesson(const LessonDef& def, shell::Shell& shell);
+
+ private:
+  void play(shell::Shell& shell, bool paused) override;
+  void resumed() override { demonstration_.restart(); }
+  int draw_bug(shell::Shell& shell) const;
+  void turn_ready();
+
+  Demonstration demonstration_{demo_};
+  std::unique_ptr<LiveRules> rules_;
+  int bug_ = 0;  // the gun's bug
+  int __t = 0;   // settled turns: one for the setup, one for each shot
+  bool settling_ = false;
+  bool mouse_downed_ = false;
+  int charge_ = 0;
+};
+
+}  // namespace quelt::lesson
