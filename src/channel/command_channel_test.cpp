@@ -122,7 +122,8 @@ TEST_F(ChannelTest, EachModeValueHasItsSetterAndGetter) {
   for (const auto& r : rows) {
     send(r.setter, std::string("text of ") + r.stored);
     EXPECT_EQ(value(kRecord1, r.stored), std::string("text of ") + r.stored);
-    EXPECT_THAT(send(r.getter, "A"), ElementsAre(Reply{r.reply, std::string("text of ") + r.stored}));
+    EXPECT_THAT(send(r.getter, "A"),
+                ElementsAre(Reply{r.reply, std::string("text of ") + r.stored}));
     EXPECT_THAT(send(r.getter, "B"), ElementsAre(Reply{r.reply, ""}));
   }
   send("setPlayer", "B");  // no record: nothing is stored

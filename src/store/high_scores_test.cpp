@@ -108,7 +108,8 @@ TEST_F(HighScoresTest, AGameTypeOutsideZeroToTwoIsRefusedAfterTheRead) {
 TEST(SortTable, DescendingWithEqualScoresKeepingTheirOrder) {
   ScoreTable t;
   const int32_t scores[] = {1, 3, 2, 3, 0, 3, 9, 1, 1, 2};
-  for (size_t i = 0; i < t.size(); ++i) t[i] = {std::string(1, static_cast<char>('a' + i)), scores[i]};
+  for (size_t i = 0; i < t.size(); ++i)
+    t[i] = {std::string(1, static_cast<char>('a' + i)), scores[i]};
   sort_table(t);
   std::string order;
   for (const auto& e : t) order += e.name;

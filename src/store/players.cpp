@@ -128,7 +128,8 @@ std::vector<Players::Scores> Players::scores(const std::string& player) {
   std::vector<Scores> found;
   scan([&](int32_t, registry::Key& record, const std::string& name) {
     if (name == player)
-      found.push_back({record.read("AdvScore"), record.read("EndlScore"), record.read("PuzzScore")});
+      found.push_back(
+          {record.read("AdvScore"), record.read("EndlScore"), record.read("PuzzScore")});
     return true;
   });
   return found;

@@ -157,7 +157,8 @@ void open_store(Registry::Impl& impl) {
     if (verdict == Verdict::failed) return open_empty(impl, reason);
 
     auto aside = move_aside(impl.file, reason);
-    if (!aside) return open_empty(impl, "it is not a Quelt store and cannot be moved aside: " + reason);
+    if (!aside)
+      return open_empty(impl, "it is not a Quelt store and cannot be moved aside: " + reason);
     std::cerr << "quelt: " << impl.file.string() << " is not a Quelt store; moved it to "
               << aside->string() << " and started a fresh store\n";
   }
