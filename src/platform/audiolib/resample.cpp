@@ -10,7 +10,7 @@ namespace quelt::audiolib {
 
 namespace {
 
-constexpr int kZeroCrossings = 16;  // on each side of the kernel's centre
+constexpr int kZeroCrossings = 10;  // on each side of the kernel's centre
 constexpr int64_t kMaxPhases = 1024;
 
 double blackman(double x) {  // x in -1..1
@@ -61,9 +61,11 @@ std::vector<float> resample(const std::vector<float>& frames, int channels, int 
     const int64_t first = base - half + 1;
     const int t_begin = static_cast<int>(std::max<int64_t>(0, -first));
     const int t_end = static_cast<int>(std::min<int64_t>(taps, in_frames - first));
+    const float* in = frames.data() + (first + t_begin) * channels;
     for (int c = 0; c < channels; ++c) {
       float acc = 0;
-      for (int t = t_begin; t < t_end; ++t) acc += k[t] * frames[static_cast<size_t>((first + t) * channels + c)];
+      const float* x = in + c;
+      for (int t = t_begin; t < t_end; ++t, x += channels) acc += k[t] * *x;
       out[static_cast<size_t>(i * channels + c)] = acc;
     }
   }
