@@ -8,6 +8,7 @@
 #include "host/trace_line.h"
 #include "platform/audiolib/devices.h"
 #include "platform/window/null_window.h"
+#include "render/png.h"
 
 namespace quelt::host {
 
@@ -98,7 +99,7 @@ class Driver {
     else if (n == "set") host_->SetVariable(d.args[0], d.args[1]);
     else if (n == "get") get(d.args[0]);
     else if (n == "dump") dump_scene(host_->scene(), host_->trace_frame(), out_);
-    else if (n == "shot") throw ScriptError(d.line, "shot: no offscreen renderer in this build yet");
+    else if (n == "shot") shot(d);
     settle();
     return !host_->terminated();
   }
@@ -162,6 +163,14 @@ class Driver {
     e.key = k;
     window_.push(e);
     frames(1);
+  }
+
+  void shot(const Directive& d) {
+    try {
+      render::save_png(host_->scene(), d.args[0]);
+    } catch (const std::exception& e) {
+      throw ScriptError(d.line, std::string("shot: ") + e.what());
+    }
   }
 
   void get(const std::string& name) {
