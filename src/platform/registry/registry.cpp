@@ -34,7 +34,7 @@ std::optional<Key> Registry::open_key(std::string_view path) {
   std::string p = normalise(path);
   Statement st = impl_->prepare("SELECT 1 FROM keys WHERE path = ?1");
   if (!st.bind(1, p).step("read")) return std::nullopt;
-  return Key(*this, std::move(p));
+  return Key(*impl_, std::move(p));
 }
 
 Key Registry::create_key(std::string_view path) {
@@ -46,7 +46,7 @@ Key Registry::create_key(std::string_view path) {
     st.bind(1, std::string_view(p).substr(0, end)).step("write");
     if (end == std::string::npos) break;
   }
-  return Key(*this, std::move(p));
+  return Key(*impl_, std::move(p));
 }
 
 void Registry::delete_key(std::string_view path) {
@@ -62,7 +62,7 @@ void Registry::delete_key(std::string_view path) {
 }
 
 std::string Key::read(std::string_view name) const {
-  Statement st = registry_->impl_->prepare(
+  Statement st = impl_->prepare(
       "SELECT data FROM key_values WHERE path = ?1 AND name = ?2");
   if (!st.bind(1, path_).bind(2, name).step("read")) return "";
   return st.text(0);
@@ -70,14 +70,14 @@ std::string Key::read(std::string_view name) const {
 
 void Key::write(std::string_view name, std::string_view value) {
   // A name that differs only in case writes the same value, which keeps its first spelling.
-  Statement st = registry_->impl_->prepare(
+  Statement st = impl_->prepare(
       "INSERT INTO key_values (path, name, data) VALUES (?1, ?2, ?3) "
       "ON CONFLICT (path, name) DO UPDATE SET data = excluded.data");
   st.bind(1, path_).bind(2, name).bind(3, value).step("write");
 }
 
 void Key::delete_value(std::string_view name) {
-  Statement st = registry_->impl_->prepare(
+  Statement st = impl_->prepare(
       "DELETE FROM key_values WHERE path = ?1 AND name = ?2");
   st.bind(1, path_).bind(2, name).step("write");
 }

@@ -19,22 +19,7 @@ class Error : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-class Registry;
-
-// An open key: reads and writes its values. Valid while its registry lives; closing is dropping it.
-class Key {
- public:
-  const std::string& path() const { return path_; }
-  std::string read(std::string_view name) const;
-  void write(std::string_view name, std::string_view value);
-  void delete_value(std::string_view name);
-
- private:
-  friend class Registry;
-  Key(Registry& registry, std::string path) : registry_(&registry), path_(std::move(path)) {}
-  Registry* registry_;
-  std::string path_;
-};
+class Key;
 
 class Registry {
  public:
@@ -62,9 +47,23 @@ class Registry {
   struct Impl;
 
  private:
-  friend class Key;
   friend class Transaction;
   std::unique_ptr<Impl> impl_;
+};
+
+// An open key: reads and writes its values. Valid while its registry lives; closing is dropping it.
+class Key {
+ public:
+  const std::string& path() const { return path_; }
+  std::string read(std::string_view name) const;
+  void write(std::string_view name, std::string_view value);
+  void delete_value(std::string_view name);
+
+ private:
+  friend class Registry;
+  Key(Registry::Impl& impl, std::string path) : impl_(&impl), path_(std::move(path)) {}
+  Registry::Impl* impl_;
+  std::string path_;
 };
 
 // "$XDG_DATA_HOME/quelt/registry.sqlite", or under "~/.local/share" when XDG_DATA_HOME is unset,
