@@ -28,7 +28,7 @@ void Menu::tick() {
     next_ = ScreenId::main_menu;
   } else {
     screen_->poll(*this);
-    if (!next_) screen_->show(*this);
+    if (!next_) show();
   }
   // A screen may lead straight on to another (the main menu to the high scores after a game);
   // each switch is bounded so a wrong turn can never lock the frame.
@@ -38,9 +38,20 @@ void Menu::tick() {
     rt().scene().clear();
     screen_ = make_screen(id);
     screen_->enter(*this);
-    if (!next_) screen_->show(*this);
+    if (!next_) show();
   }
   next_.reset();
+}
+
+void Menu::show() {
+  auto& items = rt().scene().items;
+  const size_t mark = items.size();
+  screen_->show(*this);
+  if (next_) return;
+  items.erase(items.begin() + static_cast<std::ptrdiff_t>(mark), items.end());
+  ui().set_redraw(true);
+  screen_->show(*this);
+  ui().set_redraw(false);
 }
 
 }  // namespace quelt::shell

@@ -21,6 +21,8 @@ class Screen {
   virtual ~Screen() = default;
   virtual void enter(Menu&) {}
   virtual void poll(Menu&) {}
+  // Draws the screen and acts on its widgets; run twice a frame, the second time as a redraw in
+  // which no widget acts, so it must do nothing but through its widgets.
   virtual void show(Menu&) = 0;
 };
 
@@ -47,6 +49,9 @@ class Menu {
   std::vector<std::string> pls;
 
  private:
+  // Runs the screen's widgets, then draws it again as their actions left it.
+  void show();
+
   Shell& shell_;
   std::unique_ptr<Screen> screen_;
   std::optional<ScreenId> next_;

@@ -68,6 +68,11 @@ std::string Ui::make_id(std::string_view label, const Rect& box, std::string_vie
 Ui::Pointer Ui::track_pointer(const std::string& key, const Rect& box, bool enabled, bool cues) {
   Pointer p;
   p.over = enabled && box.contains(input_->mouse_x, input_->mouse_y);
+  if (redraw_) {
+    if (p.over) hovered_now_ = key;
+    p.pressed = p.over && pressed_ == key && input_->left_down;
+    return p;
+  }
   if (p.over) {
     hovered_now_ = key;
     if (hovered_ != key && cues && on_event) on_event(UiEvent::hover_enter);
@@ -115,12 +120,12 @@ bool Ui::slider(std::string_view label, const Rect& box, double& thumb_x, std::s
   const Rect thumb{thumb_x - kSliderThumbWidth / 2, box.y, kSliderThumbWidth, box.h};
   const bool over = thumb.contains(input_->mouse_x, input_->mouse_y);
   if (over) hovered_now_ = key;
-  if (over && input_->left_pressed) {
+  if (over && input_->left_pressed && !redraw_) {
     pressed_ = key;
     grip_ = input_->mouse_x - thumb_x;
   }
   bool released = false;
-  if (pressed_ == key && (input_->left_down || input_->left_released)) {
+  if (pressed_ == key && (input_->left_down || input_->left_released) && !redraw_) {
     thumb_x = clamp(input_->mouse_x - grip_);
     if (input_->left_released) {
       pressed_.clear();
@@ -140,9 +145,9 @@ bool Ui::slider(std::string_view label, const Rect& box, double& thumb_x, std::s
 
 bool Ui::text_field(const Rect& box, std::string& text, std::string_view id) {
   const std::string key(id);
-  if (box.contains(input_->mouse_x, input_->mouse_y) && input_->left_pressed) focused_ = key;
+  if (box.contains(input_->mouse_x, input_->mouse_y) && input_->left_pressed && !redraw_) focused_ = key;
   const std::string before = text;
-  if (focused_ == key) {
+  if (focused_ == key && !redraw_) {
     for (Key k : input_->keys)
       if (k == Key::backspace) erase_last_character(text);
     append_typed(text, input_->text);

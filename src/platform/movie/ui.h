@@ -35,6 +35,11 @@ class Ui {
   // Starts a frame: widgets of this frame read `input` and are added to `scene`.
   void begin_frame(const Input& input, Scene& scene);
 
+  // While redrawing, widgets are drawn as they stand and do not act on the pointer or the
+  // keyboard. A screen whose widgets changed its state acts first, then throws that drawing away
+  // and redraws, so the frame shows the state after the actions.
+  void set_redraw(bool on) { redraw_ = on; }
+
   // A push button; true on the frame the left button is released over it after being pressed
   // over it. A disabled button is drawn but ignores the pointer.
   bool button(std::string_view label, const Rect& box, bool enabled = true, std::string_view id = {});
@@ -82,6 +87,7 @@ class Ui {
   std::string pressed_;       // the widget the left button went down on
   std::string focused_;       // the text field with the keyboard focus
   double grip_ = 0;           // where the dragged slider's thumb was gripped, from its centre
+  bool redraw_ = false;
 };
 
 }  // namespace quelt::movie

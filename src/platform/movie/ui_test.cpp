@@ -106,3 +106,31 @@ TEST(UiBackspace, OnAnEmptyFieldDoesNothing) {
 
 }  // namespace
 }  // namespace quelt::movie
+
+namespace quelt::movie {
+namespace {
+
+TEST(UiRedraw, DrawsTheSameWidgetsWithoutActingTwice) {
+  Ui ui;
+  int events = 0;
+  ui.on_event = [&](UiEvent) { ++events; };
+  const Rect box{0, 0, 100, 40};
+  { Frame f(ui, 10, 10, true, true, false); ui.button("ОК", box); }
+  Frame f(ui, 10, 10, false, false, true);
+  f.input.text = "x";
+  std::string text;
+  double x = 0;
+  ui.focus("t");
+  EXPECT_TRUE(ui.button("ОК", box));
+  ui.set_redraw(true);
+  EXPECT_FALSE(ui.button("ОК", box));
+  EXPECT_FALSE(ui.slider("s", {0, 0, 100, 40}, x));
+  EXPECT_FALSE(ui.text_field({0, 50, 100, 20}, text, "t"));
+  ui.set_redraw(false);
+  EXPECT_EQ(events, 2) << "the hover entry and the press, once each";
+  EXPECT_EQ(f.scene.items.size(), 4u);
+  EXPECT_TRUE(f.widget(1).hover);
+}
+
+}  // namespace
+}  // namespace quelt::movie
