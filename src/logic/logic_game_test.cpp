@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "logic/game_driver.h"
+#include "shell/lesson/clip_driver.h"
 #include "logic/levels.h"
 #include "logic/solution.h"
 
@@ -12,7 +12,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using lesson::Side;
-using testing::GameDriver;
+using GameDriver = lesson::testing::ClipDriver;
 
 // Stage points that aim at a line from outside the board (1.5 cells out).
 void aim(GameDriver& g, Side side, int line) {

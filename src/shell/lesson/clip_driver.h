@@ -1,6 +1,6 @@
 #pragma once
 // Plays a game clip in-process the way the root would, with a pointer and keys, for the tests of
-// this folder: the frame loop, the widgets, and a shell that records what the clip asks of it.
+// the games and lessons: the frame loop, the widgets, and a shell that records what is asked of it.
 
 #include <functional>
 #include <memory>
@@ -11,12 +11,12 @@
 #include "platform/movie/random.h"
 #include "shell/shell.h"
 
-namespace quelt::logic::testing {
+namespace quelt::lesson::testing {
 
-class GameDriver final : public shell::Shell {
+class ClipDriver final : public shell::Shell {
  public:
   using Maker = std::function<std::unique_ptr<shell::GameClip>(shell::Shell&)>;
-  explicit GameDriver(Maker make, uint64_t seed = 1)
+  explicit ClipDriver(Maker make, uint64_t seed = 1)
       : make_(std::move(make)), control_(std::make_unique<movie::SeededRandom>(seed)) {
     control_.LoadMovie(std::make_unique<Host>(*this));
   }
@@ -86,7 +86,7 @@ class GameDriver final : public shell::Shell {
  private:
   class Host final : public movie::Movie {
    public:
-    explicit Host(GameDriver& d) : d_(d) {}
+    explicit Host(ClipDriver& d) : d_(d) {}
     void tick(movie::MovieRuntime& rt) override {
       d_.rt_ = &rt;
       d_.ui_.begin_frame(rt.input(), rt.scene());
@@ -95,7 +95,7 @@ class GameDriver final : public shell::Shell {
     }
 
    private:
-    GameDriver& d_;
+    ClipDriver& d_;
   };
 
   void frame() {
@@ -114,4 +114,4 @@ class GameDriver final : public shell::Shell {
   bool was_down_ = false;
 };
 
-}  // namespace quelt::logic::testing
+}  // namespace quelt::lesson::testing

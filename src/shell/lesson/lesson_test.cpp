@@ -1,0 +1,174 @@
+#include "shell/lesson/lesson.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "shell/lesson/clip_driver.h"
+#include "shell/lesson/demonstration.h"
+
+namespace quelt::lesson {
+namespace {
+
+using testing::ClipDriver;
+
+// A game clip that shows one lesson chain and counts the calls of its tutor_complete.
+class LessonClip final : public shell::GameClip {
+ public:
+  LessonClip(std::string name, int& completed) : name_(std::move(name)), completed_(completed) {}
+  void tick(shell::Shell& shell) override {
+    if (!started_) {
+      started_ = true;
+      player_.start(name_, shell, [this] { ++completed_; });
+    }
+    player_.tick(shell);
+  }
+
+ private:
+  std::string name_;
+  int& completed_;
+  bool started_ = false;
+  LessonPlayer player_;
+};
+
+struct LessonTest : ::testing::Test {
+  int completed = 0;
+  std::unique_ptr<ClipDriver> g;
+  void open(const std::string& name) {
+    g = std::make_unique<ClipDriver>([this, name](shell::Shell&) { return std::make_unique<LessonClip>(name, completed); });
+    g->frames(1);
+  }
+  // The stage point just outside line `line` of the practice board of n by n cells.
+  static void practice_point(int n, Side side, int line, double& x, double& y) {
+    const double scale = 0.7, ox = 585 - 60.0 * (n - 1) / 2 * scale, oy = 300 - 60.0 * (n - 1) / 2 * scale;
+    const double far = 60.0 * (n - 1), out = 66, at = 60.0 * line;
+    double bx = at, by = at;
+    if (side == Side::left) bx = -out;
+    if (side == Side::right) bx = far + out;
+    if (side == Side::top) by = -out;
+    if (side == Side::bottom) by = far + out;
+    x = ox + bx * scale;
+    y = oy + by * scale;
+  }
+  void shoot(int n, Side side, int line, int settle = 40) {
+    double x = 0, y = 0;
+    practice_point(n, side, line, x, y);
+    g->mouse(x, y);
+    g->frames(20);
+    g->click(x, y);
+    g->frames(settle);
+  }
+  // Bug codes on the practice board, top down, left to right (the gun's bug lies outside it).
+  std::vector<int> practice(int n = 4) const {
+    const double ox = 585 - 21.0 * (n - 1), oy = 300 - 21.0 * (n - 1), far = 42.0 * (n - 1);
+    std::vector<std::pair<std::pair<double, double>, int>> bugs;
+    for (const auto& s : g->items<movie::Sprite>())
+      if (s.art == "bug" && s.box.cx() > ox - 21 && s.box.cx() < ox + far + 21 && s.box.cy() > oy - 21 &&
+          s.box.cy() < oy + far + 21)
+        bugs.push_back({{s.box.y, s.box.x}, s.code});
+    std::sort(bugs.begin(), bugs.end());
+    std::vector<int> out;
+    for (auto& b : bugs) out.push_back(b.second);
+    return out;
+  }
+};
+
+TEST_F(LessonTest, LogicLessonTakesNoShotBeforeTheFirstDemonstratedClick) {
+  open("logic_tutor");
+  EXPECT_TRUE(g->shows_text("Следуйте инструкциям"));
+  EXPECT_FALSE(g->shows_text("Не показывать уроки"));  // the logic lesson has no toggle
+  shoot(4, Side::right, 1, 5);  // well before frame 59
+  EXPECT_EQ(practice(), std::vector<int>(16, 8));
+  g->frames(Demonstration::kClickFrame);
+  shoot(4, Side::right, 1);
+  EXPECT_EQ(practice()[7], 1);  // row 1 pushed one on from the right
+  EXPECT_EQ(practice()[4], 8);
+}
+
+TEST_F(LessonTest, LogicLessonEndsWhenTheSixStepsHaveMatchedTheTiles) {
+  open("logic_tutor");
+  const int rows[] = {1, 1, 2, 2, 1, 2};
+  for (int r : rows) {
+    g->frames(Demonstration::kClickFrame + 5);  // let the demonstration name the row
+    shoot(4, Side::right, r);
+  }
+  EXPECT_EQ(practice(), (std::vector<int>{8, 8, 8, 8, 8, 1, 1, 8, 8, 1, 1, 8, 8, 8, 8, 8}));
+  EXPECT_TRUE(g->shows_text("Урок окончен"));
+  EXPECT_EQ(completed, 0);
+  ASSERT_TRUE(g->press("OK"));
+  EXPECT_EQ(completed, 1);
+  g->frames(5);
+  EXPECT_FALSE(g->shows_text("Урок окончен"));
+  EXPECT_EQ(completed, 1);
+}
+
+TEST_F(LessonTest, BasicLessonAcceptsOnlyTheDemonstratedMoveThenLeadsToTheNext) {
+  open("tutor1");
+  const std::vector<int> start{2, 3, 1, 4, 5, 6, 7, 8, 1};
+  shoot(3, Side::right, 0);
+  shoot(3, Side::left, 1);
+  EXPECT_EQ(practice(3), start);
+  shoot(3, Side::right, 1);
+  EXPECT_EQ(practice(3), (std::vector<int>{2, 3, 5, 6, 7, 8}));  // row 1 is 5 6 1, column 2 burst
+  EXPECT_TRUE(g->shows_text("УРОК ВЫПОЛНЕН"));
+  ASSERT_TRUE(g->press("OK"));
+  g->frames(1);
+  EXPECT_TRUE(g->shows_text("угловой комбинации"));
+  EXPECT_EQ(completed, 0);
+}
+
+TEST_F(LessonTest, SkipEndsTheWholeChainAtOnce) {
+  open("tutor2");
+  ASSERT_TRUE(g->press("Пропустить урок"));
+  EXPECT_EQ(completed, 1);
+  g->frames(3);
+  EXPECT_FALSE(g->shows_text("Переместите курсор"));
+  EXPECT_EQ(completed, 1);
+}
+
+TEST_F(LessonTest, EscapeShowsThePauseOverlayAndItsButtonResumes) {
+  open("tutor3");
+  g->host_flag("escape_downed");
+  g->frames(1);
+  EXPECT_TRUE(g->shows_text("пауза"));
+  EXPECT_TRUE(g->var("escape_downed").is_bool());
+  EXPECT_THAT(g->sounds, ::testing::Contains("show_menu"));
+  shoot(4, Side::right, 2);
+  EXPECT_EQ(practice()[8], 8);  // paused: nothing taken
+  ASSERT_TRUE(g->press("Продолжить"));
+  g->frames(1);
+  EXPECT_FALSE(g->shows_text("пауза"));
+  shoot(4, Side::right, 2);
+  EXPECT_TRUE(g->shows_text("УРОК ВЫПОЛНЕН"));
+}
+
+TEST_F(LessonTest, ToggleSwitchesTutorialsOffAndOnAgain) {
+  open("tutor1");
+  ASSERT_TRUE(g->press("Не показывать уроки"));
+  EXPECT_TRUE(g->var("skiptutorial").truthy());
+  g->frames(1);
+  ASSERT_TRUE(g->press("Показывать уроки"));
+  EXPECT_FALSE(g->var("skiptutorial").truthy());
+}
+
+TEST_F(LessonTest, BugLessonsOpenOnTheirTitleCard) {
+  open("universal_tutor");
+  EXPECT_TRUE(g->shows_text("Универсальный жук"));
+  shoot(4, Side::left, 1);
+  EXPECT_FALSE(g->shows_text("урок выполнен"));
+  ASSERT_TRUE(g->press("Продолжить"));
+  shoot(4, Side::left, 1);
+  EXPECT_TRUE(g->shows_text("урок выполнен"));
+}
+
+TEST_F(LessonTest, LiveLessonCompletesOnTheThirdSettledShot) {
+  open("power_tutor");
+  shoot(4, Side::top, 0);
+  shoot(4, Side::top, 1);
+  EXPECT_FALSE(g->shows_text("Урок выполнен"));
+  shoot(4, Side::top, 2);
+  EXPECT_TRUE(g->shows_text("Урок выполнен"));
+  EXPECT_THAT(g->sounds, ::testing::Contains("power_pump"));
+}
+
+}  // namespace
+}  // namespace quelt::lesson
