@@ -25,15 +25,6 @@ Spot edge_spot(Scatter& s) {
   return p;
 }
 
-void sitting_bug(cairo_t* cr, int code, double x, double y, double size, double turn) {
-  Saved keep(cr);
-  cairo_translate(cr, x, y);
-  cairo_rotate(cr, turn);
-  cairo_translate(cr, -size / 2, -size / 2);
-  cairo_scale(cr, size / 100, size / 100);
-  draw_bug(cr, code, false);
-}
-
 void short_grass(cairo_t* cr, int count, Rgb dark, Rgb light, uint32_t seed) {
   Scatter s(seed);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -111,12 +102,9 @@ void fallen_leaves(cairo_t* cr, int count, const Rgb* colours, int ncolours, dou
     const Spot p = edge_spot(s);
     const double l = size * s.between(0.6, 1.2);
     const Rgb c = colours[static_cast<int>(s.next() * ncolours) % ncolours];
-    {
-      Saved shadow(cr);
-      cairo_translate(cr, 3, 4);
-      leaf(cr, p.x, p.y, l, l * 0.32, s.between(0, 6.28), rgb(0x1a1208));
-    }
-    leaf(cr, p.x, p.y, l, l * 0.32, s.between(0, 6.28), c);
+    const double a = s.between(0, 6.28);
+    leaf_shadow(cr, p.x, p.y, l, l * 0.32, a, 0.3);
+    leaf(cr, p.x, p.y, l, l * 0.32, a, c);
   }
 }
 
@@ -126,12 +114,45 @@ void dapples(cairo_t* cr, uint32_t seed, double alpha) {
 
 // --- the pictures ---------------------------------------------------------------------------
 
+// A twig reaching in from the stage's top edge with leaves along it.
+void branch(cairo_t* cr, double x0, double y0, double x1, double y1, double sag, int leaves, uint32_t seed) {
+  cairo_move_to(cr, x0, y0);
+  cairo_curve_to(cr, x0 + (x1 - x0) * 0.3, y0 + sag, x0 + (x1 - x0) * 0.7, y1 + sag, x1, y1);
+  set_colour(cr, rgb(0x5a3a1e));
+  cairo_set_line_width(cr, 7);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_stroke(cr);
+  Scatter s(seed);
+  for (int i = 0; i < leaves; ++i) {
+    const double t = (i + 0.5) / leaves, u = 1 - t;
+    // Points along the same curve, near enough for leaf stalks.
+    const double x = u * u * u * x0 + 3 * u * u * t * (x0 + (x1 - x0) * 0.3) + 3 * u * t * t * (x0 + (x1 - x0) * 0.7) +
+                     t * t * t * x1;
+    const double y = u * u * u * y0 + 3 * u * u * t * (y0 + sag) + 3 * u * t * t * (y1 + sag) + t * t * t * y1;
+    const double side = i % 2 ? 1 : -1;
+    const double angle = std::atan2(y1 - y0, x1 - x0) + side * s.between(0.6, 1.1) + 0.5;
+    const double l = s.between(70, 110) * (1 - t * 0.35);
+    leaf_shadow(cr, x, y, l, l * 0.3, angle, 0.18);
+    leaf(cr, x, y, l, l * 0.3, angle, mix(rgb(0x3f8f2e), rgb(0x7cc24a), s.next()));
+  }
+}
+
+void motes(cairo_t* cr, double x, double y, double w, double h, int count, uint32_t seed) {
+  Scatter s(seed);
+  for (int i = 0; i < count; ++i) {
+    const double mx = x + s.between(0, w), my = y + s.between(0, h), r = s.between(1, 2.6);
+    cairo_arc(cr, mx, my, r * 3, 0, 2 * M_PI);
+    glow(cr, mx, my, r * 3, rgb(0xfffbe0), 0.6);
+  }
+}
+
 void menu(cairo_t* cr) {
   vertical_wash(cr, kW, kH, rgb(0xfff1c8), rgb(0xcfe8a4));
   cairo_rectangle(cr, 0, 0, kW, kH);
   glow(cr, 650, 60, 380, rgb(0xfff8d2), 0.95);
   light_rays(cr, 660, 30, 950, 9, 0.22, 3);
   bokeh(cr, kW, 330, 36, {1, 1, 1}, 0.22, 34, 5);
+  motes(cr, 300, 40, 420, 300, 40, 6);
   hill(cr, kW, kH, 318, 22, rgb(0xa4d06c), rgb(0xcbe6a2), 11);
   hill(cr, kW, kH, 372, 26, rgb(0x6fae45), rgb(0x93c95e), 12);
   grass_blades(cr, kW, 610, 250, 230, rgb(0x3d7a2a), rgb(0xa6d862), 13);
@@ -150,8 +171,8 @@ void menu(cairo_t* cr) {
   leaf(cr, 850, 650, 360, 90, M_PI + 0.85, rgb(0x3a852a));
   leaf(cr, 860, 420, 250, 60, M_PI + 0.3, rgb(0x58a83c));
   grass_blades(cr, kW, 625, 130, 140, rgb(0x2f6a22), rgb(0x7dbf45), 19);
-  sitting_bug(cr, 1, 92, 488, 56, 0.6);
-  sitting_bug(cr, 6, 712, 470, 46, -0.5);
+  branch(cr, -20, 30, 250, -10, 40, 7, 20);
+  branch(cr, 830, 60, 660, -10, 30, 5, 21);
   vignette(cr, kW, kH, rgb(0x1d3a12), 0.28);
 }
 

@@ -103,8 +103,8 @@ void seal(cairo_t* cr) {
 
 // The game's own title with a few of its bugs.
 void title(cairo_t* cr) {
-  cairo_rectangle(cr, 0, 0, kLogoW, kLogoH);
-  glow(cr, 200, 150, 200, rgb(0xfff2b0), 0.35);
+  cairo_arc(cr, 200, 150, 150, 0, 2 * M_PI);
+  glow(cr, 200, 150, 150, rgb(0xfff2b0), 0.35);
   spaced_title(cr, "QUELT", 160, 104, rgb(0x7cc242), rgb(0x163d14), 6);
   const int codes[] = {1, 3, 4, 6, 7};
   for (int i = 0; i < 5; ++i) {

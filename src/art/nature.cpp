@@ -92,14 +92,22 @@ void grass_blades(cairo_t* cr, double w, double baseline, double height, int cou
   }
 }
 
-void leaf(cairo_t* cr, double x, double y, double length, double width, double angle, Rgb c) {
-  Saved keep(cr);
-  cairo_translate(cr, x, y);
-  cairo_rotate(cr, angle);
+namespace {
+
+void leaf_path(cairo_t* cr, double length, double width) {
   cairo_move_to(cr, 0, 0);
   cairo_curve_to(cr, length * 0.25, -width, length * 0.7, -width * 0.9, length, 0);
   cairo_curve_to(cr, length * 0.7, width * 0.9, length * 0.25, width, 0, 0);
   cairo_close_path(cr);
+}
+
+}  // namespace
+
+void leaf(cairo_t* cr, double x, double y, double length, double width, double angle, Rgb c) {
+  Saved keep(cr);
+  cairo_translate(cr, x, y);
+  cairo_rotate(cr, angle);
+  leaf_path(cr, length, width);
   {
     Pattern p = linear(0, -width, 0, width);
     p.stop(0, lighten(c, 0.25)).stop(0.5, c).stop(1, darken(c, 0.3));
@@ -109,22 +117,33 @@ void leaf(cairo_t* cr, double x, double y, double length, double width, double a
   set_colour(cr, darken(c, 0.45), 0.6);
   cairo_set_line_width(cr, std::max(1.0, width * 0.06));
   cairo_stroke(cr);
+  leaf_path(cr, length, width);
+  cairo_clip(cr);
   cairo_move_to(cr, 0, 0);
   cairo_curve_to(cr, length * 0.4, -width * 0.05, length * 0.7, 0, length * 0.96, 0);
   set_colour(cr, lighten(c, 0.45), 0.7);
   cairo_set_line_width(cr, std::max(1.0, width * 0.08));
   cairo_stroke(cr);
   cairo_set_line_width(cr, std::max(0.6, width * 0.04));
-  for (int i = 1; i < 6; ++i) {
-    const double t = i / 6.5;
+  for (int i = 1; i < 7; ++i) {
+    const double t = i / 7.5;
     for (double side : {-1.0, 1.0}) {
-      const double half = width * std::sin(t * M_PI) * 0.8;
       cairo_move_to(cr, length * t, 0);
-      cairo_line_to(cr, length * (t + 0.1), side * half);
+      cairo_curve_to(cr, length * (t + 0.06), side * width * 0.3, length * (t + 0.12), side * width * 0.6,
+                     length * (t + 0.16), side * width);
     }
   }
-  set_colour(cr, lighten(c, 0.35), 0.45);
+  set_colour(cr, lighten(c, 0.35), 0.4);
   cairo_stroke(cr);
+}
+
+void leaf_shadow(cairo_t* cr, double x, double y, double length, double width, double angle, double alpha) {
+  Saved keep(cr);
+  cairo_translate(cr, x + length * 0.03, y + length * 0.05);
+  cairo_rotate(cr, angle);
+  leaf_path(cr, length, width);
+  set_colour(cr, rgb(0x140c04), alpha);
+  cairo_fill(cr);
 }
 
 void daisy(cairo_t* cr, double x, double y, double r, Rgb petals, Rgb centre, double turn) {

@@ -16,6 +16,7 @@ void grass_blades(cairo_t* cr, double w, double baseline, double height, int cou
                   uint32_t seed);
 // A leaf from its stalk at (x, y), pointing along `angle`, with its midrib and veins.
 void leaf(cairo_t* cr, double x, double y, double length, double width, double angle, Rgb c);
+void leaf_shadow(cairo_t* cr, double x, double y, double length, double width, double angle, double alpha);
 void daisy(cairo_t* cr, double x, double y, double r, Rgb petals, Rgb centre, double turn);
 void clover(cairo_t* cr, double x, double y, double r, double turn, Rgb c);
 void pebble(cairo_t* cr, double x, double y, double rx, double ry, double turn, Rgb c);

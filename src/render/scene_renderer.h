@@ -17,7 +17,7 @@ constexpr int kStageW = 800, kStageH = 600;
 
 class SceneRenderer {
  public:
-  explicit SceneRenderer(SDL_Renderer* renderer, size_t cache_bytes = 96u << 20);
+  explicit SceneRenderer(SDL_Renderer* renderer, size_t cache_bytes = 32u << 20);
 
   // Clears the output and draws the scene; the caller presents. A renderer with a logical size
   // set is drawn at its real output size all the same (and the logical size is kept), so
