@@ -226,7 +226,8 @@ XmInstrument bass() {
     tone.lowpass(180.0 + 1500.0 * std::exp(-t / 0.08), 1.1);
     return (tone.process(saw.soft_saw(hz, 40)) + 0.8 * sub.sine(hz)) * env_hit(t, 0.004, 0.9);
   });
-  return one_shot("bass", std::move(w), hz, 0x900);
+  // A quick fade on key-off, so a bass line can be played short.
+  return one_shot("bass", std::move(w), hz, 0x1400);
 }
 
 }  // namespace
