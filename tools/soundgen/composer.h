@@ -38,7 +38,7 @@ struct Score {
   Part lead, doubling, arp, pad, bass;
   int arp_base = 60;  // MIDI note the arp's tones are counted from
   int drum_volume = 48;
-  Groove first_half, second_half;  // bars 1-8 and 9-16
+  Groove first_half, second_half;     // bars 1-8 and 9-16
   std::string fill_kick, fill_snare;  // replace the drums' lines in bars 8 and 16
   bool crash = false;                 // on the first beat of each half
   int global_volume = 48;             // 0..64, balances the tunes against each other

@@ -65,7 +65,8 @@ double env_hit(double t, double attack, double decay);
 double ramp(double t, double start, double length);
 double midi_hz(double note);
 
-// Fades the last `seconds` of `w` to zero, so a part mixed into a longer sound never ends on a step.
+// Fades the last `seconds` of `w` to zero, so a part mixed into a longer sound never ends on a
+// step.
 void fade_out(Wave& w, double seconds);
 
 // Adds `src` into `dst` at `offset` seconds, scaled by `gain`, growing `dst` as needed.
@@ -76,8 +77,8 @@ void mix_into(Wave& dst, const Wave& src, double offset, double gain = 1.0);
 void add_room(Wave& w, double mix, double size, double tail);
 
 struct Level {
-  double peak;     // linear
-  double loudness; // RMS of the loudest 100 ms, low octaves weighed down, linear
+  double peak;      // linear
+  double loudness;  // RMS of the loudest 100 ms, low octaves weighed down, linear
 };
 Level measure(const Wave& w);
 

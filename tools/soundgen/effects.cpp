@@ -28,8 +28,8 @@ Wave time_alert() {
     for (std::size_t i = 0; i < beep.size(); ++i) {
       const double t = seconds_of(i);
       const double env = ramp(t, 0.0, 0.004) * (1.0 - ramp(t, 0.09, 0.05));
-      beep[i] = static_cast<float>(env * (p.triangle(notes[n]) * 0.8 +
-                                          0.2 * std::sin(kTau * 2 * notes[n] * t)));
+      beep[i] = static_cast<float>(
+          env * (p.triangle(notes[n]) * 0.8 + 0.2 * std::sin(kTau * 2 * notes[n] * t)));
     }
     mix_into(w, beep, n * 0.16, n < 2 ? 1.0 : 0.8);
   }
@@ -117,8 +117,7 @@ Wave button_over() {
 
 // Combos climb a major chord; each level starts higher and reaches further.
 Wave combo(int k) {
-  static const int chords[3][5] = {
-      {72, 76, 79, 0, 0}, {74, 78, 81, 86, 0}, {76, 80, 83, 88, 92}};
+  static const int chords[3][5] = {{72, 76, 79, 0, 0}, {74, 78, 81, 86, 0}, {76, 80, 83, 88, 92}};
   const int count = 2 + k;
   Wave w;
   for (int n = 0; n < count; ++n) {
@@ -170,8 +169,8 @@ Wave power_pump() {
     const double k = t / length;
     const double hz = 75.0 * std::pow(2.2, k);
     tone.lowpass(350.0 + 4000.0 * k * k, 1.2);
-    const double raw = hum.soft_saw(hz, 10) + 0.6 * beat.soft_saw(hz * 2.0 + 1.7, 6) +
-                       0.5 * sub.sine(hz * 0.5);
+    const double raw =
+        hum.soft_saw(hz, 10) + 0.6 * beat.soft_saw(hz * 2.0 + 1.7, 6) + 0.5 * sub.sine(hz * 0.5);
     const double throb = 1.0 - 0.3 * (0.5 + 0.5 * std::sin(kTau * lfo.step(5.0 + 14.0 * k)));
     const double env = ramp(t, 0.0, 0.25) * (1.0 - ramp(t, length - 0.3, 0.3));
     w[i] = static_cast<float>(tone.process(raw) * throb * env * (0.6 + 0.4 * k));
@@ -187,7 +186,8 @@ Wave power_start() {
   Phasor p;
   for (std::size_t i = 0; i < zap.size(); ++i) {
     const double t = seconds_of(i);
-    const double hz = t < 0.12 ? 400.0 * std::pow(4.0, t / 0.12) : 1600.0 * std::exp(-(t - 0.12) * 3.0);
+    const double hz =
+        t < 0.12 ? 400.0 * std::pow(4.0, t / 0.12) : 1600.0 * std::exp(-(t - 0.12) * 3.0);
     zap[i] = static_cast<float>(p.soft_saw(hz, 5) * env_hit(t, 0.01, 0.15));
   }
   fade_out(zap, 0.05);

@@ -73,7 +73,8 @@ XmInstrument looped(const char* name, double hz, double loop_seconds,
 
 Wave render(double seconds, const std::function<double(double)>& f) {
   Wave w(frames_for(seconds));
-  for (std::size_t i = 0; i < w.size(); ++i) w[i] = static_cast<float>(f(static_cast<double>(i) / kRate));
+  for (std::size_t i = 0; i < w.size(); ++i)
+    w[i] = static_cast<float>(f(static_cast<double>(i) / kRate));
   return w;
 }
 
@@ -181,7 +182,8 @@ XmInstrument mallet() {
   const double hz = kMiddleC * 2;
   Phasor f, p4, p10;
   Wave w = render(0.9, [&](double t) {
-    return f.sine(hz) * env_hit(t, 0.001, 0.35) + 0.35 * p4.sine(hz * 3.93) * env_hit(t, 0.0005, 0.04) +
+    return f.sine(hz) * env_hit(t, 0.001, 0.35) +
+           0.35 * p4.sine(hz * 3.93) * env_hit(t, 0.0005, 0.04) +
            0.12 * p10.sine(hz * 9.2) * env_hit(t, 0.0005, 0.01);
   });
   add_room(w, 0.15, 0.9, 0.3);

@@ -1,5 +1,6 @@
 // soundgen DATA_DIR: synthesises the game's effects and music into DATA_DIR/Sounds and
-// DATA_DIR/Music. The output depends on nothing but this program, so every build makes the same bytes.
+// DATA_DIR/Music. The output depends on nothing but this program, so every build makes the same
+// bytes.
 
 #include <exception>
 #include <iostream>

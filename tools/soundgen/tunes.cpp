@@ -12,8 +12,8 @@ Score menu() {
   Score s;
   s.name = "menu";
   s.beats_per_minute = 80;
-  s.chords = {"F", "Am7", "Bbmaj7", "C", "F", "Dm7", "Gm7", "C7",
-              "Bbmaj7", "C", "Am7", "Dm7", "Gm7", "C", "F", "C7"};
+  s.chords = {"F",      "Am7", "Bbmaj7", "C",   "F",   "Dm7", "Gm7", "C7",
+              "Bbmaj7", "C",   "Am7",    "Dm7", "Gm7", "C",   "F",   "C7"};
   s.melody =
       "A4/4 C5/4 F5/6 E5/2 | E5/4 D5/2 C5/2 E5/8 | D5/4 C5/2 Bb4/2 A4/4 F4/4 | G4/12 r/4 |"
       "A4/4 C5/4 F5/6 G5/2 | A5/6 G5/2 F5/4 D5/4 | Bb5/4 A5/2 G5/2 F5/4 D5/4 | E5/12 r/4 |"
@@ -26,8 +26,8 @@ Score menu() {
   s.pad = {kPad, 28, 0};
   s.bass = {kBass, 46, 0};
   s.drum_volume = 34;
-  s.first_half = {"x.........x.....", "................", "o...o...o...o...", "", "R.......5.......",
-                  "0.1.2.3.4.3.2.1."};
+  s.first_half = {"x.........x.....", "................", "o...o...o...o...", "",
+                  "R.......5.......", "0.1.2.3.4.3.2.1."};
   s.second_half = {"x.........x.....", "........o.......", "o.o.o.o.o.o.o.o.", "",
                    "R.....R.5...3...", "0.1.2.3.4.3.2.1."};
   s.fill_snare = "........o...o.o.";
@@ -58,8 +58,8 @@ Score level1() {
   s.drum_volume = 50;
   s.first_half = {"x...x...x...x...", "....x.......x...", "o.x.o.x.o.x.o.x.", "",
                   "R.O.R.O.R.O.R.O.", "0.2.1.2.0.2.1.2."};
-  s.second_half = {"x...x...x...x...", "....x.......x...", "xoxoxoxoxoxoxoxo", "..o...o...o...o.",
-                   "R.O.R.O.R.O.5.O.", "0212021202120212"};
+  s.second_half = {"x...x...x...x...", "....x.......x...", "xoxoxoxoxoxoxoxo",
+                   "..o...o...o...o.", "R.O.R.O.R.O.5.O.", "0212021202120212"};
   s.fill_kick = "x...x...x.x.x...";
   s.fill_snare = "....x.......xxxx";
   s.crash = true;
@@ -73,8 +73,8 @@ Score level2() {
   Score s;
   s.name = "level 2";
   s.beats_per_minute = 140;
-  s.chords = {"Em", "Em", "Cmaj7", "D", "Em", "Em", "Am", "B7",
-              "C", "D", "Bm", "Em", "Cmaj7", "D", "B7", "B7"};
+  s.chords = {"Em", "Em", "Cmaj7", "D",  "Em",    "Em", "Am", "B7",
+              "C",  "D",  "Bm",    "Em", "Cmaj7", "D",  "B7", "B7"};
   s.melody =
       "E5/3 G5/3 B5/2 A5/3 G5/3 F#5/2 | E5/3 B4/3 E5/2 G5/8 | E5/3 G5/3 C6/2 B5/3 G5/3 E5/2 |"
       "F#5/3 A5/3 D6/2 C6/4 A5/4 | E5/3 G5/3 B5/2 A5/3 G5/3 F#5/2 | G5/3 F#5/3 E5/2 B4/8 |"
@@ -91,8 +91,8 @@ Score level2() {
   s.drum_volume = 50;
   s.first_half = {"x..x..x.x..x..x.", "....x.......x...", "x.o.x.o.x.o.x.o.", "",
                   "R..R..R.R..R..5.", "0..1..2.0..1..2."};
-  s.second_half = {"x..x..x.x..x..x.", "....x.......x...", "xoooxoooxoooxooo", "..x...x...x...x.",
-                   "R..O..R.5..O..R.", "0..1..2.3..2..1."};
+  s.second_half = {"x..x..x.x..x..x.", "....x.......x...", "xoooxoooxoooxooo",
+                   "..x...x...x...x.", "R..O..R.5..O..R.", "0..1..2.3..2..1."};
   s.fill_kick = "x..x..x.x.......";
   s.fill_snare = "....x...x.x.xxxx";
   s.crash = true;
@@ -124,8 +124,8 @@ Score level3() {
   s.drum_volume = 46;
   s.first_half = {"x.....x.x.....x.", "....x..o....x..o", "xoxoxoxoxoxoxoxo", "",
                   "R..R.O.R..R.5.O.", "0..1..0.2..1..0."};
-  s.second_half = {"x.....x.x.....x.", "....x..o....x..o", "xoxoxoxoxoxoxoxo", "......x.......x.",
-                   "R.OR..5.R..R7.5.", "0..1..2.3..2..1."};
+  s.second_half = {"x.....x.x.....x.", "....x..o....x..o", "xoxoxoxoxoxoxoxo",
+                   "......x.......x.", "R.OR..5.R..R7.5.", "0..1..2.3..2..1."};
   s.fill_kick = "x.....x.x.x.....";
   s.fill_snare = "....x..o..x.x.xx";
   s.crash = true;
@@ -168,8 +168,8 @@ Score map() {
   Score s;
   s.name = "map";
   s.beats_per_minute = 100;
-  s.chords = {"G", "Cmaj7", "G", "A", "G", "Cmaj7", "Em", "D",
-              "Cmaj7", "D", "Bm", "Em", "Cmaj7", "A7", "D", "D7"};
+  s.chords = {"G",     "Cmaj7", "G",  "A",  "G",     "Cmaj7", "Em", "D",
+              "Cmaj7", "D",     "Bm", "Em", "Cmaj7", "A7",    "D",  "D7"};
   s.melody =
       "D5/2 r/2 G5/2 r/2 B5/2 A5/2 G5/2 D5/2 | E5/2 r/2 G5/2 r/2 B5/4 G5/4 |"
       "D5/2 r/2 G5/2 r/2 B5/2 C6/2 D6/4 | C#6/4 B5/2 A5/2 E5/8 |"

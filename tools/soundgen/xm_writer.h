@@ -12,7 +12,7 @@ namespace quelt::soundgen {
 
 struct XmSample {
   std::vector<std::int16_t> frames;
-  std::uint32_t loop_start = 0;   // in frames; zero length means no loop
+  std::uint32_t loop_start = 0;  // in frames; zero length means no loop
   std::uint32_t loop_length = 0;
   std::uint8_t volume = 64;
   std::int8_t finetune = 0;       // 1/128 semitone
@@ -47,7 +47,8 @@ struct XmPattern {
   int channels = 0;
   std::vector<XmCell> cells;  // row-major
   XmPattern(int row_count, int channel_count)
-      : rows(row_count), channels(channel_count),
+      : rows(row_count),
+        channels(channel_count),
         cells(static_cast<std::size_t>(row_count * channel_count)) {}
   XmCell& at(int row, int channel) {
     return cells[static_cast<std::size_t>(row * channels + channel)];
