@@ -117,18 +117,23 @@ void draw_queue(movie::Scene& scene, const LogicBoard& board) {
   }
 }
 
-void draw_fallers(movie::Scene& scene, std::vector<Faller>& fallers) {
+void step_fallers(std::vector<Faller>& fallers) {
   for (Faller& f : fallers) {
     f.x += f.vx;
     f.y += f.vy;
     f.vy += 1.6;
     f.rotation += f.spin;
     ++f.age;
+  }
+  std::erase_if(fallers, [](const Faller& f) { return f.y > 650 || f.age >= 30; });
+}
+
+void draw_fallers(movie::Scene& scene, const std::vector<Faller>& fallers) {
+  for (const Faller& f : fallers) {
     Sprite s = bug(f.color, {f.x - L::kCell / 2, f.y - L::kCell / 2, L::kCell, L::kCell}, f.rotation);
     s.alpha = std::max(0.0, 1.0 - f.age / 30.0);
     scene.add(s);
   }
-  std::erase_if(fallers, [](const Faller& f) { return f.y > 650 || f.age >= 30; });
 }
 
 }  // namespace quelt::logic

@@ -29,6 +29,7 @@ void draw_board(movie::Scene& scene, const LogicBoard& board, const Glide& glide
 void draw_gun(movie::Scene& scene, const lesson::Gun& gun, int color, double scale);
 void draw_line_highlight(movie::Scene& scene, lesson::Aim aim, int color);
 void draw_queue(movie::Scene& scene, const LogicBoard& board);
-void draw_fallers(movie::Scene& scene, std::vector<Faller>& fallers);  // also moves them on
+void step_fallers(std::vector<Faller>& fallers);  // one frame of their fall
+void draw_fallers(movie::Scene& scene, const std::vector<Faller>& fallers);
 
 }  // namespace quelt::logic

@@ -57,6 +57,7 @@ class LogicGame final : public shell::GameClip {
   bool mouse_on() const { return phase_ == Phase::play && !gamepaused_ && !glide_.active && !level_complete_; }
 
   void handle_flags(shell::Shell& shell);
+  void controls(shell::Shell& shell);
   void play_input(shell::Shell& shell);
   void shoot(shell::Shell& shell);
   void undo_pressed(shell::Shell& shell);
@@ -92,6 +93,7 @@ class LogicGame final : public shell::GameClip {
   bool level_complete_ = false;
   bool result_due_ = false;  // the level was solved on the last frame
   bool rotate_pressed_ = false;
+  bool redrawing_ = false;
   int appear_ = 0;  // frames since the gun bug appeared
   int charge_ = 0;  // frames the button has been held with the gun ready
 };
@@ -145,6 +147,8 @@ void LogicGame::game_complete(shell::Shell& shell) {
 
 void LogicGame::tick(shell::Shell& shell) {
   auto& rt = shell.rt();
+  auto& items = rt.scene().items;
+  const size_t mark = items.size();
   if (result_due_) {  // the frame after the one that solved the level
     result_due_ = false;
     pausegame();
@@ -153,16 +157,32 @@ void LogicGame::tick(shell::Shell& shell) {
     phase_ = Phase::result;
   }
   tweens_.step();
+  step_fallers(fallers_);
+  ++appear_;
 
-  if (phase_ != Phase::tutorial && rt.input().key(movie::Key::space) && !lessons_.active()) rotate_queue();
-
-  draw(shell);
   if (lessons_.active()) {
+    draw(shell);
     lessons_.tick(shell);
     return;
   }
+  if (phase_ != Phase::tutorial && rt.input().key(movie::Key::space)) rotate_queue();
 
   handle_flags(shell);
+  controls(shell);
+  // The frame shows the game as the player's actions have left it.
+  items.erase(items.begin() + static_cast<std::ptrdiff_t>(mark), items.end());
+  draw(shell);
+  redrawing_ = true;
+  shell.ui().set_redraw(true);
+  controls(shell);
+  shell.ui().set_redraw(false);
+  redrawing_ = false;
+}
+
+// The widgets of the frame: the pause menu, or the buttons of the board, the result panel or the
+// game-complete screen. While redrawing they are only drawn.
+void LogicGame::controls(shell::Shell& shell) {
+  if (lessons_.active()) return;
   if (menu_shown_) {
     switch (menu_.tick(shell)) {
       case PauseMenu::Action::none: break;
@@ -175,12 +195,11 @@ void LogicGame::tick(shell::Shell& shell) {
         level_ -= 1;
         next_level(shell);
         break;
-      case PauseMenu::Action::save_and_exit: save_and_exit(shell); return;
+      case PauseMenu::Action::save_and_exit: save_and_exit(shell); break;
       case PauseMenu::Action::lesson: lessons_.start("logic_tutor", shell); break;
     }
     return;
   }
-
   switch (phase_) {
     case Phase::tutorial: break;
     case Phase::play: play_input(shell); break;
@@ -224,6 +243,7 @@ void LogicGame::play_input(shell::Shell& shell) {
   }
   if (ui.button("Отменить ход", L::kUndoButton, !gamepaused_)) undo_pressed(shell);
 
+  if (redrawing_) return;
   // The rotation button lies invisible over the column of next bugs.
   const bool over_rotate = L::kRotateArea.contains(in.mouse_x, in.mouse_y);
   if (in.left_pressed) rotate_pressed_ = over_rotate;
@@ -318,7 +338,6 @@ void LogicGame::draw(shell::Shell& shell) {
     const lesson::Aim pointed = lesson::aim_at(in.mouse_x - L::kBoardX, in.mouse_y - L::kBoardY, L::kCell, kSize);
     draw_line_highlight(scene, pointed, gun_color());
   }
-  ++appear_;
   double scale = std::min(1.0, appear_ / 5.0);
   if (charge_ > 0) scale *= 1.0 + 0.12 * ((charge_ / 2) % 4) / 3.0;  // throbs while held
   draw_gun(scene, gun_, gun_color(), scale);
