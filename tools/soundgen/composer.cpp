@@ -260,6 +260,17 @@ XmPattern compose(const Score& s, int order) {
   for (int bar = 0; bar < kBars; ++bar)
     write_bar(p, s, bar, parse_chord(s.chords[static_cast<std::size_t>(bar)]), pad);
 
+  if (s.swing_ticks > 0) {
+    for (int row = 2; row < p.rows; row += 4) {
+      for (int ch = 0; ch < kChannels; ++ch) {
+        XmCell& c = p.at(row, ch);
+        if (c.note != 0 && c.effect == 0) {
+          c.effect = kEffectExtended;
+          c.param = static_cast<std::uint8_t>(kNoteDelay | std::min(s.swing_ticks, 15));
+        }
+      }
+    }
+  }
   // Entering a tune lets go of whatever another tune left sounding.
   for (int ch = 0; ch < kChannels; ++ch) {
     if (p.at(0, ch).note == 0) key_off(p, 0, ch);

@@ -42,6 +42,7 @@ struct Score {
   std::string fill_kick, fill_snare;  // replace the drums' lines in bars 8 and 16
   bool crash = false;                 // on the first beat of each half
   int global_volume = 48;             // 0..64, balances the tunes against each other
+  int swing_ticks = 0;                // how late the off-beat eighths come: a lilt
 };
 
 struct Tempo {

@@ -31,6 +31,7 @@ Score menu() {
   s.second_half = {"x.........x.....", "........o.......", "o.o.o.o.o.o.o.o.", "",
                    "R.....R.5...3...", "0.1.2.3.4.3.2.1."};
   s.fill_snare = "........o...o.o.";
+  s.swing_ticks = 2;
   s.global_volume = 64;
   return s;
 }
@@ -190,6 +191,7 @@ Score map() {
   s.second_half = {"x.......x.......", "........o.......", "o.o.x.o.o.o.x.o.", "",
                    "R.-.5.-.O.-.5.-.", "0.2.1.2.3.2.1.2."};
   s.fill_snare = "........o...o.o.";
+  s.swing_ticks = 3;
   s.global_volume = 64;
   return s;
 }

@@ -41,6 +41,8 @@ constexpr std::uint8_t kKeyOff = 97;
 constexpr std::uint8_t kEffectJump = 0x0B;
 constexpr std::uint8_t kEffectSpeed = 0x0F;  // below 32 ticks a row, from 32 up beats a minute
 constexpr std::uint8_t kEffectGlobalVolume = 0x10;
+constexpr std::uint8_t kEffectExtended = 0x0E;
+constexpr std::uint8_t kNoteDelay = 0xD0;  // extended effect: the note starts x ticks into its row
 
 struct XmPattern {
   int rows = 64;
