@@ -180,11 +180,11 @@ Score map() {
       "B5/2 A5/2 F#5/2 D5/2 B4/4 D5/4 | E5/8 r/4 G5/4 | E5/2 G5/2 B5/2 E6/2 D6/4 B5/4 |"
       "C#6/2 r/2 A5/2 r/2 G5/4 E5/4 | F#5/4 A5/4 D6/4 A5/4 | C6/4 A5/2 F#5/2 D5/2 r/6";
   s.lead = {kMallet, 64, 0};
-  s.doubling = {kBell, 20, 12};
-  s.arp = {kPluck, 40, 0};
+  s.doubling = {kBell, 26, 12};
+  s.arp = {kPluck, 34, 0};
   s.arp_base = 55;
   s.pad = {kPad, 24, 0};
-  s.bass = {kBass, 50, 0};
+  s.bass = {kBass, 42, 0};
   s.drum_volume = 36;
   s.first_half = {"x.......x.......", "................", "..o...o...o...o.", "",
                   "R.-.5.-.R.-.5.-.", "0.2.1.2.0.2.1.2."};
