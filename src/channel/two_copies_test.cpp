@@ -155,7 +155,7 @@ TEST(TwoCopies, ACopyKilledMidCommandLeavesEveryCommandWholeOrAbsent) {
     for (pid_t pid : pids) kill(pid, SIGKILL);
     for (pid_t pid : pids) waitpid(pid, nullptr, 0);
   }
-  registry::Registry registry(file);  // replays the journal a killed copy left behind
+  registry::Registry registry(file);  // recovers what a killed copy left half-written
   EXPECT_EQ(integrity(file), "ok");
   EXPECT_FALSE(whole_records(registry).empty());
   for (int t = 0; t < 3; ++t) {

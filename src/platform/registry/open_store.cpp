@@ -148,6 +148,13 @@ void open_store(Registry::Impl& impl) {
     bool read_only = sqlite3_db_readonly(db, "main") == 1;
     Verdict verdict = adopt(db, read_only, reason);
     if (verdict == Verdict::ours) {
+      // Commits append to the write-ahead log without waiting for the disk, so a command costs
+      // the same on a slow or busy disk; a command still lands whole or not at all, also when
+      // the game is killed. A power cut may lose the last commands, never the store.
+      if (!read_only) {
+        exec(db, "PRAGMA journal_mode = WAL");
+        exec(db, "PRAGMA synchronous = NORMAL");
+      }
       impl.db = db;
       impl.read_only = read_only;
       if (read_only) impl.unwritable_reason = "the file is read-only";
