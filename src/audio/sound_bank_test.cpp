@@ -67,6 +67,7 @@ class SoundBankTest : public ::testing::Test {
     library->render(mix.data(), mix.size() / 2);
     return rms(mix, 0, mix.size() / 2);
   }
+  void glide() { level(0.01); }  // a stop or pause fades out over 5 ms
   std::string handle_of(const std::string& file) {
     bank.SelectFile(file);
     bank.SetVolume(32);
@@ -245,15 +246,19 @@ TEST_F(SoundBankTest, StopAndPauseReachEverySoundingPlaybackOfAnEffect) {
   bank.Play("16_Go.ogg");
   const double three = level(0.1);
   bank.Pause(kPop);
+  glide();
   EXPECT_NEAR(level(0.1), three / 3, 0.05 * three);
   bank.Stop("16_Go.ogg");
+  glide();
   EXPECT_LT(level(0.1), 1e-6);
 
   bank.PlayLoop(kMusic);
   bank.Pause(kMusic);
+  glide();
   EXPECT_LT(level(0.1), 1e-6);
   bank.PlayLoop(kMusic);
   bank.Stop(kMusic);
+  glide();
   EXPECT_LT(level(0.1), 1e-6);
 }
 
@@ -264,6 +269,7 @@ TEST_F(SoundBankTest, WithoutTheSoundsFolderTheMusicStillPlays) {
   bank.SetTrack(kMusic, 0);
   EXPECT_GT(level(0.3), 0.01);
   bank.Stop(kMusic);
+  glide();
   calls.clear();
   for (const SoundEntry& e : kSoundTable) {
     const std::string name(e.file);

@@ -9,6 +9,7 @@ namespace quelt::audiolib {
 namespace {
 
 constexpr int kMaxRate = 192000;
+constexpr int kRampsPerSecond = 200;  // 5 ms glides
 
 bool valid_volume(int volume) { return volume >= 0 && volume <= 100; }
 
@@ -58,6 +59,7 @@ bool Library::Init(int device, int freq) {
   if (device != kDefaultDevice) return fail(Error::Device);
   if (freq <= 0 || freq > kMaxRate) return fail(Error::IllegalParam);
   rate_ = freq;  // before the output starts pulling
+  ramp_step_ = 1.0f / static_cast<float>(std::max(1, freq / kRampsPerSecond));
   if (!output_->open(device, freq, *this)) return fail(Error::Device);
   initialised_ = true;
   return succeed();
@@ -72,7 +74,7 @@ Handle Library::MusicLoad(const std::string& path) {
   if (!module) return load_failed(Error::FileFormat);
   std::lock_guard lock(mutex_);
   const Handle h = new_handle();
-  musics_.emplace(h, Music{std::move(*module), 100, 0, State::Idle});
+  musics_.emplace(h, Music{std::move(*module), 100, 0, State::Idle, {}});
   succeed();
   return h;
 }
@@ -92,16 +94,17 @@ Handle Library::SampleLoad(const std::string& path, uint32_t max_playbacks) {
 }
 
 void Library::drop_voice(Handle channel) {
-  std::erase(playing_voices_, channel);
+  std::erase(mixing_voices_, channel);
   voices_.erase(channel);
 }
 
-// Finished playbacks go back to their template when it hands out a new one; idle ones (drawn
-// but never started) only when the template is full.
+// Finished playbacks go back to their template when it hands out a new one, once faded out;
+// idle ones (drawn but never started) only when the template is full.
 void Library::give_back(Template& t, bool idle_too) {
   std::erase_if(t.channels, [&](Handle c) {
-    const State s = voices_.at(c).state;
-    const bool done = s == State::Stopped || s == State::Ended || (idle_too && s == State::Idle);
+    const Voice& v = voices_.at(c);
+    const State s = v.state;
+    const bool done = !v.mixing && (s == State::Stopped || s == State::Ended || (idle_too && s == State::Idle));
     if (done) drop_voice(c);
     return done;
   });
@@ -116,7 +119,7 @@ Handle Library::SampleGetChannel(Handle sample, bool) {
   if (t.channels.size() >= t.max) give_back(t, true);
   if (t.channels.size() >= t.max) return no_handle(Error::NoChannel);
   const Handle h = new_handle();
-  voices_.emplace(h, Voice{sample, &t.pcm, 0, t.volume, 0, State::Idle});
+  voices_.emplace(h, Voice{sample, &t.pcm, 0, t.volume, 0, State::Idle, {}, false});
   t.channels.push_back(h);
   succeed();
   return h;
@@ -203,19 +206,27 @@ bool Library::ChannelSetFlags(Handle channel, uint32_t flags) {
   return fail(Error::BadHandle);
 }
 
+// A start from the top sounds at once; a playback resumed in the middle fades in.
 bool Library::ChannelPlay(Handle channel, bool restart) {
   std::lock_guard lock(mutex_);
   if (auto v = voices_.find(channel); v != voices_.end()) {
     Voice& voice = v->second;
+    const bool resume = !restart && (voice.state == State::Paused || voice.state == State::Stopped);
     if (restart || voice.state == State::Ended) voice.frame = 0;
-    if (voice.state != State::Playing) playing_voices_.push_back(channel);
     voice.state = State::Playing;
+    if (!voice.mixing) {
+      voice.ramp.gain = resume ? 0 : ramp_target(voice.state, voice.volume);
+      voice.mixing = true;
+      mixing_voices_.push_back(channel);
+    }
     return succeed();
   }
   if (auto m = musics_.find(channel); m != musics_.end()) {
     Music& music = m->second;
+    const bool resume = !restart && (music.state == State::Paused || music.state == State::Stopped);
     if (restart || music.state == State::Ended) music.module.set_position(0, 0);
     music.state = State::Playing;
+    if (!resume) music.ramp.gain = ramp_target(music.state, music.volume);
     return succeed();
   }
   return fail(Error::BadHandle);
@@ -247,7 +258,6 @@ bool Library::ChannelStop(Handle channel) {
   std::lock_guard lock(mutex_);
   if (auto v = voices_.find(channel); v != voices_.end()) {
     if (v->second.state != State::Ended) v->second.state = State::Stopped;
-    std::erase(playing_voices_, channel);
     return succeed();
   }
   if (auto m = musics_.find(channel); m != musics_.end()) {
@@ -265,7 +275,6 @@ bool Library::ChannelPause(Handle channel) {
   if (!state) return fail(Error::BadHandle);
   if (*state != State::Playing) return fail(Error::NotPlaying);
   *state = State::Paused;
-  std::erase(playing_voices_, channel);
   return succeed();
 }
 
@@ -289,46 +298,81 @@ bool Library::SampleFree(Handle sample) {
   return succeed();
 }
 
+float Library::ramp_target(State state, uint32_t volume) const {
+  return state == State::Playing ? static_cast<float>(volume) / 100.0f : 0.0f;
+}
+
 void Library::mix_voice(Voice& v, float* mix, size_t frames) {
   const Pcm& pcm = *v.pcm;
   const size_t length = pcm.frame_count();
-  const float gain = static_cast<float>(v.volume) / 100.0f;
-  size_t done = 0;
-  while (done < frames) {
+  const size_t chans = static_cast<size_t>(pcm.channels);
+  const float target = ramp_target(v.state, v.volume);
+  size_t i = 0;
+  while (i < frames) {
     if (v.frame >= length) {
       if ((v.flags & kLoopFlag) == 0) {
         v.state = State::Ended;
+        v.ramp.gain = 0;
         return;
       }
       v.frame = 0;
     }
-    const size_t n = std::min(frames - done, length - v.frame);
-    float* out = mix + done * 2;
-    if (pcm.channels == 1) {
-      const float* in = &pcm.frames[v.frame];
-      for (size_t i = 0; i < n; ++i) {
-        const float s = in[i] * gain;
-        out[2 * i] += s;
-        out[2 * i + 1] += s;
+    const size_t run = std::min(frames - i, length - v.frame);
+    const float* in = &pcm.frames[v.frame * chans];
+    float* out = mix + i * 2;
+    size_t n = 0;
+    if (v.ramp.gain != target) {  // gliding: frame by frame until the target is reached
+      for (; n < run && v.ramp.gain != target; ++n) {
+        const float gain = v.ramp.next(target, ramp_step_);
+        out[2 * n] += in[n * chans] * gain;
+        out[2 * n + 1] += in[n * chans + chans - 1] * gain;
+      }
+      if (v.ramp.gain == 0 && target == 0) {  // faded out
+        v.frame += n;
+        return;
       }
     } else {
-      const float* in = &pcm.frames[v.frame * 2];
-      for (size_t i = 0; i < n * 2; ++i) out[i] += in[i] * gain;
+      const float gain = target;
+      if (chans == 1) {
+        for (; n < run; ++n) {
+          out[2 * n] += in[n] * gain;
+          out[2 * n + 1] += in[n] * gain;
+        }
+      } else {
+        for (; n < run * 2; ++n) out[n] += in[n] * gain;
+        n = run;
+      }
     }
     v.frame += n;
-    done += n;
+    i += n;
+  }
+}
+
+void Library::mix_music(Music& m, float* mix, size_t frames) {
+  const float target = ramp_target(m.state, m.volume);
+  if (target == 0 && m.ramp.gain == 0 && m.state != State::Playing) return;
+  if (music_scratch_.size() < frames * 2) music_scratch_.resize(frames * 2);
+  const size_t n = m.module.read(music_scratch_.data(), frames, rate_);
+  for (size_t i = 0; i < n; ++i) {
+    const float gain = m.ramp.next(target, ramp_step_);
+    mix[2 * i] += music_scratch_[2 * i] * gain;
+    mix[2 * i + 1] += music_scratch_[2 * i + 1] * gain;
+  }
+  if (n < frames) {
+    if (m.state == State::Playing) m.state = State::Ended;
+    m.ramp.gain = 0;
   }
 }
 
 void Library::render_locked(float* mix, size_t frames) {
   std::fill(mix, mix + frames * 2, 0.0f);
-  for (auto& [handle, music] : musics_) {
-    if (music.state != State::Playing) continue;
-    const float gain = static_cast<float>(music.volume) / 100.0f;
-    if (music.module.mix_into(mix, frames, rate_, gain, music_scratch_) < frames) music.state = State::Ended;
-  }
-  for (Handle c : playing_voices_) mix_voice(voices_.at(c), mix, frames);
-  std::erase_if(playing_voices_, [&](Handle c) { return voices_.at(c).state != State::Playing; });
+  for (auto& entry : musics_) mix_music(entry.second, mix, frames);
+  for (Handle c : mixing_voices_) mix_voice(voices_.at(c), mix, frames);
+  std::erase_if(mixing_voices_, [&](Handle c) {
+    Voice& v = voices_.at(c);
+    v.mixing = v.state == State::Playing || v.ramp.gain > 0;
+    return !v.mixing;
+  });
   for (size_t i = 0; i < frames * 2; ++i) mix[i] = std::clamp(mix[i], -1.0f, 1.0f);
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/audiolib/audio_lib.h"
+#include "platform/audiolib/gain_ramp.h"
 #include "platform/audiolib/module_music.h"
 #include "platform/audiolib/ogg_sample.h"
 #include "platform/audiolib/output.h"
@@ -57,12 +58,15 @@ class Library : public AudioLib {
     uint32_t volume = 100;
     uint32_t flags = 0;
     State state = State::Idle;
+    GainRamp ramp;
+    bool mixing = false;  // in mixing_voices_: sounding, or fading out after a stop or pause
   };
   struct Music {
     ModuleMusic module;
     uint32_t volume = 100;
     uint32_t flags = 0;
     State state = State::Idle;
+    GainRamp ramp;
   };
 
   bool fail(Error e);
@@ -73,7 +77,9 @@ class Library : public AudioLib {
   Handle new_handle();
   void drop_voice(Handle channel);
   void give_back(Template& t, bool idle_too);
+  float ramp_target(State state, uint32_t volume) const;
   void mix_voice(Voice& v, float* mix, size_t frames);
+  void mix_music(Music& m, float* mix, size_t frames);
   void render_locked(float* mix, size_t frames);
 
   std::mutex mutex_;
@@ -85,7 +91,8 @@ class Library : public AudioLib {
   std::map<Handle, Template> templates_;
   std::unordered_map<Handle, Voice> voices_;
   std::map<Handle, Music> musics_;
-  std::vector<Handle> playing_voices_;  // what the mixer walks
+  float ramp_step_ = 1;
+  std::vector<Handle> mixing_voices_;
   std::vector<float> music_scratch_;
   std::vector<float> float_scratch_;
 };

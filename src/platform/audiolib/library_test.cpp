@@ -31,6 +31,7 @@ class LibraryTest : public ::testing::Test {
     return mix;
   }
   static double level(const std::vector<float>& mix) { return rms(mix, 0, mix.size() / 2); }
+  void glide() { render(0.01); }  // stops, pauses and new volumes take 5 ms to settle
   Handle play(Handle sample, uint32_t flags = 0) {
     const Handle ch = lib.SampleGetChannel(sample, false);
     lib.ChannelSetFlags(ch, flags);
@@ -116,6 +117,7 @@ TEST_F(LibraryTest, DefaultVolumeReachesOnlyChannelsDrawnLater) {
   ASSERT_TRUE(lib.SampleSetInfo(s, info));
   EXPECT_NEAR(level(render(0.2)), full, 0.02 * full);  // the sounding one keeps its volume
   lib.ChannelStop(loud);
+  glide();
   play(s);
   EXPECT_NEAR(level(render(0.2)), 0.25 * full, 0.02 * full);
 
@@ -130,13 +132,40 @@ TEST_F(LibraryTest, LoopFlagRepeatsASampleUntilStopped) {
   render(1.0);
   EXPECT_GT(level(render(0.2)), 0.1);
   EXPECT_TRUE(lib.ChannelPause(ch));
+  glide();
   EXPECT_LT(level(render(0.1)), 1e-6);
   EXPECT_EQ(lib.SampleGetChannels(s), std::vector<Handle>{ch});
   EXPECT_TRUE(lib.ChannelPlay(ch, false));
   EXPECT_GT(level(render(0.1)), 0.1);
   EXPECT_TRUE(lib.ChannelStop(ch));
   EXPECT_TRUE(lib.SampleGetChannels(s).empty());
+  glide();
   EXPECT_LT(level(render(0.1)), 1e-6);
+}
+
+TEST_F(LibraryTest, StopsAndNewVolumesGlideInsteadOfClicking) {
+  const Handle s = tone(2.0);
+  // Between two frames a 440 Hz tone at half scale moves by at most about 0.063.
+  auto largest_step = [](const std::vector<float>& before, const std::vector<float>& after) {
+    std::vector<float> left{before[before.size() - 2]};
+    for (size_t i = 0; i < after.size(); i += 2) left.push_back(after[i]);
+    float step = 0;
+    for (size_t i = 1; i < left.size(); ++i) step = std::max(step, std::abs(left[i] - left[i - 1]));
+    return step;
+  };
+  for (int cut = 0; cut < 2; ++cut) {
+    const Handle ch = play(s);
+    const std::vector<float> before = render(0.0123);  // stop somewhere mid-wave
+    if (cut == 0)
+      lib.ChannelStop(ch);
+    else
+      lib.ChannelSetAttributes(ch, kKeepFrequency, 0, kKeepPan);
+    const std::vector<float> after = render(0.01);
+    EXPECT_LT(largest_step(before, after), 0.07f) << cut;
+    EXPECT_GT(rms(after, 0, 20), 0.01) << cut;  // the first frames still sound, softer
+    EXPECT_LT(level(render(0.05)), 1e-6) << cut;
+    lib.ChannelStop(ch);
+  }
 }
 
 TEST_F(LibraryTest, SamplePositionIsAByteOfTheDecodedSound) {
@@ -157,6 +186,8 @@ TEST_F(LibraryTest, TemplateHandsOutAtMostItsPlaybacksAndTakesFinishedOnesBack) 
   EXPECT_EQ(lib.SampleGetChannel(s, false), 0u);
   EXPECT_EQ(lib.ErrorGetCode(), static_cast<int>(Error::NoChannel));
   lib.ChannelStop(a);
+  EXPECT_EQ(lib.SampleGetChannel(s, false), 0u);  // still fading out
+  glide();
   const Handle c = lib.SampleGetChannel(s, false);
   EXPECT_NE(c, 0u);
   EXPECT_FALSE(lib.ChannelPlay(a, false));  // given back: the old handle is gone
@@ -209,6 +240,7 @@ TEST_F(LibraryTest, MusicVolumeActsAtOnceAndPauseHoldsIt) {
 
   EXPECT_TRUE(lib.ChannelPause(m));
   EXPECT_FALSE(lib.ChannelPause(m));
+  glide();
   EXPECT_LT(level(render(0.1)), 1e-6);
   EXPECT_TRUE(lib.ChannelPlay(m, false));
   EXPECT_GT(level(render(0.1)), 0.01);

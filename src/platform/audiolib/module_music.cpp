@@ -35,11 +35,8 @@ bool ModuleMusic::set_position(int order, int row) {
   return true;
 }
 
-size_t ModuleMusic::mix_into(float* mix, size_t frames, int rate, float gain, std::vector<float>& scratch) {
-  if (scratch.size() < frames * 2) scratch.resize(frames * 2);
-  const size_t n = module_->read_interleaved_stereo(rate, frames, scratch.data());
-  for (size_t i = 0; i < n * 2; ++i) mix[i] += scratch[i] * gain;
-  return n;
+size_t ModuleMusic::read(float* stereo, size_t frames, int rate) {
+  return module_->read_interleaved_stereo(rate, frames, stereo);
 }
 
 }  // namespace quelt::audiolib

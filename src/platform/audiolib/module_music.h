@@ -2,6 +2,7 @@
 // A tracker module played by libopenmpt, addressed by order and row.
 
 #include <memory>
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -23,9 +24,8 @@ class ModuleMusic {
   void set_loop(bool loop);
   // False, and the position unchanged, when there is no such order or row.
   bool set_position(int order, int row);
-  // Adds up to `frames` stereo frames times `gain` into `mix`; returns how many there were
-  // (fewer at the end). `scratch` is the caller's buffer, so mixing never allocates.
-  size_t mix_into(float* mix, size_t frames, int rate, float gain, std::vector<float>& scratch);
+  // Up to `frames` stereo frames into `stereo`; fewer at the end of the music.
+  size_t read(float* stereo, size_t frames, int rate);
 
  private:
   explicit ModuleMusic(std::unique_ptr<openmpt::module> module);
