@@ -5,6 +5,7 @@
 #include <stdlib.h>
 
 #include <fstream>
+#include <optional>
 
 #include "platform/registry/scratch_folder.h"
 #include "platform/registry/transaction.h"
@@ -148,8 +149,16 @@ TEST_F(RegistryTest, AFolderThatCannotBeMadeReadsEmptyAndRefusesWrites) {
 }
 
 TEST(DefaultStoreFile, FollowsXdgDataHomeWhenItIsAbsolute) {
-  const char* saved = std::getenv("XDG_DATA_HOME");
-  std::string keep = saved ? saved : "";
+  // Puts an environment variable back as it was when the test ends.
+  struct Keep {
+    const char* name;
+    std::optional<std::string> was;
+    explicit Keep(const char* n) : name(n) {
+      if (const char* v = std::getenv(n)) was = v;
+    }
+    ~Keep() { was ? setenv(name, was->c_str(), 1) : unsetenv(name); }
+  } home("HOME"), xdg("XDG_DATA_HOME");
+
   setenv("HOME", "/home/ann", 1);
   setenv("XDG_DATA_HOME", "/data", 1);
   EXPECT_EQ(default_store_file(), "/data/quelt/registry.sqlite");
@@ -157,7 +166,6 @@ TEST(DefaultStoreFile, FollowsXdgDataHomeWhenItIsAbsolute) {
   EXPECT_EQ(default_store_file(), "/home/ann/.local/share/quelt/registry.sqlite");
   unsetenv("XDG_DATA_HOME");
   EXPECT_EQ(default_store_file(), "/home/ann/.local/share/quelt/registry.sqlite");
-  if (saved) setenv("XDG_DATA_HOME", keep.c_str(), 1);
 }
 
 }  // namespace
