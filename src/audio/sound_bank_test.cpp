@@ -30,6 +30,15 @@ struct Call {
   friend std::ostream& operator<<(std::ostream& o, const Call& c) { return o << c.name << " " << c.args; }
 };
 
+// The logged arguments of a load: the path in quotes, then the rest.
+std::string load_args(const fs::path& path, const std::string& rest) {
+  std::string args(1, '"');
+  args += path.string();
+  args += "\" ";
+  args += rest;
+  return args;
+}
+
 void write_sound_folders(const fs::path& root, bool with_effects = true, int tunes = 6) {
   write_file(root / "Music" / kMusic, make_module(tunes));
   if (!with_effects) return;
@@ -90,10 +99,10 @@ TEST_F(SoundBankTest, LoadsTheWholeTableInOrder) {
   start();
   ASSERT_EQ(calls.size(), 31u);
   EXPECT_EQ(calls[0], (Call{"Init", "1 22050 -> 1"}));
-  EXPECT_EQ(calls[1], (Call{"MusicLoad", "\"" + (data.path() / "Music/Music.mo3").string() + "\" -> 1"}));
+  EXPECT_EQ(calls[1], (Call{"MusicLoad", load_args(data.path() / "Music/Music.mo3", "-> 1")}));
   for (size_t i = 1; i < kSoundTable.size(); ++i) {
-    const std::string path = (data.path() / kSoundTable[i].folder / kSoundTable[i].file).string();
-    EXPECT_EQ(calls[i + 1], (Call{"SampleLoad", "\"" + path + "\" 65535 -> " + std::to_string(i + 1)}));
+    const fs::path path = data.path() / kSoundTable[i].folder / kSoundTable[i].file;
+    EXPECT_EQ(calls[i + 1], (Call{"SampleLoad", load_args(path, "65535 -> " + std::to_string(i + 1))}));
   }
   EXPECT_EQ(kSoundTable[15].file, "11_Level _Complete.ogg");
   EXPECT_THAT(titles, IsEmpty());
@@ -103,9 +112,9 @@ TEST_F(SoundBankTest, CurrentFolderComesFirstThenTheDataFolder) {
   write_file(work.path() / "Sounds" / kPop, encode_tone_ogg(440, 0.2));
   fs::create_directories(work.path() / "Music" / kMusic);  // a folder is no file: passed over
   start();
-  EXPECT_EQ(calls[1].args, "\"" + (data.path() / "Music/Music.mo3").string() + "\" -> 1");
+  EXPECT_EQ(calls[1].args, load_args(data.path() / "Music/Music.mo3", "-> 1"));
   EXPECT_EQ(calls[24].args, "\"Sounds/17_Pop.ogg\" 65535 -> 24");
-  EXPECT_EQ(calls[25].args, "\"" + (data.path() / "Sounds/18_LevelUp.ogg").string() + "\" 65535 -> 25");
+  EXPECT_EQ(calls[25].args, load_args(data.path() / "Sounds/18_LevelUp.ogg", "65535 -> 25"));
   EXPECT_THAT(titles, IsEmpty());
 }
 
