@@ -17,21 +17,20 @@ void hand(cairo_t* cr) {
 
 }  // namespace
 
-// A friendly gloved hand pointing up-left; its fingertip is the box's top-left quarter, where
+// A friendly gloved hand pointing up; its fingertip is near the box's top-left corner, where
 // the lesson points. Pressing squashes it a little and rings the fingertip.
 void draw_pointer(cairo_t* cr, bool pressing) {
   Saved keep(cr);
   if (pressing) {
     for (double r : {10.0, 17.0}) {
-      cairo_arc(cr, 22, 14, r, 0, 2 * M_PI);
+      cairo_arc(cr, 12, 12, r, 0, 2 * M_PI);
       set_colour(cr, rgb(0xffe066), r < 12 ? 0.9 : 0.5);
       cairo_set_line_width(cr, 2.5);
       cairo_stroke(cr);
     }
-    cairo_translate(cr, 4, 6);
-    cairo_scale(cr, 0.95, 0.92);
   }
-  cairo_translate(cr, 22, 14);
+  cairo_translate(cr, 12, 12);
+  if (pressing) cairo_scale(cr, 0.94, 0.9);
   cairo_rotate(cr, -0.45);
   cairo_translate(cr, -22, -14);
   {

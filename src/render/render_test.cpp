@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <set>
 #include <vector>
@@ -88,6 +89,26 @@ TEST(SceneRenderer, DrawsEveryPictureTheMovieNames) {
     out.draw(one(Sprite{c.art, c.code, c.state, {100, 100, 60, 60}}));
     EXPECT_EQ(out.hash(), blank) << c.art << " " << c.code;
   }
+}
+
+TEST(SceneRenderer, WildItemsAreSkippedNotFatal) {
+  const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+  Scene s;
+  s.add(Sprite{"bug", 1, 0, {nan, 100, 60, 60}, nan});
+  s.add(Sprite{"bug", 2, 0, {1e300, -1e300, 60, 60}, inf});
+  s.add(Sprite{"bug", 3, 0, {0, 0, 1e9, 1e9}});
+  s.add(Sprite{"bug", 4, 0, {0, 0, -60, 60}});
+  s.add(Text{"Ж", {0, 0, 100, 30}, 1e6});
+  s.add(Text{"Ж", {nan, nan, nan, nan}, nan});
+  movie::Widget w;
+  w.kind = movie::WidgetKind::scroll_bar;
+  w.box = {700, 100, 14, 200};
+  w.value = -1e9;
+  w.extent = 1e9;
+  s.add(w);
+  Offscreen out;
+  out.draw(s);
+  EXPECT_LE(out.scene_renderer->textures_cached(), 3u);
 }
 
 TEST(SceneRenderer, EveryBugCodeHasItsOwnPicture) {

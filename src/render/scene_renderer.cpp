@@ -15,7 +15,10 @@ namespace quelt::render {
 namespace {
 
 // Larger than any picture the stage needs even on big displays; bigger boxes are not drawn.
-constexpr int kMaxTexture = 8192;
+constexpr int kMaxTexture = 4096;
+
+// Letters taller than the stage mean a broken animation; fonts fail at absurd sizes.
+constexpr double kMaxTextSize = 600;
 
 // Room around a text for its shadow.
 constexpr double kTextMargin = 2;
@@ -64,10 +67,17 @@ art::Extent measure(const movie::Text& t, double scale) {
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, size_t cache_bytes)
     : renderer_(renderer), cache_(cache_bytes) {}
 
-int SceneRenderer::px(double stage) const { return static_cast<int>(std::lround(stage * scale_)); }
+// Wild positions from a movie in mid-animation are held far off the output instead of
+// overflowing.
+int SceneRenderer::px(double stage) const {
+  const double p = stage * scale_;
+  if (!std::isfinite(p)) return 0;
+  return static_cast<int>(std::lround(std::clamp(p, -1e7, 1e7)));
+}
 
 template <class Paint>
-const CachedTexture* SceneRenderer::texture(const std::string& key, int w, int h, Paint paint) {
+const CachedTexture* SceneRenderer::texture(const std::string& key, int w, int h, Paint paint, double content_w,
+                                            double content_h) {
   if (const CachedTexture* hit = cache_.find(key)) return hit;
   if (w <= 0 || h <= 0 || w > kMaxTexture || h > kMaxTexture) return nullptr;
   Canvas canvas(w, h);
@@ -75,6 +85,8 @@ const CachedTexture* SceneRenderer::texture(const std::string& key, int w, int h
   paint(canvas.cr());
   CachedTexture t = canvas.to_texture(renderer_);
   if (!t.texture) return nullptr;
+  t.content_w = content_w;
+  t.content_h = content_h;
   ++made_;
   return cache_.put(key, t);
 }
@@ -84,7 +96,7 @@ void SceneRenderer::copy(const CachedTexture& t, double stage_x, double stage_y,
   SDL_SetTextureAlphaMod(t.texture, static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255)));
   const bool plain_copy = t.opaque && alpha >= 1 && rotation == 0;
   SDL_SetTextureBlendMode(t.texture, plain_copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  if (rotation == 0) SDL_RenderCopy(renderer_, t.texture, nullptr, &dst);
+  if (rotation == 0 || !std::isfinite(rotation)) SDL_RenderCopy(renderer_, t.texture, nullptr, &dst);
   else SDL_RenderCopyEx(renderer_, t.texture, nullptr, &dst, rotation, nullptr, SDL_FLIP_NONE);
 }
 
@@ -100,32 +112,36 @@ void SceneRenderer::sprite(const movie::Sprite& s) {
 }
 
 void SceneRenderer::text(const movie::Text& t) {
-  if (t.text.empty() || t.color.a == 0 || !(t.size > 0)) return;
-  const art::Extent e = measure(t, scale_);
-  const double width = t.wrap ? std::max(0.0, t.box.w) : e.w;
+  if (t.text.empty() || t.color.a == 0 || !(t.size > 0) || t.size > kMaxTextSize) return;
+  // Known by what decides its pixels, not by its place: measuring is done once, with drawing.
+  const std::string key = key_of("t|%g|%d|%d|%d|%g|%08x|", t.size, t.bold, static_cast<int>(t.align), t.wrap,
+                                 t.wrap ? t.box.w : 0.0, colour_bits(t.color)) + t.text;
   const double m = kTextMargin;
-  const int w = px(width + 2 * m), h = px(e.h + 2 * m);
-  const std::string key = key_of("t|%g|%d|%d|%d|%g|%08x|%d|%d|", t.size, t.bold, static_cast<int>(t.align),
-                                 t.wrap, t.wrap ? t.box.w : 0.0, colour_bits(t.color), w, h) + t.text;
-  const CachedTexture* tex = texture(key, w, h, [&](cairo_t* cr) {
-    cairo_scale(cr, scale_, scale_);
-    const art::Layout layout = art::make_layout(cr, t.text, style_of(t));
-    const double x = m - (t.wrap ? 0 : e.x), y = m - e.y;
-    if (wants_shadow(t.color)) {
-      cairo_move_to(cr, x, y + std::max(0.8, t.size * 0.06));
-      cairo_set_source_rgba(cr, 0.02, 0.07, 0.03, 0.45 * t.color.a / 255.0);
+  const CachedTexture* tex = cache_.find(key);
+  if (!tex) {
+    const art::Extent e = measure(t, scale_);
+    const double width = t.wrap ? std::max(0.0, t.box.w) : e.w;
+    tex = texture(key, px(width + 2 * m), px(e.h + 2 * m), [&](cairo_t* cr) {
+      cairo_scale(cr, scale_, scale_);
+      const art::Layout layout = art::make_layout(cr, t.text, style_of(t));
+      const double x = m - (t.wrap ? 0 : e.x), y = m - e.y;
+      if (wants_shadow(t.color)) {
+        cairo_move_to(cr, x, y + std::max(0.8, t.size * 0.06));
+        cairo_set_source_rgba(cr, 0.02, 0.07, 0.03, 0.45 * t.color.a / 255.0);
+        pango_cairo_show_layout(cr, layout.get());
+      }
+      cairo_move_to(cr, x, y);
+      set_colour(cr, t.color);
       pango_cairo_show_layout(cr, layout.get());
-    }
-    cairo_move_to(cr, x, y);
-    set_colour(cr, t.color);
-    pango_cairo_show_layout(cr, layout.get());
-  });
-  if (!tex) return;
+    }, e.w, e.h);
+    if (!tex) return;
+  }
+  const double w = tex->content_w, h = tex->content_h;
   double x = t.box.x;
-  if (!t.wrap && t.align == movie::Align::center) x = t.box.cx() - e.w / 2;
-  if (!t.wrap && t.align == movie::Align::right) x = t.box.x + t.box.w - e.w;
+  if (!t.wrap && t.align == movie::Align::center) x = t.box.cx() - w / 2;
+  if (!t.wrap && t.align == movie::Align::right) x = t.box.x + t.box.w - w;
   // Centred in its box when it fits; a taller text starts at the box's top.
-  const double y = t.box.y + std::max(0.0, (t.box.h - e.h) / 2);
+  const double y = t.box.y + std::max(0.0, (t.box.h - h) / 2);
   copy(*tex, x - m, y - m, 1, 0);
 }
 

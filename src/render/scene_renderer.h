@@ -37,7 +37,8 @@ class SceneRenderer {
   void shape(const movie::Shape& s);
   void widget(const movie::Widget& w);
   template <class Paint>
-  const CachedTexture* texture(const std::string& key, int w, int h, Paint paint);
+  const CachedTexture* texture(const std::string& key, int w, int h, Paint paint, double content_w = 0,
+                               double content_h = 0);
   void copy(const CachedTexture& t, double stage_x, double stage_y, double alpha, double rotation);
   int px(double stage) const;
 
