@@ -119,7 +119,7 @@ Handle Library::SampleGetChannel(Handle sample, bool) {
   if (t.channels.size() >= t.max) give_back(t, true);
   if (t.channels.size() >= t.max) return no_handle(Error::NoChannel);
   const Handle h = new_handle();
-  voices_.emplace(h, Voice{sample, &t.pcm, 0, t.volume, 0, State::Idle, {}, false});
+  voices_.emplace(h, Voice{&t.pcm, 0, t.volume, 0, State::Idle, {}, false});
   t.channels.push_back(h);
   succeed();
   return h;

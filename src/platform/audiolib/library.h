@@ -52,7 +52,6 @@ class Library : public AudioLib {
     std::vector<Handle> channels;
   };
   struct Voice {
-    Handle sample = 0;
     const Pcm* pcm = nullptr;
     size_t frame = 0;
     uint32_t volume = 100;
