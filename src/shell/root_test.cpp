@@ -160,6 +160,27 @@ TEST_F(RootTest, PauseThenResumeReplaysTheLastMusicAndASecondResumeIsIgnored) {
   EXPECT_EQ(control_.GetVariable("resumeMusic"), movie::Value(false));
 }
 
+TEST_F(RootTest, WithoutTheVolumeTextTheButtonsStaySilentAndTheMenuStillWorks) {
+  frames(183);
+  control_.SetVariable("last_player", "Anna");
+  Input over;
+  over.mouse_x = 400;
+  over.mouse_y = 313;  // the game button
+  frame(over);
+  over.left_down = over.left_pressed = true;
+  const auto pressed = frame(over);
+  over.left_down = over.left_pressed = false;
+  over.left_released = true;
+  frame(over);
+  EXPECT_EQ(count(pressed, "Play"), 0);
+  EXPECT_EQ(count(all_, "Play"), 0);
+  bool game_type_screen = false;
+  for (const auto& item : control_.scene().items)
+    if (const auto* w = std::get_if<movie::Widget>(&item); w && w->label == "ПРИКЛЮЧЕНИЕ") game_type_screen = true;
+  EXPECT_TRUE(game_type_screen);
+  EXPECT_EQ(control_.GetVariable("last_music"), movie::Value("Music_Menu.mo3"));
+}
+
 class OldRuntimeTest : public RootTest {
  protected:
   OldRuntimeTest() : RootTest("WIN 7,0,19,0") {}
