@@ -16,6 +16,7 @@ void add_text(shell::Shell& shell, std::string_view s, Rect box, double size, bo
   t.box = box;
   t.size = size;
   t.bold = bold;
+  t.color = {34, 52, 20, 255};  // dark on the lesson's light leaf
   t.wrap = true;
   t.align = movie::Align::center;
   shell.rt().scene().add(t);
