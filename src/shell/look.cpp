@@ -79,10 +79,10 @@ void game_title(movie::Scene& scene, const movie::Rect& box) {
   t.size = 68;
   t.bold = true;
   t.align = movie::Align::center;
-  t.color = kShadow;
+  t.color = {24, 56, 14, 230};
   scene.add(t);
   t.box = box;
-  t.color = kTitle;
+  t.color = {104, 178, 52, 255};
   scene.add(t);
 }
 

@@ -43,7 +43,7 @@ class MainMenu : public Screen {
     auto& ui = m.ui();
     look::backdrop(scene, rt.frame());
     look::game_title(scene, {0, 34, 800, 84});
-    look::caption(scene, "головоломка о жуках", {0, 118, 800, 26}, 19, movie::Align::center, look::kDim);
+    look::caption(scene, "головоломка о жуках", {0, 116, 800, 26}, 20, movie::Align::center, look::kOnMeadow);
     look::panel(scene, {250, 160, 300, 380}, "Главное меню");
 
     const movie::Value& player = rt.get("last_player");
