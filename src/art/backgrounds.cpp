@@ -108,6 +108,29 @@ void fallen_leaves(cairo_t* cr, int count, const Rgb* colours, int ncolours, dou
   }
 }
 
+// A small scallop shell half sunk in the sand.
+void shell(cairo_t* cr, double x, double y, double r, double turn) {
+  Saved keep(cr);
+  cairo_translate(cr, x, y);
+  cairo_rotate(cr, turn);
+  cairo_move_to(cr, 0, r * 0.5);
+  cairo_arc(cr, 0, r * 0.5, r, M_PI * 1.1, M_PI * 1.9);
+  cairo_close_path(cr);
+  Pattern p = radial(0, r * 0.5, 0, 0, r * 0.5, r);
+  p.stop(0, rgb(0xfff0e0)).stop(1, rgb(0xf2b89a));
+  p.use(cr);
+  cairo_fill_preserve(cr);
+  set_colour(cr, rgb(0xb0705a), 0.8);
+  cairo_set_line_width(cr, 1);
+  cairo_stroke(cr);
+  for (int i = 1; i < 6; ++i) {
+    const double a = M_PI * (1.1 + 0.8 * i / 6);
+    cairo_move_to(cr, 0, r * 0.5);
+    cairo_line_to(cr, r * 0.95 * std::cos(a), r * 0.5 + r * 0.95 * std::sin(a));
+  }
+  cairo_stroke(cr);
+}
+
 void dapples(cairo_t* cr, uint32_t seed, double alpha) {
   mottle(cr, kW, kH, 18, rgb(0xfff3c4), 40, 120, alpha, seed);
 }
@@ -252,13 +275,24 @@ void sand(cairo_t* cr) {
   mottle(cr, kW, kH, 50, rgb(0xfff0c8), 40, 110, 0.35, 61);
   mottle(cr, kW, kH, 40, rgb(0xb08a52), 30, 90, 0.25, 62);
   Scatter s(63);
-  for (int i = 0; i < 26; ++i) {
-    const double y = i * 26 + s.between(-6, 6);
-    cairo_move_to(cr, 0, y);
-    for (int k = 1; k <= 16; ++k) cairo_line_to(cr, k * 50, y + 5 * std::sin(k * 0.9 + i));
-    set_colour(cr, rgb(0xb89358), 0.22);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+  // Wind ripples: a soft shadow line with a lit crest just above it.
+  for (int i = 0; i < 18; ++i) {
+    const double y0 = i * 36 + s.between(-8, 8), phase = s.between(0, 6.28), amp = s.between(6, 14);
+    for (int pass = 0; pass < 2; ++pass) {
+      const double dy = pass ? -3 : 0;
+      cairo_move_to(cr, -10, y0 + dy + amp * std::sin(phase));
+      for (int k = 1; k <= 41; ++k) {
+        const double x = k * 20 - 10;
+        cairo_line_to(cr, x, y0 + dy + amp * std::sin(phase + x / 90) + 3 * std::sin(phase * 3 + x / 23));
+      }
+      set_colour(cr, pass ? rgb(0xfff4d6) : rgb(0xa88248), pass ? 0.35 : 0.3);
+      cairo_set_line_width(cr, pass ? 2 : 3);
+      cairo_stroke(cr);
+    }
+  }
+  for (int i = 0; i < 9; ++i) {
+    const Spot p = edge_spot(s);
+    shell(cr, p.x, p.y, s.between(9, 15), s.between(0, 6.28));
   }
   const Rgb stones[] = {rgb(0x9a948a), rgb(0xc2b49a), rgb(0x7c7770), rgb(0xd8cdb8)};
   for (int i = 0; i < 34; ++i) {
