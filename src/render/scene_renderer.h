@@ -24,6 +24,9 @@ class SceneRenderer {
   // nothing is drawn small and scaled up.
   void draw(const movie::Scene& scene);
 
+  // After SDL_RENDER_DEVICE_RESET every texture is gone: the next frame draws them anew.
+  void drop_textures() { cache_.clear(); }
+
   double scale() const { return scale_; }
   // How many textures have been drawn with cairo so far, and how many are kept.
   size_t textures_made() const { return made_; }
