@@ -48,12 +48,20 @@ class MainMenu : public Screen {
 
     const movie::Value& player = rt.get("last_player");
     if (player.is_defined() && !player.is_text("undefined")) {
-      look::caption(scene, "Добро пожаловать, " + shown_name(player.text(), 24) + "!", {250, 214, 300, 24}, 17);
-      if (ui.button("ЕСЛИ ЭТО НЕ ВЫ, КЛИКНИТЕ ЗДЕСЬ", {268, 242, 264, 26})) m.go(ScreenId::player_list);
+      // A long name takes the line below the greeting rather than spilling out of the panel.
+      movie::Text welcome;
+      welcome.text = "Добро пожаловать, " + shown_name(player.text(), 14) + "!";
+      welcome.box = {262, 208, 276, 44};
+      welcome.size = 17;
+      welcome.color = look::kText;
+      welcome.align = movie::Align::center;
+      welcome.wrap = true;
+      scene.add(welcome);
+      if (ui.button("ЕСЛИ ЭТО НЕ ВЫ, КЛИКНИТЕ ЗДЕСЬ", {268, 254, 264, 26})) m.go(ScreenId::player_list);
     }
-    if (ui.button("ИГРАТЬ", {290, 290, 220, 46})) m.go(ScreenId::game_type);
-    if (ui.button("НАСТРОЙКИ", {290, 346, 220, 46})) m.go(ScreenId::options);
-    if (ui.button("РЕКОРДЫ", {290, 402, 220, 46})) m.go(ScreenId::high_score);
+    if (ui.button("ИГРАТЬ", {290, 296, 220, 46})) m.go(ScreenId::game_type);
+    if (ui.button("НАСТРОЙКИ", {290, 350, 220, 46})) m.go(ScreenId::options);
+    if (ui.button("РЕКОРДЫ", {290, 404, 220, 46})) m.go(ScreenId::high_score);
     if (ui.button("ВЫХОД", {290, 470, 220, 46})) rt.fscommand("Exit", "");
   }
 };
