@@ -36,21 +36,38 @@ void corner_leaves(cairo_t* cr, double w) {
 
 void dialog(cairo_t* cr, double w, double h) {
   framed(cr, w, h, rgb(0x2b6a32), rgb(0x153a1c), rgb(0xe8c860));
+  {
+    // Soft light from above, so the panel reads as glass over the garden, not a flat card.
+    Saved keep(cr);
+    rounded_rect(cr, 9, 9, w - 18, h - 21, 12);
+    cairo_clip(cr);
+    cairo_translate(cr, w / 2, 0);
+    cairo_scale(cr, w / std::max(1.0, h), 1);
+    cairo_arc(cr, 0, 0, h * 0.7, 0, 2 * M_PI);
+    glow(cr, 0, 0, h * 0.7, rgb(0xb8f08a), 0.22);
+  }
   corner_leaves(cr, w);
 }
 
 void result(cairo_t* cr, double w, double h) {
   framed(cr, w, h, rgb(0x6a4520), rgb(0x3a240e), rgb(0xf7d46a));
-  for (int i = 0; i < 3; ++i) {
-    const double x = w / 2 + (i - 1) * 30, y = 4, r = i == 1 ? 13 : 9;
-    star(cr, x, y + (i == 1 ? 0 : 4), r, r * 0.45, 5);
+  {
+    // Warm light rising behind the stars.
+    Saved keep(cr);
+    rounded_rect(cr, 9, 9, w - 18, h - 21, 12);
+    cairo_clip(cr);
+    cairo_arc(cr, w / 2, 20, std::min(w * 0.45, 200.0), 0, 2 * M_PI);
+    glow(cr, w / 2, 20, std::min(w * 0.45, 200.0), rgb(0xffd86a), 0.4);
+  }
+  // Gold stars in the top corners, where titles and buttons never go.
+  for (double x : {22.0, w - 22}) {
+    star(cr, x, 22, 13, 5.5, 5);
     set_colour(cr, rgb(0xffd23a));
     cairo_fill_preserve(cr);
     set_colour(cr, rgb(0x7a4a00));
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
   }
-  corner_leaves(cr, w);
 }
 
 void dim(cairo_t* cr, double w, double h) {
