@@ -1,5 +1,7 @@
 #include "logic/logic_game.h"
 
+#include <algorithm>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -216,6 +218,66 @@ TEST(LogicGameRun, ContinuedGameShowsTheLessonThenItsLevel) {
   EXPECT_TRUE(g.shows_text("УРОВЕНЬ: 4"));
   EXPECT_TRUE(g.shows_text("ОЧКИ: 0"));
   EXPECT_EQ(g.musics.back(), "Music_2.mo3");
+}
+
+void play_solution(GameDriver& g, int level) {
+  const auto moves = parse_solution(best_solution(level));
+  ASSERT_TRUE(moves && !moves->empty()) << level;
+  for (const Move& m : *moves) {
+    for (int r = 0; r < m.rotations; ++r) g.key(movie::Key::space);
+    shoot(g, m.side, m.line);
+  }
+  g.frames(1);
+}
+
+TEST(LogicGameRun, FinishingLevelNineSendsOnlyTheScoreAndLeavesForTheTable) {
+  GameDriver g{make_logic_game};
+  g.set("skiptutorial", "true");
+  g.set("last_lev", "9");
+  g.frames(1);
+  play_solution(g, 9);
+  ASSERT_TRUE(g.press("OK"));
+  g.frames(1);
+  EXPECT_TRUE(g.shows_text("Поздравляем!"));
+  const std::string score = std::to_string(9000 - par(9));
+  EXPECT_THAT(g.commands, ElementsAre(movie::Command{"saveScore", score}));
+  EXPECT_TRUE(g.var("showscore").truthy());
+  EXPECT_EQ(g.var("sv_score").number(), 9000 - par(9));
+  EXPECT_TRUE(g.frames_gone_to.empty());
+  ASSERT_TRUE(g.press("OK"));
+  EXPECT_THAT(g.frames_gone_to, ElementsAre("main"));
+}
+
+TEST(LogicGameRun, SavingFromTheResultPanelStoresTheSolvedLevelWithItsPoints) {
+  GameDriver g{make_logic_game};
+  g.set("skiptutorial", "true");
+  g.set("last_lev", "2");
+  g.frames(1);
+  play_solution(g, 2);
+  g.host_flag("escape_downed");
+  g.frames(1);
+  ASSERT_TRUE(g.press("Сохранить и выйти"));
+  const std::string score = std::to_string(2000 - par(2));
+  EXPECT_THAT(g.commands, ElementsAre(movie::Command{"saveScore", score}, movie::Command{"setLevel", "2"},
+                                      movie::Command{"setGameScore", score}));
+}
+
+TEST(LogicGameRun, TheHelpPageReplaysTheLessonOverThePausedGame) {
+  GameDriver g{make_logic_game};
+  g.set("skiptutorial", "true");
+  g.frames(1);
+  g.host_flag("escape_downed");
+  g.frames(1);
+  ASSERT_TRUE(g.press("Помощь"));
+  ASSERT_TRUE(g.press("Показать урок"));
+  g.frames(1);
+  EXPECT_TRUE(g.shows_text("Следуйте инструкциям"));
+  EXPECT_TRUE(g.shows_text("УРОВЕНЬ: 1"));  // the game stays beneath
+  ASSERT_TRUE(g.press("Пропустить урок"));
+  g.frames(1);
+  EXPECT_FALSE(g.shows_text("Следуйте инструкциям"));
+  EXPECT_TRUE(g.shows_text("ПОМОЩЬ")) << "back on the help page of the paused game";
+  EXPECT_EQ(std::count(g.sounds.begin(), g.sounds.end(), "level_start"), 1) << "a replay starts no level";
 }
 
 TEST(LogicGameRun, EveryStoredSolutionSolvesItsLevel) {
