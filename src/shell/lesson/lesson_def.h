@@ -36,7 +36,6 @@ struct LessonDef {
   std::string_view next{};      // empty: the end of a chain
   bool toggle = true;           // the tutorial toggle is shown
   bool names_line = false;      // the demonstration names the row the practice board accepts
-  bool checks_bug = false;      // the gun's bug must be the step's, and the gun visible
   bool freezes_demo = true;     // pausing freezes the demonstration, resuming restarts it
   int live_bug = 0;             // live lessons: the gun's bug (0: a strong bug of a random colour)
 };

@@ -40,8 +40,7 @@ const std::array<LessonDef, 9>& table() {
        .instruction = "Переместите курсор в подходящую позицию и нажмите левую кнопку мыши для создания ряда из "
                       "четырех жуков одного цвета. Затем взорвите получившуюся бомбу.",
        .completion = "УРОК ВЫПОЛНЕН",
-       .next = "power_tutor",
-       .checks_bug = true},
+       .next = "power_tutor"},
       {.name = "power_tutor",
        .kind = LessonKind::live,
        .initial = {2, 3, 4, 5, 2, 4, 1, 7, 8, 7, 2, 1, 2, 3, 1, 5},

@@ -116,6 +116,19 @@ TEST_F(LessonTest, BasicLessonAcceptsOnlyTheDemonstratedMoveThenLeadsToTheNext) 
   EXPECT_EQ(completed, 0);
 }
 
+TEST_F(LessonTest, TheBombLessonTakesItsTwoStepsInOrder) {
+  open("tutor4");
+  shoot(4, Side::bottom, 2);  // step 2 before step 1: the gun still holds colour 7
+  EXPECT_EQ(practice(), (std::vector<int>{2, 3, 1, 4, 7, 8, 1, 3, 2, 6, 8, 1, 4, 2, 1, 5}));
+  shoot(4, Side::right, 2);
+  EXPECT_EQ(practice(), (std::vector<int>{2, 3, 6, 4, 7, 8, 2, 3, 6, 8, 1, 7, 4, 2, 21, 5}));
+  EXPECT_FALSE(g->shows_text("УРОК ВЫПОЛНЕН"));
+  shoot(4, Side::bottom, 2);
+  EXPECT_EQ(practice(), (std::vector<int>{2, 3, 2, 4, 7, 6, 4}));  // the bomb's blast
+  EXPECT_THAT(g->sounds, ::testing::Contains("bomb_1"));
+  EXPECT_TRUE(g->shows_text("УРОК ВЫПОЛНЕН"));
+}
+
 TEST_F(LessonTest, SkipEndsTheWholeChainAtOnce) {
   open("tutor2");
   ASSERT_TRUE(g->press("Пропустить урок"));
