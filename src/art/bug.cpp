@@ -231,6 +231,18 @@ void sparkle(cairo_t* cr, double x, double y, double r) {
   cairo_fill(cr);
 }
 
+// A soft shade under the bug, the same from every side, so it stands off any ground.
+void ground_shade(cairo_t* cr, double cx, double cy, double rx, double ry) {
+  Saved keep(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_scale(cr, rx, ry);
+  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+  Pattern p = radial(0, 0, 0.55, 0, 0, 1);
+  p.stop(0, rgb(0x0a0806), 0.45).stop(1, rgb(0x0a0806), 0);
+  p.use(cr);
+  cairo_fill(cr);
+}
+
 void lit_glow(cairo_t* cr, Rgb c) {
   cairo_rectangle(cr, 0, 0, 100, 100);
   glow(cr, 50, 56, 52, lighten(c, 0.35), 0.95);
@@ -244,6 +256,7 @@ void draw_beetle(cairo_t* cr, const BugKind& k, bool lit) {
   if (strong) b = {50, 60, 32, 34};
 
   if (lit) lit_glow(cr, k.type == BugType::rainbow || dark ? rgb(0xfff2a0) : h.base);
+  else ground_shade(cr, b.cx, b.cy + 1, b.rx + 9, b.ry + 8);
   if (k.type == BugType::landed) {
     cairo_rectangle(cr, 0, 0, 100, 100);
     glow(cr, 50, 58, 50, hue(k.colour).signal, 0.8);
@@ -286,6 +299,7 @@ void draw_beetle(cairo_t* cr, const BugKind& k, bool lit) {
 void draw_bomb(cairo_t* cr, int colour, bool lit) {
   const Hue& h = hue(colour);
   if (lit) lit_glow(cr, h.base);
+  else ground_shade(cr, 50, 63, 42, 41);
   // Fuse and spark first, so the cap covers the fuse's root.
   cairo_move_to(cr, 50, 24);
   cairo_curve_to(cr, 52, 14, 62, 16, 64, 9);
