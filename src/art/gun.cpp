@@ -23,8 +23,8 @@ Rgb held_colour(int code) {
 
 }  // namespace
 
-// A round brass cradle with four clamps; the bug sits in its open middle. It looks the same
-// from every side, so the gun reads right wherever it stands around the board.
+// A round brass cradle with four clamps; the bug sits in its open middle. A small sight on top
+// points where the held bug's head points, the way it shoots.
 void draw_gun(cairo_t* cr, int held_code) {
   Saved keep(cr);
   const Rgb c = held_colour(held_code);
@@ -45,6 +45,16 @@ void draw_gun(cairo_t* cr, int held_code) {
   cairo_fill_preserve(cr);
   set_colour(cr, rgb(0x4d3208), 0.9);
   cairo_set_line_width(cr, 1.4);
+  cairo_stroke(cr);
+  cairo_move_to(cr, 41, 6);
+  cairo_line_to(cr, 50, 0.5);
+  cairo_line_to(cr, 59, 6);
+  cairo_close_path(cr);
+  set_colour(cr, c);
+  cairo_fill_preserve(cr);
+  set_colour(cr, rgb(0x4d3208), 0.9);
+  cairo_set_line_width(cr, 1.2);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_stroke(cr);
   for (int i = 0; i < 4; ++i) {
     Saved clamp(cr);
