@@ -39,7 +39,7 @@ class NewOrContinueScreen : public Screen {
                                                (type == 0 ? ", очки " + rt.get("last_score").text() : "")
                                          : "Сохранённой игры нет";
     look::caption(scene, progress, {210, 206, 380, 24}, 16, movie::Align::center, look::kDim);
-    if (m.ui().button("ПРОДОЛЖИТЬ", {280, 246, 240, 46}, offered) && offered) start(m, type);
+    if (m.ui().button("ПРОДОЛЖИТЬ", {280, 246, 240, 46}, offered)) start(m, type);
     if (m.ui().button("НОВАЯ ИГРА", {280, 304, 240, 46})) {
       rt.set("last_score", 0);
       rt.set("last_time", 96);
