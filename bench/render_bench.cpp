@@ -45,6 +45,7 @@ void BM_GameScreen(benchmark::State& state) {
     SDL_RenderFlush(renderer);
   }
   state.counters["textures"] = static_cast<double>(scene_renderer->textures_cached());
+  state.counters["texture_MB"] = static_cast<double>(scene_renderer->texture_bytes()) / (1 << 20);
   scene_renderer.reset();
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(surface);

@@ -52,7 +52,6 @@ class Pattern {
   ~Pattern() { cairo_pattern_destroy(p_); }
   Pattern(const Pattern&) = delete;
   Pattern& operator=(const Pattern&) = delete;
-  cairo_pattern_t* get() const { return p_; }
   Pattern& stop(double offset, Rgb c, double alpha = 1) {
     add_stop(p_, offset, c, alpha);
     return *this;

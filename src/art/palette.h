@@ -6,7 +6,6 @@
 
 namespace quelt::art {
 
-constexpr int kColours = 8;
 constexpr int kUniversal = 9;  // the universal bug's colour class
 
 struct Hue {

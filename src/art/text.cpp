@@ -51,13 +51,6 @@ Extent extent(PangoLayout* layout) {
   return {logical.x * k, logical.y * k, logical.width * k, logical.height * k};
 }
 
-void draw_line(cairo_t* cr, std::string_view text, const TextStyle& style, double x, double cy) {
-  Layout layout = make_layout(cr, text, style);
-  const Extent e = extent(layout.get());
-  cairo_move_to(cr, x - e.x, cy - e.h / 2 - e.y);
-  pango_cairo_show_layout(cr, layout.get());
-}
-
 double fitting_size(cairo_t* cr, std::string_view text, const TextStyle& style, double width) {
   TextStyle s = style;
   s.wrap_width = -1;

@@ -30,9 +30,6 @@ struct Extent {
 };
 Extent extent(PangoLayout* layout);
 
-// Draws `text` with its left edge at x and its vertical centre at cy, in the current source.
-void draw_line(cairo_t* cr, std::string_view text, const TextStyle& style, double x, double cy);
-
 // The largest size up to `size` at which `text` fits on one line in `width`.
 double fitting_size(cairo_t* cr, std::string_view text, const TextStyle& style, double width);
 

@@ -31,6 +31,7 @@ class SceneRenderer {
   // How many textures have been drawn with cairo so far, and how many are kept.
   size_t textures_made() const { return made_; }
   size_t textures_cached() const { return cache_.size(); }
+  size_t texture_bytes() const { return cache_.bytes(); }
 
  private:
   bool covers_stage(const movie::Scene& scene);
