@@ -21,13 +21,14 @@ void hand(cairo_t* cr) {
 // the lesson points. Pressing squashes it a little and rings the fingertip.
 void draw_pointer(cairo_t* cr, bool pressing) {
   Saved keep(cr);
+  constexpr Rgb kEdge = rgb(0x2b2f3a);
   if (pressing) {
-    for (double r : {10.0, 17.0}) {
-      cairo_arc(cr, 12, 12, r, 0, 2 * M_PI);
-      set_colour(cr, rgb(0xffe066), r < 12 ? 0.9 : 0.5);
-      cairo_set_line_width(cr, 2.5);
-      cairo_stroke(cr);
-    }
+    cairo_arc(cr, 12, 12, 11, 0, 2 * M_PI);
+    glow(cr, 12, 12, 11, rgb(0xfff3a0), 0.9);
+    cairo_arc(cr, 12, 12, 9, 0, 2 * M_PI);
+    set_colour(cr, rgb(0xffd23a));
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
   }
   cairo_translate(cr, 12, 12);
   if (pressing) cairo_scale(cr, 0.94, 0.9);
@@ -40,20 +41,34 @@ void draw_pointer(cairo_t* cr, bool pressing) {
     set_colour(cr, rgb(0x102010), 0.3);
     cairo_fill(cr);
   }
+  // The edge is stroked under the fill, so only the glove's outline shows, not its parts.
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  hand(cr);
+  set_colour(cr, kEdge);
+  cairo_set_line_width(cr, 5);
+  cairo_stroke(cr);
   hand(cr);
   Pattern p = linear(10, 10, 60, 80);
   p.stop(0, rgb(0xffffff)).stop(1, rgb(0xdfe4ea));
   p.use(cr);
-  cairo_fill_preserve(cr);
-  set_colour(cr, rgb(0x2b2f3a));
-  cairo_set_line_width(cr, 2.4);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_fill(cr);
+  // The folds between the fingers and the thumb's crease.
+  set_colour(cr, kEdge, 0.55);
+  cairo_set_line_width(cr, 1.6);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  for (int i = 0; i < 3; ++i) {
+    cairo_move_to(cr, 30 + i * 11 + 0.5, 46);
+    cairo_line_to(cr, 30 + i * 11 + 0.5, 58);
+  }
+  cairo_move_to(cr, 14, 58);
+  cairo_curve_to(cr, 20, 60, 24, 62, 26, 67);
   cairo_stroke(cr);
   // Cuff.
   rounded_rect(cr, 16, 80, 46, 12, 5);
   set_colour(cr, rgb(0xe53935));
   cairo_fill_preserve(cr);
-  set_colour(cr, rgb(0x2b2f3a));
+  set_colour(cr, kEdge);
+  cairo_set_line_width(cr, 2.4);
   cairo_stroke(cr);
 }
 
