@@ -123,6 +123,21 @@ TEST_F(LogicGameTest, RotationTurnsTheFirstSixQueueEntries) {
   EXPECT_THAT(next_bugs(), ElementsAre(1, 1, 1, 4, 1));
   shoot(g, Side::top, 9);
   EXPECT_THAT(next_bugs(), ElementsAre(1, 1, 4, 1, 4));  // the seventh entry did not move
+  g.host_flag("escape_downed");  // Space turns the queue under the pause menu too
+  g.frames(1);
+  g.key(movie::Key::space);
+  EXPECT_THAT(next_bugs(), ElementsAre(1, 4, 1, 4, 1));
+}
+
+TEST_F(LogicGameTest, SpaceTurnsTheQueueDuringAShot) {
+  for (int k = 0; k < 11; ++k) shoot(g, Side::top, 0);
+  aim(g, Side::top, 9);
+  g.frames(15);
+  g.click(330 + 360, 20);  // the shot glides for five frames
+  g.key(movie::Key::space);
+  g.frames(6);
+  EXPECT_THAT(next_bugs(), ElementsAre(1, 1, 4, 4, 1));  // 1 1 1 1 0 0 turned once
+  EXPECT_TRUE(g.shows_text("ХОДЫ: 12"));
 }
 
 TEST_F(LogicGameTest, EscapeOpensAndClosesTheMenu) {

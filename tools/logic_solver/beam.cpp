@@ -99,11 +99,11 @@ struct Node {
   Pos pos;
   int parent;
   logic::Move move;
-  int score;
+  uint64_t score;
 };
 }  // namespace
 
-SearchResult beam_search(int level, int width, int max_depth) {
+SearchResult beam_search(int level, int width, int max_depth, bool every_rotation, uint64_t seed) {
   const logic::LevelDef& def = logic::level_def(level);
   Level lv;
   Pos start;
@@ -122,7 +122,7 @@ SearchResult beam_search(int level, int width, int max_depth) {
 
   SearchResult result;
   std::vector<std::vector<Node>> layers;
-  layers.push_back({Node{start, -1, {}, estimate(lv, start)}});
+  layers.push_back({Node{start, -1, {}, 0}});
   const Side sides[] = {Side::left, Side::right, Side::top, Side::bottom};
   for (int depth = 0; depth < max_depth; ++depth) {
     const std::vector<Node>& cur = layers.back();
@@ -130,11 +130,12 @@ SearchResult beam_search(int level, int width, int max_depth) {
     std::unordered_set<Pos, PosHash> seen;
     for (size_t n = 0; n < cur.size(); ++n) {
       const Pos& p = cur[n].pos;
-      // One candidate per value: the nearest entry of that value among the first six.
-      for (unsigned v = 0; v < 2; ++v) {
-        int r = 0;
-        while (r < 6 && ((p.queue >> r) & 1) != v) ++r;
-        if (r == 6) continue;
+      // The nearest entry of each value among the first six, or every one of them.
+      bool seen_value[2] = {false, false};
+      for (int r = 0; r < 6; ++r) {
+        const unsigned v = (p.queue >> r) & 1;
+        if (!every_rotation && seen_value[v]) continue;
+        seen_value[v] = true;
         const uint64_t q = rotate(p.queue, r);
         for (Side s : sides)
           for (int line = 0; line < kSize; ++line) {
@@ -144,7 +145,9 @@ SearchResult beam_search(int level, int width, int max_depth) {
             ++result.expanded;
             if (!seen.insert(c).second) continue;
             const int h = estimate(lv, c);
-            const Node child{c, static_cast<int>(n), {r, s, line}, h * 64 + mismatch(lv, c)};
+            const uint64_t tie = (PosHash{}(c) ^ seed) * 0x9E3779B97F4A7C15ull >> 44;
+            const Node child{c, static_cast<int>(n), {r, s, line},
+                             (static_cast<uint64_t>(h) * 128 + static_cast<uint64_t>(mismatch(lv, c))) << 20 | tie};
             if (c.cols == lv.target_cols) {
               layers.push_back({child});
               for (int d = static_cast<int>(layers.size()) - 1, at = 0; d > 0; --d) {

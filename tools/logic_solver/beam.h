@@ -1,6 +1,7 @@
 #pragma once
 // A beam search over logic positions: the board as ten columns of bits, the queue as bits.
 
+#include <cstdint>
 #include <vector>
 
 #include "logic/solution.h"
@@ -12,7 +13,10 @@ struct SearchResult {
   long expanded = 0;
 };
 
-// Searches level `level` keeping the `width` most promising positions at every depth.
-SearchResult beam_search(int level, int width, int max_depth);
+// Searches level `level` keeping the `width` most promising positions at every depth. With
+// `every_rotation` each of the first six queue entries may be shot, not only the nearest of
+// each colour. Positions that look equally good are ranked by a hash seeded with `seed`, so
+// different seeds explore differently.
+SearchResult beam_search(int level, int width, int max_depth, bool every_rotation, uint64_t seed);
 
 }  // namespace quelt::logic_solver

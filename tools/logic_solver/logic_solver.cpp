@@ -1,6 +1,10 @@
 // Finds a short solution for every logic level and prints them as the lines of
-// src/logic/solutions.inc. Usage: logic_solver [WIDTH...] (beam widths to try, default 2000 20000).
+// src/logic/solutions.inc. Usage: logic_solver [WIDTH [SEEDS [LEVELS]]] (default 3000, 4, all):
+// every level is searched with that beam width and each seed, both with the nearest queue entry
+// of each colour and with every entry, and the shortest solution is kept. LEVELS is a list of
+// digits such as 368; the other levels print an empty line.
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -26,22 +30,28 @@ bool replays(int level, const std::vector<logic::Move>& moves) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<int> widths;
-  for (int i = 1; i < argc; ++i) widths.push_back(std::atoi(argv[i]));
-  if (widths.empty()) widths = {2000, 20000};
+  const int width = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3000;
+  const int seeds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 4;
+  const std::string levels = argc > 3 ? argv[3] : "123456789";
   std::printf("// Level 1 to 9, one string each: written by tools/logic_solver.\n");
   const auto all_start = std::chrono::steady_clock::now();
   for (int level = 1; level <= logic::kLevels; ++level) {
     std::vector<logic::Move> best;
-    for (int w : widths) {
-      const auto t0 = std::chrono::steady_clock::now();
-      const logic_solver::SearchResult r = logic_solver::beam_search(level, w, 400);
-      const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-      const bool ok = !r.moves.empty() && replays(level, r.moves);
-      std::fprintf(stderr, "level %d width %d: %zu shots%s, %.1f s\n", level, w, r.moves.size(),
-                   ok ? "" : " (not a solution)", s);
-      if (ok && (best.empty() || r.moves.size() < best.size())) best = r.moves;
+    if (levels.find(static_cast<char>('0' + level)) == std::string::npos) {
+      std::printf("\"\",\n");
+      continue;
     }
+    for (int seed = 1; seed <= seeds; ++seed)
+      for (bool every : {false, true}) {
+        const auto t0 = std::chrono::steady_clock::now();
+        const logic_solver::SearchResult r =
+            logic_solver::beam_search(level, width, 400, every, static_cast<uint64_t>(seed));
+        const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        const bool ok = !r.moves.empty() && replays(level, r.moves);
+        std::fprintf(stderr, "level %d seed %d%s: %zu shots%s, %.1f s\n", level, seed, every ? " every entry" : "",
+                     r.moves.size(), ok ? "" : " (not a solution)", s);
+        if (ok && (best.empty() || r.moves.size() < best.size())) best = r.moves;
+      }
     std::printf("\"%s\",\n", logic::format_solution(best).c_str());
   }
   std::fprintf(stderr, "all levels: %.1f s\n",
