@@ -132,6 +132,23 @@ TEST(SceneRenderer, StraightAlphaIsBlendedOnce) {
   EXPECT_NEAR(static_cast<int>(p & 0xff), 128, 3);
 }
 
+TEST(SceneRenderer, FadingKeepsTheTexturesItFades) {
+  Offscreen out;
+  uint64_t last = 0;
+  size_t made = 0;
+  for (uint8_t a : {255, 160, 60}) {
+    Scene s;
+    s.add(Shape{{100, 100, 300, 200}, {40, 200, 90, a}});
+    s.add(Text{"Уровень пройден", {100, 400, 300, 40}, 24, {255, 255, 255, a}});
+    s.add(Sprite{"bug", 2, 0, {500, 100, 60, 60}, 0, a / 255.0});
+    out.draw(s);
+    if (a == 255) made = out.scene_renderer->textures_made();
+    EXPECT_EQ(out.scene_renderer->textures_made(), made);
+    EXPECT_NE(out.hash(), last);
+    last = out.hash();
+  }
+}
+
 TEST(SceneRenderer, LetterboxesAndReRendersWhenTheScaleChanges) {
   Scene s;
   s.add(Shape{{0, 0, 800, 600}, {255, 255, 255, 255}});

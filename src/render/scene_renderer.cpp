@@ -114,8 +114,11 @@ void SceneRenderer::sprite(const movie::Sprite& s) {
 void SceneRenderer::text(const movie::Text& t) {
   if (t.text.empty() || t.color.a == 0 || !(t.size > 0) || t.size > kMaxTextSize) return;
   // Known by what decides its pixels, not by its place: measuring is done once, with drawing.
+  // A fading text keeps its texture: its alpha is applied when it is copied.
+  movie::Color ink = t.color;
+  ink.a = 255;
   const std::string key = key_of("t|%g|%d|%d|%d|%g|%08x|", t.size, t.bold, static_cast<int>(t.align), t.wrap,
-                                 t.wrap ? t.box.w : 0.0, colour_bits(t.color)) + t.text;
+                                 t.wrap ? t.box.w : 0.0, colour_bits(ink)) + t.text;
   const double m = kTextMargin;
   const CachedTexture* tex = cache_.find(key);
   if (!tex) {
@@ -125,13 +128,13 @@ void SceneRenderer::text(const movie::Text& t) {
       cairo_scale(cr, scale_, scale_);
       const art::Layout layout = art::make_layout(cr, t.text, style_of(t));
       const double x = m - (t.wrap ? 0 : e.x), y = m - e.y;
-      if (wants_shadow(t.color)) {
+      if (wants_shadow(ink)) {
         cairo_move_to(cr, x, y + std::max(0.8, t.size * 0.06));
-        cairo_set_source_rgba(cr, 0.02, 0.07, 0.03, 0.45 * t.color.a / 255.0);
+        cairo_set_source_rgba(cr, 0.02, 0.07, 0.03, 0.45);
         pango_cairo_show_layout(cr, layout.get());
       }
       cairo_move_to(cr, x, y);
-      set_colour(cr, t.color);
+      set_colour(cr, ink);
       pango_cairo_show_layout(cr, layout.get());
     }, e.w, e.h);
     if (!tex) return;
@@ -142,29 +145,39 @@ void SceneRenderer::text(const movie::Text& t) {
   if (!t.wrap && t.align == movie::Align::right) x = t.box.x + t.box.w - w;
   // Centred in its box when it fits; a taller text starts at the box's top.
   const double y = t.box.y + std::max(0.0, (t.box.h - h) / 2);
-  copy(*tex, x - m, y - m, 1, 0);
+  copy(*tex, x - m, y - m, t.color.a / 255.0, 0);
 }
 
 void SceneRenderer::shape(const movie::Shape& s) {
   if (!(s.box.w > 0) || !(s.box.h > 0)) return;
   const bool stroked = s.stroke.a > 0 && s.stroke_width > 0;
   if (s.fill.a == 0 && !stroked) return;
+  // A shape of one colour keeps its texture while it fades: its alpha is applied when copied.
+  movie::Color fill = s.fill, stroke = s.stroke;
+  double alpha = 1;
+  if (!stroked) {
+    fill.a = 255;
+    alpha = s.fill.a / 255.0;
+  } else if (fill.a == 0) {
+    stroke.a = 255;
+    alpha = s.stroke.a / 255.0;
+  }
   const double m = (stroked ? s.stroke_width / 2 : 0) + 1;
   const int w = px(s.box.w + 2 * m), h = px(s.box.h + 2 * m);
-  const std::string key = key_of("h|%08x|%08x|%g|%g|%g|%g|%d|%d", colour_bits(s.fill), colour_bits(s.stroke),
-                                 s.stroke_width, s.radius, s.box.w, s.box.h, w, h);
+  const std::string key = key_of("h|%08x|%08x|%g|%g|%g|%g|%d|%d", colour_bits(fill), colour_bits(stroke),
+                                 stroked ? s.stroke_width : 0.0, s.radius, s.box.w, s.box.h, w, h);
   const CachedTexture* t = texture(key, w, h, [&](cairo_t* cr) {
     cairo_scale(cr, scale_, scale_);
     art::rounded_rect(cr, m, m, s.box.w, s.box.h, s.radius);
-    set_colour(cr, s.fill);
+    set_colour(cr, fill);
     cairo_fill_preserve(cr);
     if (stroked) {
-      set_colour(cr, s.stroke);
+      set_colour(cr, stroke);
       cairo_set_line_width(cr, s.stroke_width);
       cairo_stroke(cr);
     }
   });
-  if (t) copy(*t, s.box.x - m, s.box.y - m, 1, 0);
+  if (t) copy(*t, s.box.x - m, s.box.y - m, alpha, 0);
 }
 
 void SceneRenderer::widget(const movie::Widget& w) {
