@@ -3,6 +3,8 @@
 // --timing prints, on standard error, the wall clock (nanoseconds since the epoch) at which the
 // first picture was presented: scripts/measure-window reads it.
 
+#include <malloc.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -15,6 +17,9 @@
 #include "platform/window/sdl_window.h"
 
 int main(int argc, char** argv) {
+  // Pictures come and go by the megabyte as screens change; a fixed threshold keeps them out of
+  // the heap, so their memory goes back to the system when they are dropped.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
   const bool timing = argc > 1 && std::strcmp(argv[1], "--timing") == 0;
   try {
     quelt::window::SdlWindow window;

@@ -29,6 +29,17 @@ void require_display() {
         "session, or check that DISPLAY or WAYLAND_DISPLAY is set.");
 }
 
+// Room for about four stage-sized pictures at full screen on this desktop (a busy screen's
+// layers); older pictures make room. More only costs memory: a still screen draws nothing.
+size_t texture_cache_bytes() {
+  SDL_DisplayMode mode;
+  double scale = 1;
+  if (SDL_GetDesktopDisplayMode(0, &mode) == 0)
+    scale = std::max(1.0, std::min(mode.w / double(kStageWidth), mode.h / double(kStageHeight)));
+  const double stage_bytes = kStageWidth * scale * kStageHeight * scale * 4;
+  return std::max(size_t{16} << 20, static_cast<size_t>(4 * stage_bytes));
+}
+
 movie::Key key_of(SDL_Keycode k) {
   switch (k) {
     case SDLK_ESCAPE: return movie::Key::escape;
@@ -74,6 +85,9 @@ movie::Scene to_stage(const movie::Scene& scene, int width, int height) {
 SdlWindow::SdlWindow() {
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");  // the host minimises on its own
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  // The software renderer draws the same pixels as the offscreen shots, straight into the
+  // window's shared memory; backing that by OpenGL costs more memory than the whole game.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
     throw std::runtime_error(std::string("no display found: ") + SDL_GetError());
   try {
@@ -81,9 +95,9 @@ SdlWindow::SdlWindow() {
     window_ = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kStageWidth, kStageHeight,
                                SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) fail("cannot make the window");
-    renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) fail("cannot draw in the window");
-    scene_renderer_ = std::make_unique<render::SceneRenderer>(renderer_);
+    scene_renderer_ = std::make_unique<render::SceneRenderer>(renderer_, texture_cache_bytes());
   } catch (...) {
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
