@@ -16,8 +16,10 @@ TEST(Split, KeepsEmptyPieces) {
 }
 
 TEST(ParseHisco, ThreeTablesOfTenEntries) {
+  std::vector<std::string> entries;
+  for (int i = 1; i <= 12; ++i) entries.push_back("Bug" + std::to_string(i) + "," + std::to_string(6000 - 500 * i));
   std::string table;
-  for (int i = 1; i <= 12; ++i) table += (i > 1 ? ";" : "") + ("Bug" + std::to_string(i)) + "," + std::to_string(6000 - 500 * i);
+  for (const std::string& e : entries) table.append(table.empty() ? "" : ";").append(e);
   const ScoreTables t = parse_hisco(table + "|" + table + "|Ann,10");
   ASSERT_EQ(t[0].size(), 10u);
   EXPECT_EQ(t[0][9].name, movie::Value("Bug10"));

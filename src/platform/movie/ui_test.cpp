@@ -86,7 +86,7 @@ TEST(UiTextField, OnlyTheFocusedFieldTakesTyping) {
   std::string a, b;
   ui.focus("a");
   Frame f(ui, 0, 0, false, false, false);
-  f.input.text = "x";
+  f.input.text.push_back('x');
   ui.text_field({0, 0, 10, 10}, a, "a");
   ui.text_field({0, 20, 10, 10}, b, "b");
   EXPECT_EQ(a, "x");
@@ -117,7 +117,7 @@ TEST(UiRedraw, DrawsTheSameWidgetsWithoutActingTwice) {
   const Rect box{0, 0, 100, 40};
   { Frame f(ui, 10, 10, true, true, false); ui.button("ОК", box); }
   Frame f(ui, 10, 10, false, false, true);
-  f.input.text = "x";
+  f.input.text.push_back('x');
   std::string text;
   double x = 0;
   ui.focus("t");
