@@ -1,9 +1,14 @@
 #include "host/game.h"
 
+#include "logic/logic_game.h"
 #include "shell/root.h"
 
 namespace quelt::host {
 
-std::unique_ptr<movie::Movie> make_game_movie() { return shell::make_root(shell::GameClips{}); }
+std::unique_ptr<movie::Movie> make_game_movie() {
+  shell::GameClips clips;
+  clips.logic = logic::make_logic_game;
+  return shell::make_root(std::move(clips));
+}
 
 }  // namespace quelt::host
