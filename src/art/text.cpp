@@ -1,5 +1,7 @@
 #include "art/text.h"
 
+#include <algorithm>
+
 namespace quelt::art {
 
 namespace {
@@ -36,7 +38,9 @@ Layout make_layout(cairo_t* cr, std::string_view text, const TextStyle& style) {
   pango_layout_set_font_description(layout.get(), font);
   pango_font_description_free(font);
   if (style.wrap_width >= 0) {
-    pango_layout_set_width(layout.get(), static_cast<int>(style.wrap_width * PANGO_SCALE));
+    // Far wider than any stage; keeps the width a pango unit count.
+    const double width = std::min(style.wrap_width, 1e5);
+    pango_layout_set_width(layout.get(), static_cast<int>(width * PANGO_SCALE));
     pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
   }
   pango_layout_set_alignment(layout.get(), pango_alignment(style.align));

@@ -100,6 +100,8 @@ TEST(SceneRenderer, WildItemsAreSkippedNotFatal) {
   s.add(Sprite{"bug", 4, 0, {0, 0, -60, 60}});
   s.add(Text{"Ж", {0, 0, 100, 30}, 1e6});
   s.add(Text{"Ж", {nan, nan, nan, nan}, nan});
+  s.add(Text{"Жук жук", {0, 0, nan, 30}, 20, {255, 255, 255, 255}, Align::left, false, true});
+  s.add(Text{"Жук жук", {0, 0, 1e300, 30}, 20, {255, 255, 255, 255}, Align::center, false, true});
   movie::Widget w;
   w.kind = movie::WidgetKind::scroll_bar;
   w.box = {700, 100, 14, 200};
@@ -108,7 +110,7 @@ TEST(SceneRenderer, WildItemsAreSkippedNotFatal) {
   s.add(w);
   Offscreen out;
   out.draw(s);
-  EXPECT_LE(out.scene_renderer->textures_cached(), 3u);
+  EXPECT_LE(out.scene_renderer->textures_cached(), 4u);
 }
 
 TEST(SceneRenderer, EveryBugCodeHasItsOwnPicture) {

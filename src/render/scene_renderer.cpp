@@ -30,7 +30,7 @@ std::string key_of(const char* format, auto... values) {
 }
 
 std::string sprite_key(const movie::Sprite& s, int w, int h) {
-  return key_of("s|%s|%d|%d|%d|%d", s.art.c_str(), s.code, s.state, w, h);
+  return key_of("s|%d|%d|%d|%d|", s.code, s.state, w, h) + s.art;
 }
 
 unsigned colour_bits(const movie::Color& c) {
@@ -47,7 +47,8 @@ bool wants_shadow(const movie::Color& c) {
 }
 
 art::TextStyle style_of(const movie::Text& t) {
-  return {t.size, t.bold, t.align, t.wrap ? std::max(0.0, t.box.w) : -1.0};
+  const double width = std::isfinite(t.box.w) ? std::max(0.0, t.box.w) : 0.0;
+  return {t.size, t.bold, t.align, t.wrap ? width : -1.0};
 }
 
 // Measures text in stage units at the given scale (metrics are unhinted, so the scale only
