@@ -95,6 +95,31 @@ uint64_t rotate(uint64_t q, int r) {
   return rest | (((six >> r) | (six << (6 - r))) & 63);
 }
 
+// Every position one shot on: with the nearest queue entry of each value among the first six, or
+// with every one of them.
+template <class F>
+void for_each_child(const Level& lv, const Pos& p, bool every_rotation, F&& f) {
+  const Side sides[] = {Side::left, Side::right, Side::top, Side::bottom};
+  bool seen_value[2] = {false, false};
+  for (int r = 0; r < 6; ++r) {
+    const unsigned v = (p.queue >> r) & 1;
+    if (!every_rotation && seen_value[v]) continue;
+    seen_value[v] = true;
+    const uint64_t q = rotate(p.queue, r);
+    for (Side s : sides)
+      for (int line = 0; line < kSize; ++line) {
+        Pos c = p;
+        c.queue = q;
+        shoot(lv, c, s, line);
+        f(c, logic::Move{r, s, line});
+      }
+  }
+}
+
+uint64_t value(const Level& lv, const Pos& p) {
+  return static_cast<uint64_t>(estimate(lv, p)) * 128 + static_cast<uint64_t>(mismatch(lv, p));
+}
+
 struct Node {
   Pos pos;
   int parent;
@@ -123,44 +148,29 @@ SearchResult beam_search(int level, int width, int max_depth, bool every_rotatio
   SearchResult result;
   std::vector<std::vector<Node>> layers;
   layers.push_back({Node{start, -1, {}, 0}});
-  const Side sides[] = {Side::left, Side::right, Side::top, Side::bottom};
   for (int depth = 0; depth < max_depth; ++depth) {
     const std::vector<Node>& cur = layers.back();
     std::vector<Node> next;
     std::unordered_set<Pos, PosHash> seen;
     for (size_t n = 0; n < cur.size(); ++n) {
-      const Pos& p = cur[n].pos;
-      // The nearest entry of each value among the first six, or every one of them.
-      bool seen_value[2] = {false, false};
-      for (int r = 0; r < 6; ++r) {
-        const unsigned v = (p.queue >> r) & 1;
-        if (!every_rotation && seen_value[v]) continue;
-        seen_value[v] = true;
-        const uint64_t q = rotate(p.queue, r);
-        for (Side s : sides)
-          for (int line = 0; line < kSize; ++line) {
-            Pos c = p;
-            c.queue = q;
-            shoot(lv, c, s, line);
-            ++result.expanded;
-            if (!seen.insert(c).second) continue;
-            const int h = estimate(lv, c);
-            const uint64_t tie = (PosHash{}(c) ^ seed) * 0x9E3779B97F4A7C15ull >> 44;
-            const Node child{c, static_cast<int>(n), {r, s, line},
-                             (static_cast<uint64_t>(h) * 128 + static_cast<uint64_t>(mismatch(lv, c))) << 20 | tie};
-            if (c.cols == lv.target_cols) {
-              layers.push_back({child});
-              for (int d = static_cast<int>(layers.size()) - 1, at = 0; d > 0; --d) {
-                const Node& node = layers[static_cast<size_t>(d)][static_cast<size_t>(at)];
-                result.moves.push_back(node.move);
-                at = node.parent;
-              }
-              std::reverse(result.moves.begin(), result.moves.end());
-              return result;
-            }
-            next.push_back(child);
-          }
+      bool solved = false;
+      for_each_child(lv, cur[n].pos, every_rotation, [&](const Pos& c, const logic::Move& m) {
+        ++result.expanded;
+        if (solved || !seen.insert(c).second) return;
+        const uint64_t score = value(lv, c);
+        const uint64_t tie = (PosHash{}(c) ^ seed) * 0x9E3779B97F4A7C15ull >> 44;
+        next.push_back(Node{c, static_cast<int>(n), m, score << 20 | tie});
+        solved = c.cols == lv.target_cols;
+      });
+      if (!solved) continue;
+      layers.push_back({next.back()});
+      for (int d = static_cast<int>(layers.size()) - 1, at = 0; d > 0; --d) {
+        const Node& node = layers[static_cast<size_t>(d)][static_cast<size_t>(at)];
+        result.moves.push_back(node.move);
+        at = node.parent;
       }
+      std::reverse(result.moves.begin(), result.moves.end());
+      return result;
     }
     if (next.size() > static_cast<size_t>(width)) {
       std::nth_element(next.begin(), next.begin() + width, next.end(),

@@ -15,8 +15,8 @@ struct SearchResult {
 
 // Searches level `level` keeping the `width` most promising positions at every depth. With
 // `every_rotation` each of the first six queue entries may be shot, not only the nearest of
-// each colour. Positions that look equally good are ranked by a hash seeded with `seed`, so
-// different seeds explore differently.
+// each colour. Positions that look equally good are ranked by a hash seeded with `seed`, so different seeds
+// explore differently.
 SearchResult beam_search(int level, int width, int max_depth, bool every_rotation, uint64_t seed);
 
 }  // namespace quelt::logic_solver
