@@ -181,6 +181,68 @@ TEST_F(RootTest, WithoutTheVolumeTextTheButtonsStaySilentAndTheMenuStillWorks) {
   EXPECT_EQ(control_.GetVariable("last_music"), movie::Value("Music_Menu.mo3"));
 }
 
+// A game that plays a few frames, then hands its score back to the menu.
+class ShortGame : public GameClip {
+ public:
+  explicit ShortGame(int& made) { ++made; }
+  void tick(Shell& shell) override {
+    shell.snd("pop");
+    if (++frames_ == 3) shell.return_with_score(2950, "logic");
+  }
+
+ private:
+  int frames_ = 0;
+};
+
+class RootGamesTest : public RootTest {
+ protected:
+  RootGamesTest() {
+    GameClips clips;
+    clips.logic = [this](Shell&) { return std::make_unique<ShortGame>(made_); };
+    control_.LoadMovie(make_root(std::move(clips)));
+  }
+  std::vector<Command> click(double x, double y) {
+    Input in;
+    in.mouse_x = x;
+    in.mouse_y = y;
+    in.left_down = in.left_pressed = true;
+    auto sent = frame(in);
+    in.left_down = in.left_pressed = false;
+    in.left_released = true;
+    auto more = frame(in);
+    sent.insert(sent.end(), more.begin(), more.end());
+    return sent;
+  }
+  int made_ = 0;
+};
+
+TEST_F(RootGamesTest, AGameReplacesTheMenuAndItsScoreOpensTheHighScoresOnce) {
+  frames(183);
+  host_texts();
+  control_.SetVariable("last_player", "Anna");
+  frame();
+  click(400, 319);  // the game button
+  click(430, 387);  // the logic game
+  EXPECT_EQ(made_, 0);
+  const auto started = click(400, 327);  // New game: the clip's first frame runs at once
+  EXPECT_EQ(made_, 1);
+  EXPECT_EQ(count(started, "Play"), 3) << "the button's hover and click, and the game's first pop";
+  const auto second = frame();
+  EXPECT_EQ(count(second, "Play"), 1) << "cues keep working in the game";
+  const auto back = frame();  // the game's third frame sends the root home
+  EXPECT_EQ(count(back, "getVolumes"), 1);
+  EXPECT_EQ(count(back, "getHighScore"), 2) << "the main menu's and the high-score screen's";
+  EXPECT_EQ(control_.GetVariable("showscore"), movie::Value(false));
+  EXPECT_EQ(background(), 0);
+  control_.SetVariable("hisco", "A,1|B,2|Anna,2950;Bug1,500");
+  const auto shown = frames(3);
+  EXPECT_EQ(count(shown, "SavePuzzScore"), 1);
+  EXPECT_EQ(shown.back(), (Command{"SavePuzzScore", "2950"}));
+  EXPECT_EQ(count(shown, "SetTrack_0"), 1) << "the tuning poll's second request for the menu music";
+  EXPECT_TRUE(control_.GetVariable("sv_score").is_undefined());
+  EXPECT_EQ(made_, 1);
+}
+
 class OldRuntimeTest : public RootTest {
  protected:
   OldRuntimeTest() : RootTest("WIN 7,0,19,0") {}
