@@ -151,6 +151,25 @@ TEST(SceneRenderer, FadingKeepsTheTexturesItFades) {
   }
 }
 
+TEST(SceneRenderer, AGrowingPictureIsDrawnInStepsThenExactlyWhenStill) {
+  const auto frame = [](double size) {
+    Scene s;
+    s.add(Sprite{"bug", 5, 0, {100, 100, 40, 40}});  // the same bug, standing still at its own size
+    s.add(Sprite{"logo", 3, 0, {200, 100, size, size}});
+    s.add(Sprite{"bug", 5, 0, {400, 300, size / 4, size / 4}, size});
+    return s;
+  };
+  Offscreen out;
+  out.draw(frame(200));
+  const size_t before = out.scene_renderer->textures_made();
+  for (double size = 202; size <= 340; size += 2) out.draw(frame(size));
+  EXPECT_LE(out.scene_renderer->textures_made() - before, 10u) << "70 frames of growth";
+  for (int still = 0; still < 4; ++still) out.draw(frame(340));
+  Offscreen fresh;
+  fresh.draw(frame(340));
+  EXPECT_EQ(out.hash(), fresh.hash()) << "still for a few frames, it is drawn at its exact size";
+}
+
 TEST(SceneRenderer, LetterboxesAndReRendersWhenTheScaleChanges) {
   Scene s;
   s.add(Shape{{0, 0, 800, 600}, {255, 255, 255, 255}});

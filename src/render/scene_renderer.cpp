@@ -20,6 +20,12 @@ constexpr int kMaxTexture = 4096;
 // Letters taller than the stage mean a broken animation; fonts fail at absurd sizes.
 constexpr double kMaxTextSize = 600;
 
+// Sizes of the textures a growing or shrinking picture is drawn from: a quarter apart.
+constexpr double kResizeStep = 1.25;
+
+// Frames a picture's size must hold before it counts as still and is drawn at that size.
+constexpr int kStillFrames = 4;
+
 // Room around a text for its shadow.
 constexpr double kTextMargin = 2;
 
@@ -29,9 +35,10 @@ std::string key_of(const char* format, auto... values) {
   return buf;
 }
 
-std::string sprite_key(const movie::Sprite& s, int w, int h) {
-  return key_of("s|%d|%d|%d|%d|", s.code, s.state, w, h) + s.art;
-}
+// What names a picture, without its size.
+std::string sprite_base(const movie::Sprite& s) { return key_of("s|%d|%d|", s.code, s.state) + s.art; }
+
+std::string size_key(int w, int h) { return key_of("|%d|%d", w, h); }
 
 unsigned colour_bits(const movie::Color& c) {
   return (unsigned{c.r} << 24) | (unsigned{c.g} << 16) | (unsigned{c.b} << 8) | c.a;
@@ -92,24 +99,57 @@ const CachedTexture* SceneRenderer::texture(const std::string& key, int w, int h
   return cache_.put(key, t);
 }
 
-void SceneRenderer::copy(const CachedTexture& t, double stage_x, double stage_y, double alpha, double rotation) {
-  const SDL_Rect dst{ox_ + px(stage_x), oy_ + px(stage_y), t.w, t.h};
+void SceneRenderer::copy(const CachedTexture& t, double stage_x, double stage_y, double alpha, double rotation,
+                         int w, int h) {
+  const SDL_Rect dst{ox_ + px(stage_x), oy_ + px(stage_y), w < 0 ? t.w : w, h < 0 ? t.h : h};
   SDL_SetTextureAlphaMod(t.texture, static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255)));
-  const bool plain_copy = t.opaque && alpha >= 1 && rotation == 0;
+  const bool plain_copy = t.opaque && alpha >= 1 && rotation == 0 && dst.w == t.w && dst.h == t.h;
   SDL_SetTextureBlendMode(t.texture, plain_copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   if (rotation == 0 || !std::isfinite(rotation)) SDL_RenderCopy(renderer_, t.texture, nullptr, &dst);
   else SDL_RenderCopyEx(renderer_, t.texture, nullptr, &dst, rotation, nullptr, SDL_FLIP_NONE);
 }
 
+bool SceneRenderer::resizing(const std::string& base, int w, int h) {
+  Sizes& sizes = sizes_[base];
+  if (sizes.frame != frame_) {
+    sizes.before = sizes.frame + 1 == frame_ ? std::move(sizes.now) : std::vector<Sizes::Held>{};
+    sizes.now.clear();
+    sizes.frame = frame_;
+  }
+  const auto same = [w, h](const Sizes::Held& s) { return s.w == w && s.h == h; };
+  auto now = std::find_if(sizes.now.begin(), sizes.now.end(), same);
+  if (now == sizes.now.end()) {
+    const auto before = std::find_if(sizes.before.begin(), sizes.before.end(), same);
+    sizes.now.push_back({w, h, before == sizes.before.end() ? 1 : before->frames + 1});
+    now = sizes.now.end() - 1;
+  }
+  return !sizes.before.empty() && now->frames < kStillFrames;
+}
+
 void SceneRenderer::sprite(const movie::Sprite& s) {
   if (!(s.alpha > 0) || !(s.box.w > 0) || !(s.box.h > 0)) return;
   const int w = px(s.box.w), h = px(s.box.h);
-  const std::string key = sprite_key(s, w, h);
-  const CachedTexture* t = texture(key, w, h, [&](cairo_t* cr) {
-    cairo_scale(cr, w / s.box.w, h / s.box.h);
-    art::draw(cr, s.art, s.code, s.state, s.box.w, s.box.h);
-  });
-  if (t) copy(*t, s.box.x, s.box.y, s.alpha, s.rotation);
+  const std::string base = sprite_base(s);
+  const auto paint = [&](int tw, int th) {
+    return [&, tw, th](cairo_t* cr) {
+      cairo_scale(cr, tw / s.box.w, th / s.box.h);
+      art::draw(cr, s.art, s.code, s.state, s.box.w, s.box.h);
+    };
+  };
+  const std::string exact = size_key(w, h);
+  if (const CachedTexture* t = cache_.find(base + exact); t || !resizing(base, w, h)) {
+    if (!t) t = texture(base + exact, w, h, paint(w, h));
+    if (t) copy(*t, s.box.x, s.box.y, s.alpha, s.rotation);
+    return;
+  }
+  // A picture whose box is growing or shrinking is drawn once per step of a quarter in size
+  // and scaled down to each frame's size; it is drawn exactly once the box holds still.
+  const auto step = [](int n) { return static_cast<int>(std::ceil(std::log(n) / std::log(kResizeStep))); };
+  const auto size_of = [](int k) { return static_cast<int>(std::ceil(std::pow(kResizeStep, k))); };
+  const int kw = step(w), kh = step(h);
+  const CachedTexture* t =
+      texture(base + key_of("|~%d|%d", kw, kh), size_of(kw), size_of(kh), paint(size_of(kw), size_of(kh)));
+  if (t) copy(*t, s.box.x, s.box.y, s.alpha, s.rotation, w, h);
 }
 
 void SceneRenderer::text(const movie::Text& t) {
@@ -209,7 +249,7 @@ bool SceneRenderer::covers_stage(const movie::Scene& scene) {
   if (!s || s->alpha < 1 || s->rotation != 0 || s->box.x > 0 || s->box.y > 0 || s->box.x + s->box.w < kStageW ||
       s->box.y + s->box.h < kStageH)
     return false;
-  const CachedTexture* t = cache_.find(sprite_key(*s, px(s->box.w), px(s->box.h)));
+  const CachedTexture* t = cache_.find(sprite_base(*s) + size_key(px(s->box.w), px(s->box.h)));
   return t && t->opaque;
 }
 
@@ -229,11 +269,15 @@ void SceneRenderer::draw(const movie::Scene& scene) {
   int ow = 0, oh = 0;
   SDL_GetRendererOutputSize(renderer_, &ow, &oh);
   const double scale = std::min(ow / double(kStageW), oh / double(kStageH));
-  if (scale != scale_) cache_.clear();  // every picture is redrawn for the new size
+  if (scale != scale_) {  // every picture is redrawn for the new size
+    cache_.clear();
+    sizes_.clear();
+  }
   scale_ = scale;
   ox_ = static_cast<int>(std::lround((ow - kStageW * scale) / 2));
   oy_ = static_cast<int>(std::lround((oh - kStageH * scale) / 2));
   cache_.begin_frame();
+  ++frame_;
 
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderSetClipRect(renderer_, nullptr);

@@ -7,6 +7,8 @@
 
 #include <cstddef>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/movie/scene.h"
 #include "render/texture_cache.h"
@@ -43,11 +45,27 @@ class SceneRenderer {
   template <class Paint>
   const CachedTexture* texture(const std::string& key, int w, int h, Paint paint, double content_w = 0,
                                double content_h = 0);
-  void copy(const CachedTexture& t, double stage_x, double stage_y, double alpha, double rotation);
+  // Copies at the texture's own size, or scaled to w x h pixels.
+  void copy(const CachedTexture& t, double stage_x, double stage_y, double alpha, double rotation, int w = -1,
+            int h = -1);
+  // True when the picture `base` was on the last frame too, but has held this size for only a
+  // few frames: its box is being animated.
+  bool resizing(const std::string& base, int w, int h);
   int px(double stage) const;
+
+  struct Sizes {
+    struct Held {
+      int w, h;
+      int frames;  // how many frames in a row this size was asked for
+    };
+    unsigned long frame = 0;
+    std::vector<Held> now, before;  // the sizes asked for on this and on the last frame
+  };
 
   SDL_Renderer* renderer_;
   TextureCache cache_;
+  std::unordered_map<std::string, Sizes> sizes_;
+  unsigned long frame_ = 0;
   double scale_ = 0;
   int ox_ = 0, oy_ = 0;
   size_t made_ = 0;
