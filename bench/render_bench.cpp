@@ -52,6 +52,27 @@ void BM_GameScreen(benchmark::State& state) {
 }
 BENCHMARK(BM_GameScreen)->Args({800, 600})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
 
+// Six bugs of a cleared group shrinking away over 15 frames, again and again.
+void BM_ClearingGroup(benchmark::State& state) {
+  const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  auto scene_renderer = std::make_unique<render::SceneRenderer>(renderer);
+  int frame = 0;
+  for (auto _ : state) {
+    movie::Scene scene = game_screen(0);
+    const double t = (frame++ % 15) / 15.0, size = 60 * (1 - t);
+    for (int i = 0; i < 6; ++i)
+      scene.add(movie::Sprite{"bug", 3, 1, {220 + i * 60 + 30 - size / 2, 420 + 30 - size / 2, size, size}, 0, 1 - t});
+    scene_renderer->draw(scene);
+    SDL_RenderFlush(renderer);
+  }
+  scene_renderer.reset();
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
+}
+BENCHMARK(BM_ClearingGroup)->Args({800, 600})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
+
 // The first frame of a screen: every picture is drawn with cairo.
 void BM_FirstFrame(benchmark::State& state) {
   const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
