@@ -28,6 +28,14 @@ TEST(ShellPlayers, AFreshStoreAsksForANameAndAnnaIsWelcomed) {
   EXPECT_EQ(r.get("last_player"), "Anna");
 }
 
+TEST(ShellPlayers, AQuickClickWithinOneFrameActsOnceThoughTheMainMenuOpensUnderThePointer) {
+  // OK's centre lies over the game button of the main menu that it opens.
+  const auto r = run(kToMenu + "type \"Anna\"\nframes 1\nmouse 400 337\ndown\nup\nframes 2\ndump\n");
+  ASSERT_EQ(r.status, 0) << r.errors;
+  EXPECT_TRUE(shows_text(dumps(r).at(0), "Добро пожаловать, Anna!"));
+  EXPECT_EQ(r.cmds("Play").size(), 2u) << "OK's hover and click; the game button's hover is the same cue in the same frame";
+}
+
 TEST(ShellPlayers, TheFirstNameOfThePlayersReplyIsTheLastPlayerAndTheRestIsTheList) {
   const auto r = run(store_players({"Anna", "Boris", "Clara"}, "Anna") + kToMenu + "get last_player\npress " +
                     scenario::quoted(kChangePlayer) + "\ndump\n");

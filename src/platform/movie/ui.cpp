@@ -53,6 +53,7 @@ void erase_last_character(std::string& text) {
 void Ui::begin_frame(const Input& input, Scene& scene) {
   hovered_ = std::move(hovered_now_);
   hovered_now_.clear();
+  press_taken_ = release_taken_ = false;
   if (input_ && !input.left_down && !input.left_released) pressed_.clear();
   input_ = &input;
   scene_ = &scene;
@@ -76,11 +77,12 @@ Ui::Pointer Ui::track_pointer(const std::string& key, const Rect& box, bool enab
   if (p.over) {
     hovered_now_ = key;
     if (hovered_ != key && cues && on_event) on_event(UiEvent::hover_enter);
-    if (input_->left_pressed) {
+    if (input_->left_pressed && !press_taken_) {
+      press_taken_ = true;
       pressed_ = key;
       if (cues && on_event) on_event(UiEvent::press);
     }
-    if (input_->left_released && pressed_ == key) p.clicked = true;
+    if (input_->left_released && pressed_ == key && !release_taken_) p.clicked = release_taken_ = true;
   }
   if (input_->left_released && pressed_ == key) pressed_.clear();
   p.pressed = p.over && pressed_ == key && input_->left_down;
@@ -120,16 +122,17 @@ bool Ui::slider(std::string_view label, const Rect& box, double& thumb_x, std::s
   const Rect thumb{thumb_x - kSliderThumbWidth / 2, box.y, kSliderThumbWidth, box.h};
   const bool over = thumb.contains(input_->mouse_x, input_->mouse_y);
   if (over) hovered_now_ = key;
-  if (over && input_->left_pressed && !redraw_) {
+  if (over && input_->left_pressed && !press_taken_ && !redraw_) {
+    press_taken_ = true;
     pressed_ = key;
     grip_ = input_->mouse_x - thumb_x;
   }
   bool released = false;
   if (pressed_ == key && (input_->left_down || input_->left_released) && !redraw_) {
     thumb_x = clamp(input_->mouse_x - grip_);
-    if (input_->left_released) {
+    if (input_->left_released && !release_taken_) {
       pressed_.clear();
-      released = true;
+      released = release_taken_ = true;
     }
   }
   Widget w;

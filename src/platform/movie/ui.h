@@ -88,6 +88,10 @@ class Ui {
   std::string focused_;       // the text field with the keyboard focus
   double grip_ = 0;           // where the dragged slider's thumb was gripped, from its centre
   bool redraw_ = false;
+  // A press and a release act on one widget each: a quick click that goes down and up within
+  // one frame must not also click the widget of the screen it opens.
+  bool press_taken_ = false;
+  bool release_taken_ = false;
 };
 
 }  // namespace quelt::movie

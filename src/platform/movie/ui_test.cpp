@@ -134,3 +134,20 @@ TEST(UiRedraw, DrawsTheSameWidgetsWithoutActingTwice) {
 
 }  // namespace
 }  // namespace quelt::movie
+
+namespace quelt::movie {
+namespace {
+
+TEST(UiQuickClick, DownAndUpInOneFrameClickOneWidgetOnly) {
+  Ui ui;
+  int presses = 0;
+  ui.on_event = [&](UiEvent e) { presses += e == UiEvent::press; };
+  Frame f(ui, 50, 20, false, true, true);
+  EXPECT_TRUE(ui.button("ГОТОВО", {0, 0, 100, 40}));
+  // The screen that the click opened puts its own button under the pointer in the same frame.
+  EXPECT_FALSE(ui.button("ИГРАТЬ", {0, 10, 100, 40}));
+  EXPECT_EQ(presses, 1);
+}
+
+}  // namespace
+}  // namespace quelt::movie
