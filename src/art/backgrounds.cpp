@@ -169,6 +169,41 @@ void motes(cairo_t* cr, double x, double y, double w, double h, int count, uint3
   }
 }
 
+void butterfly(cairo_t* cr, double x, double y, double size, double turn, Rgb c) {
+  Saved keep(cr);
+  cairo_translate(cr, x, y);
+  cairo_rotate(cr, turn);
+  cairo_scale(cr, size / 100, size / 100);
+  for (double side : {-1.0, 1.0}) {
+    for (int lower = 0; lower < 2; ++lower) {
+      Saved wing(cr);
+      cairo_scale(cr, side, 1);
+      if (lower) ellipse(cr, 20, 18, 20, 15);
+      else ellipse(cr, 26, -12, 28, 24);
+      Pattern p = radial(8, 0, 2, 8, 0, 55);
+      p.stop(0, lighten(c, 0.55)).stop(0.6, c).stop(1, darken(c, 0.35));
+      p.use(cr);
+      cairo_fill_preserve(cr);
+      set_colour(cr, darken(c, 0.6), 0.8);
+      cairo_set_line_width(cr, 2.5);
+      cairo_stroke(cr);
+      cairo_arc(cr, lower ? 24 : 32, lower ? 20 : -14, lower ? 5 : 7, 0, 2 * M_PI);
+      set_colour(cr, {1, 1, 1}, 0.8);
+      cairo_fill(cr);
+    }
+  }
+  ellipse(cr, 0, 4, 5, 26);
+  set_colour(cr, rgb(0x2a1c18));
+  cairo_fill(cr);
+  cairo_set_line_width(cr, 2.2);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  for (double side : {-1.0, 1.0}) {
+    cairo_move_to(cr, side * 2, -20);
+    cairo_curve_to(cr, side * 6, -34, side * 12, -40, side * 18, -42);
+  }
+  cairo_stroke(cr);
+}
+
 void menu(cairo_t* cr) {
   vertical_wash(cr, kW, kH, rgb(0xfff1c8), rgb(0xcfe8a4));
   cairo_rectangle(cr, 0, 0, kW, kH);
@@ -187,13 +222,16 @@ void menu(cairo_t* cr) {
     set_colour(cr, rgb(0x3f7d2a));
     cairo_set_line_width(cr, 2.5);
     cairo_stroke(cr);
-    daisy(cr, x, y, s.between(13, 19), rgb(0xfffdf6), rgb(0xffc52e), s.between(0, 1));
+    const Rgb petals = i % 3 == 1 ? rgb(0xffb3d9) : (i % 3 == 2 ? rgb(0xfff08a) : rgb(0xfffdf6));
+    daisy(cr, x, y, s.between(13, 19), petals, rgb(0xffc52e), s.between(0, 1));
   }
   leaf(cr, -40, 640, 380, 95, -0.95, rgb(0x3f8f2e));
   leaf(cr, -70, 470, 300, 70, -0.35, rgb(0x4f9e36));
   leaf(cr, 850, 650, 360, 90, M_PI + 0.85, rgb(0x3a852a));
   leaf(cr, 860, 420, 250, 60, M_PI + 0.3, rgb(0x58a83c));
   grass_blades(cr, kW, 625, 130, 140, rgb(0x2f6a22), rgb(0x7dbf45), 19);
+  butterfly(cr, 668, 250, 46, 0.35, rgb(0x5aa7ff));
+  butterfly(cr, 150, 292, 34, -0.4, rgb(0xff9a3c));
   branch(cr, -20, 30, 250, -10, 40, 7, 20);
   branch(cr, 830, 60, 660, -10, 30, 5, 21);
   vignette(cr, kW, kH, rgb(0x1d3a12), 0.28);
