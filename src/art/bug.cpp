@@ -267,7 +267,9 @@ void draw_beetle(cairo_t* cr, const BugKind& k, bool lit) {
   head(cr, dark ? rgb(0x1c1a20) : rgb(0x2f2433));
   eyes(cr, dark ? rgb(0xffd0c0) : rgb(0xffffff), dark ? rgb(0xc0140c) : rgb(0x1a1020));
 
-  const Hue dark_hue{rgb(0x3c3744), rgb(0x6e6679), rgb(0x111014), {}, {}};
+  // The landed destroying bug takes on a dark shade of the colour it hit.
+  const Rgb tint = k.type == BugType::landed ? mix(rgb(0x3c3744), hue(k.colour).base, 0.4) : rgb(0x3c3744);
+  const Hue dark_hue{tint, lighten(tint, 0.3), darken(tint, 0.7), {}, {}};
   if (k.type == BugType::rainbow) rainbow_fill(cr, b);
   else shell_fill(cr, b, dark ? dark_hue : h);
 
@@ -280,7 +282,7 @@ void draw_beetle(cairo_t* cr, const BugKind& k, bool lit) {
       break;
     }
     case BugType::landed:
-      marked(cr, b, k.colour, hue(k.colour).base, 1);
+      marked(cr, b, k.colour, lighten(hue(k.colour).base, 0.25), 1);
       break;
     case BugType::rainbow: break;
     default: marked(cr, b, k.colour, h.ink, 0.9); break;
