@@ -99,6 +99,22 @@ void LessonBoard::draw(movie::Scene& scene) const {
       }
       scene.add(s);
     }
+  if (back > 0 && left_code_ != 0) {  // the pushed-off bug slides out past the far edge and fades
+    const double along = (n_ - back) * kLessonCell;
+    double bx = kLessonCell * line_, by = kLessonCell * line_;
+    switch (side_) {
+      case Side::left: bx = along; break;
+      case Side::right: bx = far - along; break;
+      case Side::top: by = along; break;
+      case Side::bottom: by = far - along; break;
+    }
+    movie::Sprite s;
+    s.art = "bug";
+    s.code = left_code_;
+    s.box = cell_box(bx, by);
+    s.alpha = back;
+    scene.add(s);
+  }
 }
 
 void LessonBoard::draw_gun(movie::Scene& scene, int code, double bug_scale) const {

@@ -10,13 +10,18 @@ constexpr double kScale = 0.7;
 constexpr double kBoardsY = 300;
 double origin(double centre, int n) { return centre - kLessonCell * (n - 1) / 2 * kScale; }
 
-void add_text(shell::Shell& shell, std::string_view s, Rect box, double size, bool bold = false) {
+// Dark on the lesson's light leaf, light on its panels.
+constexpr movie::Color kOnLeaf{34, 52, 20, 255};
+constexpr movie::Color kOnPanel{255, 255, 255, 255};
+
+void add_text(shell::Shell& shell, std::string_view s, Rect box, double size, bool bold = false,
+              movie::Color color = kOnLeaf) {
   movie::Text t;
   t.text = std::string(s);
   t.box = box;
   t.size = size;
   t.bold = bold;
-  t.color = {34, 52, 20, 255};  // dark on the lesson's light leaf
+  t.color = color;
   t.wrap = true;
   t.align = movie::Align::center;
   shell.rt().scene().add(t);
@@ -83,11 +88,11 @@ Lesson::Outcome LessonFrame::tick(shell::Shell& shell) {
 
   if (completed_) {
     add_panel(shell, 0, {230, 190, 340, 210});
-    add_text(shell, def_.completion, {250, 215, 300, 100}, 22, true);
+    add_text(shell, def_.completion, {250, 215, 300, 100}, 22, true, kOnPanel);
     if (ui.button("OK", {325, 330, 150, 44})) return def_.next.empty() ? Outcome::finished : Outcome::next;
   } else if (gamepaused_) {
     add_panel(shell, 0, {250, 220, 300, 160});
-    add_text(shell, label_, {270, 240, 260, 40}, 26, true);
+    add_text(shell, label_, {270, 240, 260, 40}, 26, true, kOnPanel);
     if (ui.button("Продолжить", {310, 310, 180, 44})) {
       rt.set("escape_downed", false);
       rt.set("deactivated", false);
