@@ -109,10 +109,9 @@ TEST_F(HostTest, NoticeModeWhenTheMovieViewCannotBeMade) {
   std::vector<std::string> shown;
   for (const auto& item : window_.picture().items) {
     if (const auto* t = std::get_if<movie::Text>(&item)) shown.push_back(t->text);
-    if (const auto* w = std::get_if<movie::Widget>(&item)) shown.push_back("[" + w->label + "]");
   }
   EXPECT_THAT(shown, ElementsAre("Program has installed additional files.", "This won't happen again..",
-                                 "Please restart game.", "[Close]"));
+                                 "Please restart game.", "Close"));
   // Nothing of the movie mode: no store, no relays, no minimising.
   window_.set_escape(true);
   window_.push(window::event_of(Event::Kind::deactivate));

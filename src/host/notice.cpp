@@ -4,14 +4,20 @@ namespace quelt::host::notice {
 
 namespace {
 const movie::Color kButtonFace{212, 208, 200, 255};
+const movie::Color kButtonDown{192, 188, 180, 255};
+const movie::Color kShadow{128, 128, 128, 255};
 const movie::Color kBlack{0, 0, 0, 255};
 
-movie::Text label(const char* text, double y) {
+// Sized so that the longest line fits the small window, as the system font's did.
+constexpr double kFontSize = 9;
+
+movie::Text label(const char* text, movie::Rect box, movie::Align align = movie::Align::left) {
   movie::Text t;
   t.text = text;
-  t.box = {16, y, kClientWidth - 16, 16};
-  t.size = 11;
+  t.box = box;
+  t.size = kFontSize;
   t.color = kBlack;
+  t.align = align;
   return t;
 }
 }  // namespace
@@ -22,15 +28,17 @@ movie::Scene scene(double x, double y, bool left_down) {
   face.box = {0, 0, kClientWidth, kClientHeight};
   face.fill = kButtonFace;
   s.add(face);
-  s.add(label("Program has installed additional files.", 24));  // Label1
-  s.add(label("This won't happen again..", 48));                // Label3
-  s.add(label("Please restart game.", 72));                     // Label2
-  movie::Widget close;                                          // Button1
-  close.label = "Close";
-  close.box = kButton1;
-  close.hover = kButton1.contains(x, y);
-  close.pressed = close.hover && left_down;
-  s.add(close);
+  s.add(label("Program has installed additional files.", {16, 24, kClientWidth - 16, 13}));  // Label1
+  s.add(label("This won't happen again..", {16, 48, kClientWidth - 16, 13}));                // Label3
+  s.add(label("Please restart game.", {16, 72, kClientWidth - 16, 13}));                     // Label2
+  // Button1: a plain push button, sunk while held down over it.
+  movie::Shape button;
+  button.box = kButton1;
+  button.fill = left_down && kButton1.contains(x, y) ? kButtonDown : kButtonFace;
+  button.stroke = kShadow;
+  button.stroke_width = 1;
+  s.add(button);
+  s.add(label("Close", kButton1, movie::Align::center));
   return s;
 }
 

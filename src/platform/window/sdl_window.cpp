@@ -1,12 +1,17 @@
 #include "platform/window/sdl_window.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "render/scene_renderer.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace quelt::window {
 
@@ -80,6 +85,25 @@ movie::Scene to_stage(const movie::Scene& scene, int width, int height) {
   return out;
 }
 
+// The strips beside the stage that such a client area shows take its background's colour.
+void fill_beside_stage(SDL_Renderer* renderer, const movie::Scene& scene) {
+  const auto* back = scene.items.empty() ? nullptr : std::get_if<movie::Shape>(&scene.items.front());
+  if (!back) return;
+  int ow = 0, oh = 0;
+  SDL_GetRendererOutputSize(renderer, &ow, &oh);
+  const double scale = std::min(ow / double(kStageWidth), oh / double(kStageHeight));
+  const int sw = static_cast<int>(std::lround(kStageWidth * scale));
+  const int sh = static_cast<int>(std::lround(kStageHeight * scale));
+  const int ox = (ow - sw) / 2, oy = (oh - sh) / 2;
+  const SDL_Rect strips[] = {{0, 0, ox, oh}, {ox + sw, 0, ow - ox - sw, oh}, {0, 0, ow, oy}, {0, oy + sh, ow, oh - oy - sh}};
+  int lw = 0, lh = 0;
+  SDL_RenderGetLogicalSize(renderer, &lw, &lh);
+  SDL_RenderSetLogicalSize(renderer, 0, 0);
+  SDL_SetRenderDrawColor(renderer, back->fill.r, back->fill.g, back->fill.b, 255);
+  SDL_RenderFillRects(renderer, strips, 4);
+  SDL_RenderSetLogicalSize(renderer, lw, lh);
+}
+
 }  // namespace
 
 SdlWindow::SdlWindow() {
@@ -88,8 +112,16 @@ SdlWindow::SdlWindow() {
   // The software renderer draws the same pixels as the offscreen shots, straight into the
   // window's shared memory; backing that by OpenGL costs more memory than the whole game.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-    throw std::runtime_error(std::string("no display found: ") + SDL_GetError());
+  int status = 0;
+  {
+#if defined(__SANITIZE_ADDRESS__)
+    // SDL's desktop integration leaves the system's message-bus library holding a little memory
+    // for the life of the process; it is not ours to free.
+    __lsan::ScopedDisabler system_allocations;
+#endif
+    status = SDL_InitSubSystem(SDL_INIT_VIDEO);
+  }
+  if (status != 0) throw std::runtime_error(std::string("no display found: ") + SDL_GetError());
   try {
     require_display();
     window_ = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kStageWidth, kStageHeight,
@@ -156,8 +188,10 @@ void SdlWindow::show() { SDL_ShowWindow(window_); }
 void SdlWindow::present(const movie::Scene& scene) {
   if (client_width_ == kStageWidth && client_height_ == kStageHeight)
     scene_renderer_->draw(scene);
-  else
+  else {
     scene_renderer_->draw(to_stage(scene, client_width_, client_height_));
+    fill_beside_stage(renderer_, scene);
+  }
   SDL_RenderPresent(renderer_);
   if (!presented_) {
     presented_ = true;

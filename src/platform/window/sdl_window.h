@@ -43,6 +43,8 @@ class SdlWindow final : public Window {
   std::optional<Event> wait_event(uint64_t timeout_ms) override;
   void message_box(const std::string& title, const std::string& text) override;
 
+  SDL_Window* handle() const { return window_; }
+
   // Called once, right after the first picture is on the screen (start-up measurements).
   std::function<void()> on_first_present;
 
