@@ -206,10 +206,12 @@ void butterfly(cairo_t* cr, double x, double y, double size, double turn, Rgb c)
 
 void menu(cairo_t* cr) {
   vertical_wash(cr, kW, kH, rgb(0xfff1c8), rgb(0xcfe8a4));
-  cairo_rectangle(cr, 0, 0, kW, kH);
-  glow(cr, 650, 60, 380, rgb(0xfff8d2), 0.95);
-  light_rays(cr, 660, 30, 950, 9, 0.22, 3);
-  bokeh(cr, kW, 330, 36, {1, 1, 1}, 0.22, 34, 5);
+  soft_layer(cr, kW, kH, [](cairo_t* c) {
+    cairo_rectangle(c, 0, 0, kW, kH);
+    glow(c, 650, 60, 380, rgb(0xfff8d2), 0.95);
+    light_rays(c, 660, 30, 950, 9, 0.22, 3);
+    bokeh(c, kW, 330, 36, {1, 1, 1}, 0.22, 34, 5);
+  });
   motes(cr, 300, 40, 420, 300, 40, 6);
   hill(cr, kW, kH, 318, 22, rgb(0xa4d06c), rgb(0xcbe6a2), 11);
   hill(cr, kW, kH, 372, 26, rgb(0x6fae45), rgb(0x93c95e), 12);
@@ -234,13 +236,17 @@ void menu(cairo_t* cr) {
   butterfly(cr, 150, 292, 34, -0.4, rgb(0xff9a3c));
   branch(cr, -20, 30, 250, -10, 40, 7, 20);
   branch(cr, 830, 60, 660, -10, 30, 5, 21);
-  vignette(cr, kW, kH, rgb(0x1d3a12), 0.28);
+  soft_layer(cr, kW, kH, [](cairo_t* c) {
+    vignette(c, kW, kH, rgb(0x1d3a12), 0.28);
+  });
 }
 
 void meadow(cairo_t* cr) {
   vertical_wash(cr, kW, kH, rgb(0x6aa843), rgb(0x4f8f34));
-  mottle(cr, kW, kH, 60, rgb(0x8ccc5a), 30, 90, 0.35, 21);
-  mottle(cr, kW, kH, 40, rgb(0x2d6a22), 30, 90, 0.3, 22);
+  soft_layer(cr, kW, kH, [](cairo_t* c) {
+    mottle(c, kW, kH, 60, rgb(0x8ccc5a), 30, 90, 0.35, 21);
+    mottle(c, kW, kH, 40, rgb(0x2d6a22), 30, 90, 0.3, 22);
+  });
   short_grass(cr, 1800, rgb(0x2f6d22), rgb(0xa5dc68), 23);
   Scatter s(24);
   for (int i = 0; i < 22; ++i) {
@@ -251,14 +257,18 @@ void meadow(cairo_t* cr) {
     const Spot p = edge_spot(s);
     daisy(cr, p.x, p.y, s.between(9, 14), rgb(0xfffef8), rgb(0xffc52e), s.next());
   }
-  dapples(cr, 25, 0.18);
-  vignette(cr, kW, kH, rgb(0x0f2a0c), 0.45);
+  soft_layer(cr, kW, kH, [](cairo_t* c) {
+    dapples(c, 25, 0.18);
+    vignette(c, kW, kH, rgb(0x0f2a0c), 0.45);
+  });
 }
 
 void pond(cairo_t* cr) {
   vertical_wash(cr, kW, kH, rgb(0x3d93a3), rgb(0x22697a));
-  mottle(cr, kW, kH, 50, rgb(0x6fc3cf), 40, 110, 0.3, 31);
-  mottle(cr, kW, kH, 30, rgb(0x103e4c), 40, 110, 0.35, 32);
+  soft_layer(cr, kW, kH, [](cairo_t* c) {
+    mottle(c, kW, kH, 50, rgb(0x6fc3cf), 40, 110, 0.3, 31);
+    mottle(c, kW, kH, 30, rgb(0x103e4c), 40, 110, 0.35, 32);
+  });
   ripples(cr, 70, 33);
   Scatter s(34);
   for (int i = 0; i < 13; ++i) {
@@ -269,14 +279,18 @@ void pond(cairo_t* cr) {
     const Spot p = edge_spot(s);
     daisy(cr, p.x, p.y, 14, rgb(0xffd3ea), rgb(0xffe14d), s.next());
   }
-  dapples(cr, 35, 0.14);
-  vignette(cr, kW, kH, rgb(0x062029), 0.5);
+  soft_layer(cr, kW, kH, [](cairo_t* c) {
+    dapples(c, 35, 0.14);
+    vignette(c, kW, kH, rgb(0x062029), 0.5);
+  });
 }
 
 void forest(cairo_t* cr) {
   vertical_wash(cr, kW, kH, rgb(0x4d3c26), rgb(0x3b2d1c));
-  mottle(cr, kW, kH, 50, rgb(0x5f8a2e), 40, 110, 0.45, 41);
-  mottle(cr, kW, kH, 40, rgb(0x20160c), 30, 90, 0.4, 42);
+  soft_layer(cr, kW, kH, [](cairo_t* c) {
+    mottle(c, kW, kH, 50, rgb(0x5f8a2e), 40, 110, 0.45, 41);
+    mottle(c, kW, kH, 40, rgb(0x20160c), 30, 90, 0.4, 42);
+  });
   short_grass(cr, 700, rgb(0x3c6a22), rgb(0x8cbf4a), 43);
   Scatter s(44);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -295,23 +309,31 @@ void forest(cairo_t* cr) {
     const Spot p = edge_spot(s);
     mushroom(cr, p.x, p.y, s.between(12, 22), rgb(0xd8392b), false);
   }
-  dapples(cr, 46, 0.2);
-  vignette(cr, kW, kH, rgb(0x0c0804), 0.55);
+  soft_layer(cr, kW, kH, [](cairo_t* c) {
+    dapples(c, 46, 0.2);
+    vignette(c, kW, kH, rgb(0x0c0804), 0.55);
+  });
 }
 
 void autumn(cairo_t* cr) {
   vertical_wash(cr, kW, kH, rgb(0x8a6a38), rgb(0x6c4f28));
-  mottle(cr, kW, kH, 50, rgb(0xb08a4a), 40, 110, 0.35, 51);
+  soft_layer(cr, kW, kH, [](cairo_t* c) {
+    mottle(c, kW, kH, 50, rgb(0xb08a4a), 40, 110, 0.35, 51);
+  });
   const Rgb colours[] = {rgb(0xe8772e), rgb(0xd9452b), rgb(0xf2b838), rgb(0xb5652a), rgb(0xc98d2a)};
   fallen_leaves(cr, 55, colours, 5, 64, 52);
-  dapples(cr, 53, 0.18);
-  vignette(cr, kW, kH, rgb(0x1e1004), 0.5);
+  soft_layer(cr, kW, kH, [](cairo_t* c) {
+    dapples(c, 53, 0.18);
+    vignette(c, kW, kH, rgb(0x1e1004), 0.5);
+  });
 }
 
 void sand(cairo_t* cr) {
   vertical_wash(cr, kW, kH, rgb(0xecd39c), rgb(0xd9b87a));
-  mottle(cr, kW, kH, 50, rgb(0xfff0c8), 40, 110, 0.35, 61);
-  mottle(cr, kW, kH, 40, rgb(0xb08a52), 30, 90, 0.25, 62);
+  soft_layer(cr, kW, kH, [](cairo_t* c) {
+    mottle(c, kW, kH, 50, rgb(0xfff0c8), 40, 110, 0.35, 61);
+    mottle(c, kW, kH, 40, rgb(0xb08a52), 30, 90, 0.25, 62);
+  });
   Scatter s(63);
   // Wind ripples: a soft shadow line with a lit crest just above it.
   for (int i = 0; i < 18; ++i) {
@@ -338,12 +360,16 @@ void sand(cairo_t* cr) {
     const double r = s.between(5, 16);
     pebble(cr, p.x, p.y, r, r * s.between(0.6, 0.9), s.between(0, 3), stones[i % 4]);
   }
-  vignette(cr, kW, kH, rgb(0x4a3010), 0.4);
+  soft_layer(cr, kW, kH, [](cairo_t* c) {
+    vignette(c, kW, kH, rgb(0x4a3010), 0.4);
+  });
 }
 
 void night(cairo_t* cr) {
   vertical_wash(cr, kW, kH, rgb(0x1b2c3f), rgb(0x111d2a));
-  mottle(cr, kW, kH, 40, rgb(0x25493a), 40, 120, 0.5, 71);
+  soft_layer(cr, kW, kH, [](cairo_t* c) {
+    mottle(c, kW, kH, 40, rgb(0x25493a), 40, 120, 0.5, 71);
+  });
   short_grass(cr, 900, rgb(0x143022), rgb(0x3c6e4e), 72);
   const Rgb leaves[] = {rgb(0x1f4a33), rgb(0x2a5a3c), rgb(0x163826)};
   fallen_leaves(cr, 14, leaves, 3, 80, 73);
@@ -352,15 +378,21 @@ void night(cairo_t* cr) {
     const Spot p = edge_spot(s);
     mushroom(cr, p.x, p.y, s.between(10, 18), rgb(0x3fd6e0), true);
   }
-  cairo_rectangle(cr, 0, 0, kW, kH);
-  glow(cr, 640, 90, 320, rgb(0x9fc4ff), 0.25);
+  soft_layer(cr, kW, kH, [](cairo_t* c) {
+    cairo_rectangle(c, 0, 0, kW, kH);
+    glow(c, 640, 90, 320, rgb(0x9fc4ff), 0.25);
+  });
   fireflies(cr, kW, kH, 26, 75);
-  vignette(cr, kW, kH, rgb(0x03060c), 0.55);
+  soft_layer(cr, kW, kH, [](cairo_t* c) {
+    vignette(c, kW, kH, rgb(0x03060c), 0.55);
+  });
 }
 
 void flower_bed(cairo_t* cr) {
   vertical_wash(cr, kW, kH, rgb(0x5f9a40), rgb(0x4a8234));
-  mottle(cr, kW, kH, 40, rgb(0x86c05a), 30, 90, 0.3, 81);
+  soft_layer(cr, kW, kH, [](cairo_t* c) {
+    mottle(c, kW, kH, 40, rgb(0x86c05a), 30, 90, 0.3, 81);
+  });
   short_grass(cr, 1200, rgb(0x2f6d22), rgb(0x9fd662), 82);
   Scatter s(83);
   const Rgb petals[] = {rgb(0xff8fc7), rgb(0xc58bff), rgb(0xfff27a), rgb(0xffffff), rgb(0xff9a6b)};
@@ -374,18 +406,24 @@ void flower_bed(cairo_t* cr) {
     set_colour(cr, petals[i % 5], 0.8);
     cairo_fill(cr);
   }
-  dapples(cr, 84, 0.18);
-  vignette(cr, kW, kH, rgb(0x10280a), 0.45);
+  soft_layer(cr, kW, kH, [](cairo_t* c) {
+    dapples(c, 84, 0.18);
+    vignette(c, kW, kH, rgb(0x10280a), 0.45);
+  });
 }
 
 void intro(cairo_t* cr) {
   vertical_wash(cr, kW, kH, rgb(0x0c2230), rgb(0x17352f));
-  cairo_rectangle(cr, 0, 0, kW, kH);
-  glow(cr, 400, 280, 420, rgb(0x2f6f66), 0.7);
-  bokeh(cr, kW, kH, 40, rgb(0x8fe3d0), 0.14, 40, 91);
+  soft_layer(cr, kW, kH, [](cairo_t* c) {
+    cairo_rectangle(c, 0, 0, kW, kH);
+    glow(c, 400, 280, 420, rgb(0x2f6f66), 0.7);
+    bokeh(c, kW, kH, 40, rgb(0x8fe3d0), 0.14, 40, 91);
+  });
   grass_blades(cr, kW, 615, 190, 220, rgb(0x06140f), rgb(0x12302a), 92);
   fireflies(cr, kW, kH * 0.85, 22, 93);
-  vignette(cr, kW, kH, rgb(0x02080a), 0.6);
+  soft_layer(cr, kW, kH, [](cairo_t* c) {
+    vignette(c, kW, kH, rgb(0x02080a), 0.6);
+  });
 }
 
 void bush(cairo_t* cr, double x, double y, double r, uint32_t seed) {
@@ -421,8 +459,10 @@ void compass(cairo_t* cr, double x, double y, double r) {
 
 void map(cairo_t* cr) {
   vertical_wash(cr, kW, kH, rgb(0xd6e6a6), rgb(0xbfd88e));
-  mottle(cr, kW, kH, 60, rgb(0xf2f0c0), 30, 90, 0.35, 101);
-  mottle(cr, kW, kH, 40, rgb(0x8fbf5e), 30, 90, 0.3, 102);
+  soft_layer(cr, kW, kH, [](cairo_t* c) {
+    mottle(c, kW, kH, 60, rgb(0xf2f0c0), 30, 90, 0.35, 101);
+    mottle(c, kW, kH, 40, rgb(0x8fbf5e), 30, 90, 0.3, 102);
+  });
   // A stream across the garden.
   cairo_move_to(cr, -20, 120);
   cairo_curve_to(cr, 180, 80, 260, 300, 420, 330);
@@ -452,7 +492,9 @@ void map(cairo_t* cr) {
   set_colour(cr, rgb(0x6b4a2a), 0.5);
   cairo_set_line_width(cr, 2);
   cairo_stroke(cr);
-  vignette(cr, kW, kH, rgb(0x3a2a10), 0.35);
+  soft_layer(cr, kW, kH, [](cairo_t* c) {
+    vignette(c, kW, kH, rgb(0x3a2a10), 0.35);
+  });
 }
 
 void table(cairo_t* cr) {
@@ -484,17 +526,23 @@ void table(cairo_t* cr) {
       cairo_fill(cr);
     }
   }
-  cairo_rectangle(cr, 0, 0, kW, kH);
-  glow(cr, 260, 140, 620, rgb(0xffe6b0), 0.35);
-  vignette(cr, kW, kH, rgb(0x1a0c04), 0.55);
+  soft_layer(cr, kW, kH, [](cairo_t* c) {
+    cairo_rectangle(c, 0, 0, kW, kH);
+    glow(c, 260, 140, 620, rgb(0xffe6b0), 0.35);
+    vignette(c, kW, kH, rgb(0x1a0c04), 0.55);
+  });
 }
 
 void lesson(cairo_t* cr) {
   vertical_wash(cr, kW, kH, rgb(0xeaf4d2), rgb(0xcfe6b0));
   leaf(cr, -60, 640, 900, 330, -0.62, rgb(0xb9dc92));
-  bokeh(cr, kW, kH, 30, {1, 1, 1}, 0.25, 40, 131);
+  soft_layer(cr, kW, kH, [](cairo_t* c) {
+    bokeh(c, kW, kH, 30, {1, 1, 1}, 0.25, 40, 131);
+  });
   grass_blades(cr, kW, 615, 110, 160, rgb(0x5f9a40), rgb(0xa8d878), 132);
-  vignette(cr, kW, kH, rgb(0x304a18), 0.25);
+  soft_layer(cr, kW, kH, [](cairo_t* c) {
+    vignette(c, kW, kH, rgb(0x304a18), 0.25);
+  });
 }
 
 }  // namespace

@@ -5,6 +5,27 @@
 
 namespace quelt::art {
 
+void soft_layer(cairo_t* cr, double w, double h, const std::function<void(cairo_t*)>& paint) {
+  double dw = w, dh = h;
+  cairo_user_to_device_distance(cr, &dw, &dh);
+  const int sw = std::max(1, static_cast<int>(std::ceil(std::fabs(dw) / 4)));
+  const int sh = std::max(1, static_cast<int>(std::ceil(std::fabs(dh) / 4)));
+  cairo_surface_t* small = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, sw, sh);
+  cairo_t* sc = cairo_create(small);
+  cairo_scale(sc, sw / w, sh / h);
+  paint(sc);
+  cairo_destroy(sc);
+  {
+    Saved keep(cr);
+    cairo_scale(cr, w / sw, h / sh);
+    cairo_set_source_surface(cr, small, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+    cairo_paint(cr);
+  }
+  cairo_surface_destroy(small);
+}
+
 void vertical_wash(cairo_t* cr, double w, double h, Rgb top, Rgb bottom) {
   cairo_rectangle(cr, 0, 0, w, h);
   Pattern p = linear(0, 0, 0, h);

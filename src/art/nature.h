@@ -3,9 +3,16 @@
 
 #include <cairo.h>
 
+#include <functional>
+
 #include "art/paint.h"
 
 namespace quelt::art {
+
+// Paints soft, edgeless things (glows, blotches, the vignette) at a quarter of the output's
+// resolution and lays them over the picture smoothly scaled: they look the same and cost a
+// sixteenth. Never for anything with an edge.
+void soft_layer(cairo_t* cr, double w, double h, const std::function<void(cairo_t*)>& paint);
 
 void vertical_wash(cairo_t* cr, double w, double h, Rgb top, Rgb bottom);
 void vignette(cairo_t* cr, double w, double h, Rgb c, double alpha);
