@@ -78,7 +78,9 @@ using Item = std::variant<Sprite, Text, Shape, Widget>;
 struct Scene {
   std::vector<Item> items;  // back to front
 
-  void add(Item item) { items.push_back(std::move(item)); }
+  // Out of line: inlined into every caller, GCC 12's -O3 raises a false -Wrestrict on the
+  // string moves.
+  void add(Item item);
   void clear() { items.clear(); }
   bool operator==(const Scene&) const = default;
 };
