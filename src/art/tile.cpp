@@ -8,7 +8,8 @@ namespace quelt::art {
 // marking sits in two corners, where the bug does not cover it.
 void draw_tile(cairo_t* cr, int colour) {
   const Hue& h = hue(colour);
-  const Rgb base = mix(h.base, rgb(0x6f7468), 0.45);
+  // Darker and greyer than any bug, so a bug of the tile's own colour still stands out on it.
+  const Rgb base = mix(h.base, rgb(0x3e423b), 0.58);
   Saved keep(cr);
   rounded_rect(cr, 3, 3, 94, 94, 12);
   Pattern p = linear(0, 3, 0, 97);
@@ -22,7 +23,7 @@ void draw_tile(cairo_t* cr, int colour) {
   set_colour(cr, {1, 1, 1}, 0.18);
   cairo_set_line_width(cr, 1.5);
   cairo_stroke(cr);
-  const Rgb ink = h.ink.r > 0.5 ? lighten(base, 0.7) : darken(base, 0.6);
+  const Rgb ink = lighten(base, 0.55);
   for (double corner : {0.0, 1.0}) {
     Saved mark(cr);
     const double c = corner == 0 ? 16 : 84;
