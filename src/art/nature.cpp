@@ -136,16 +136,16 @@ void leaf(cairo_t* cr, double x, double y, double length, double width, double a
     cairo_fill_preserve(cr);
   }
   set_colour(cr, darken(c, 0.45), 0.6);
-  cairo_set_line_width(cr, std::max(1.0, width * 0.06));
+  cairo_set_line_width(cr, std::clamp(width * 0.06, 1.0, 4.0));
   cairo_stroke(cr);
   leaf_path(cr, length, width);
   cairo_clip(cr);
   cairo_move_to(cr, 0, 0);
   cairo_curve_to(cr, length * 0.4, -width * 0.05, length * 0.7, 0, length * 0.96, 0);
   set_colour(cr, lighten(c, 0.45), 0.7);
-  cairo_set_line_width(cr, std::max(1.0, width * 0.08));
+  cairo_set_line_width(cr, std::clamp(width * 0.08, 1.0, 7.0));
   cairo_stroke(cr);
-  cairo_set_line_width(cr, std::max(0.6, width * 0.04));
+  cairo_set_line_width(cr, std::clamp(width * 0.04, 0.6, 3.5));
   for (int i = 1; i < 7; ++i) {
     const double t = i / 7.5;
     for (double side : {-1.0, 1.0}) {
