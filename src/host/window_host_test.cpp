@@ -163,6 +163,8 @@ TEST_F(WindowHostTest, FullScreenFillsTheDesktopLetterboxedAndTheWindowedModeIsC
   command("doFullScreen");
   EXPECT_TRUE(full_screen());
   EXPECT_TRUE(SDL_GetWindowFlags(sdl_window()) & SDL_WINDOW_BORDERLESS);
+  EXPECT_EQ(notes_.count("deactivated"), 0) << "a switch is not a loss of focus";
+  EXPECT_FALSE(SDL_GetWindowFlags(sdl_window()) & SDL_WINDOW_MINIMIZED);
 }
 
 TEST_F(WindowHostTest, PointerArrivesInStageUnitsAndTheRightButtonOnlyAsNotifications) {
