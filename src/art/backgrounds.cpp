@@ -463,25 +463,50 @@ void map(cairo_t* cr) {
     mottle(c, kW, kH, 60, rgb(0xf2f0c0), 30, 90, 0.35, 101);
     mottle(c, kW, kH, 40, rgb(0x8fbf5e), 30, 90, 0.3, 102);
   });
-  // A stream across the garden.
-  cairo_move_to(cr, -20, 120);
-  cairo_curve_to(cr, 180, 80, 260, 300, 420, 330);
-  cairo_curve_to(cr, 580, 360, 650, 520, 820, 560);
+  // A stream across the garden, with a pond it feeds.
+  const auto stream = [cr] {
+    cairo_move_to(cr, -20, 120);
+    cairo_curve_to(cr, 180, 80, 260, 300, 420, 330);
+    cairo_curve_to(cr, 580, 360, 650, 520, 820, 560);
+  };
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  set_colour(cr, rgb(0x5aa8c0), 0.55);
-  cairo_set_line_width(cr, 46);
-  cairo_stroke_preserve(cr);
-  set_colour(cr, rgb(0x8fd0e0), 0.6);
-  cairo_set_line_width(cr, 26);
-  cairo_stroke(cr);
+  const double widths[] = {50, 42, 24};
+  const Rgb waters[] = {rgb(0x6f9a5a), rgb(0x5aa8c0), rgb(0x8fd0e0)};
+  for (int i = 0; i < 3; ++i) {
+    stream();
+    set_colour(cr, waters[i], i == 0 ? 0.5 : 0.75);
+    cairo_set_line_width(cr, widths[i]);
+    cairo_stroke(cr);
+  }
+  ellipse(cr, 610, 150, 92, 58);
+  set_colour(cr, rgb(0x6f9a5a), 0.5);
+  cairo_fill(cr);
+  ellipse(cr, 610, 150, 86, 52);
+  {
+    Pattern p = radial(590, 135, 5, 610, 150, 90);
+    p.stop(0, rgb(0xa6e0ec)).stop(1, rgb(0x4f9db8));
+    p.use(cr);
+    cairo_fill(cr);
+  }
   Scatter s(103);
+  for (int i = 0; i < 5; ++i)
+    lily_pad(cr, 560 + i * 24 + s.between(-6, 6), 130 + (i % 2) * 34 + s.between(-6, 6), s.between(9, 14),
+             s.between(0, 6.28));
+  daisy(cr, 622, 145, 7, rgb(0xffd3ea), rgb(0xffe14d), 0.3);
+  // Stepping stones where the stream is narrow.
+  for (int i = 0; i < 4; ++i) pebble(cr, 426 - i * 3, 308 + i * 12, 7, 5, 0.4 * i, rgb(0xb9b2a6));
   for (int i = 0; i < 16; ++i) {
     const Spot p = edge_spot(s);
     bush(cr, p.x, p.y, s.between(24, 40), 104u + static_cast<uint32_t>(i));
   }
-  for (int i = 0; i < 18; ++i) {
+  const Rgb petals[] = {rgb(0xfffdf6), rgb(0xffb3d9), rgb(0xfff08a), rgb(0xc9a6ff)};
+  for (int i = 0; i < 26; ++i) {
     const Spot p = edge_spot(s);
-    daisy(cr, p.x, p.y, s.between(6, 9), rgb(0xfffdf6), rgb(0xffc52e), s.next());
+    daisy(cr, p.x, p.y, s.between(6, 9), petals[i % 4], rgb(0xffc52e), s.next());
+  }
+  for (int i = 0; i < 5; ++i) {
+    const Spot p = edge_spot(s);
+    mushroom(cr, p.x, p.y, s.between(6, 9), rgb(0xd8392b), false);
   }
   compass(cr, 730, 520, 38);
   rounded_rect(cr, 10, 10, kW - 20, kH - 20, 18);
