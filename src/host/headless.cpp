@@ -95,7 +95,13 @@ class Driver {
     } else if (n == "restore") {
       window_.push(window::event_of(Event::Kind::restore));
       window_.push(window::event_of(Event::Kind::activate));
-    } else if (n == "send") host_->flashFSCommand(d.args[0], d.args[1]);
+    } else if (n == "send") {
+      try {
+        host_->flashFSCommand(d.args[0], d.args[1]);
+      } catch (const std::exception& e) {
+        host_->report(e);
+      }
+    }
     else if (n == "set") host_->SetVariable(d.args[0], d.args[1]);
     else if (n == "get") get(d.args[0]);
     else if (n == "dump") dump_scene(host_->scene(), host_->trace_frame(), out_);

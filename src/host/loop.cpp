@@ -65,7 +65,10 @@ void Loop::dispatch(const Event& event) {
       schedule_.set_active(false, now);
       guarded([&] { host_.ApplicationEvents1Minimize(); });
       break;
-    case Event::Kind::restore: guarded([&] { host_.ApplicationEvents1Restore(); }); break;
+    case Event::Kind::restore:
+      guarded([&] { host_.ApplicationEvents1Restore(); });
+      host_.redraw();  // nothing was drawn while minimised
+      break;
     case Event::Kind::mouse_move: host_.pointer(event.x, event.y); break;
     case Event::Kind::button_down:
     case Event::Kind::button_up:

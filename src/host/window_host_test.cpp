@@ -194,6 +194,19 @@ TEST_F(WindowHostTest, PointerArrivesInStageUnitsAndTheRightButtonOnlyAsNotifica
   EXPECT_NEAR(seen_.back().mouse_y, 50, 2);
 }
 
+TEST_F(WindowHostTest, LosingTheFocusMinimisesAndRestoringShowsThePictureAgain) {
+  start();
+  host_->ApplicationEvents1Deactivate();
+  run_ms(400);
+  EXPECT_TRUE(SDL_GetWindowFlags(sdl_window()) & SDL_WINDOW_MINIMIZED);
+  EXPECT_GE(notes_.count("deactivated"), 2) << "the deactivation, then the minimising";
+  display_->run("xdotool search --name '^Quelt$' windowactivate --sync");
+  run_ms(400);
+  EXPECT_FALSE(SDL_GetWindowFlags(sdl_window()) & SDL_WINDOW_MINIMIZED);
+  EXPECT_GE(notes_.count("resumeMusic"), 1);
+  EXPECT_EQ(pixel(kScreenW / 2, kScreenH / 2), "200,40,40");
+}
+
 TEST_F(WindowHostTest, EscapeHeldDownIsOnePress) {
   start();
   display_->run("xdotool search --name Quelt windowactivate --sync");

@@ -186,6 +186,8 @@ void SdlWindow::initialize_display() {
 void SdlWindow::show() { SDL_ShowWindow(window_); }
 
 void SdlWindow::present(const movie::Scene& scene) {
+  // Nothing to see; the window is drawn again when it is shown again (an expose event).
+  if (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) return;
   if (client_width_ == kStageWidth && client_height_ == kStageHeight)
     scene_renderer_->draw(scene);
   else {
