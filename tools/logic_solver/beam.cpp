@@ -116,8 +116,12 @@ void for_each_child(const Level& lv, const Pos& p, bool every_rotation, F&& f) {
   }
 }
 
-uint64_t value(const Level& lv, const Pos& p) {
-  return static_cast<uint64_t>(estimate(lv, p)) * 128 + static_cast<uint64_t>(mismatch(lv, p));
+// How promising a position looks, lower first: the line estimate, then the misplaced bugs; or,
+// with a weight, the two mixed as weight * estimate + misplaced.
+uint64_t value(const Level& lv, const Pos& p, int weight) {
+  const auto h = static_cast<uint64_t>(estimate(lv, p));
+  const auto m = static_cast<uint64_t>(mismatch(lv, p));
+  return weight == 0 ? h * 128 + m : static_cast<uint64_t>(weight) * h + m;
 }
 
 struct Node {
@@ -128,7 +132,7 @@ struct Node {
 };
 }  // namespace
 
-SearchResult beam_search(int level, int width, int max_depth, bool every_rotation, uint64_t seed) {
+SearchResult beam_search(int level, int width, int max_depth, bool every_rotation, int weight, uint64_t seed) {
   const logic::LevelDef& def = logic::level_def(level);
   Level lv;
   Pos start;
@@ -157,7 +161,7 @@ SearchResult beam_search(int level, int width, int max_depth, bool every_rotatio
       for_each_child(lv, cur[n].pos, every_rotation, [&](const Pos& c, const logic::Move& m) {
         ++result.expanded;
         if (solved || !seen.insert(c).second) return;
-        const uint64_t score = value(lv, c);
+        const uint64_t score = value(lv, c, weight);
         const uint64_t tie = (PosHash{}(c) ^ seed) * 0x9E3779B97F4A7C15ull >> 44;
         next.push_back(Node{c, static_cast<int>(n), m, score << 20 | tie});
         solved = c.cols == lv.target_cols;

@@ -1,8 +1,8 @@
 // Finds a short solution for every logic level and prints them as the lines of
-// src/logic/solutions.inc. Usage: logic_solver [WIDTH [SEEDS [LEVELS]]] (default 3000, 4, all):
-// every level is searched with that beam width and each seed, both with the nearest queue entry
-// of each colour and with every entry, and the shortest solution is kept. LEVELS is a list of
-// digits such as 368; the other levels print an empty line.
+// src/logic/solutions.inc. Usage: logic_solver [WIDTH [SEEDS [LEVELS]]] (default 2000, 2, all).
+// Each level is searched with that beam width and each seed under a few rankings (see beam.h),
+// and the shortest solution is kept. LEVELS is a list of digits such as 368; the other levels
+// print an empty line.
 
 #include <algorithm>
 #include <chrono>
@@ -30,8 +30,8 @@ bool replays(int level, const std::vector<logic::Move>& moves) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int width = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3000;
-  const int seeds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 4;
+  const int width = argc > 1 ? std::max(1, std::atoi(argv[1])) : 2000;
+  const int seeds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 2;
   const std::string levels = argc > 3 ? argv[3] : "123456789";
   std::printf("// Level 1 to 9, one string each: written by tools/logic_solver.\n");
   const auto all_start = std::chrono::steady_clock::now();
@@ -41,15 +41,21 @@ int main(int argc, char** argv) {
       std::printf("\"\",\n");
       continue;
     }
+    // The rankings: the line estimate first, nearest entries or every entry; then mixed ones.
+    struct Ranking {
+      bool every;
+      int weight;
+    };
+    constexpr Ranking kRankings[] = {{false, 0}, {true, 0}, {false, 2}, {false, 3}, {false, 4}};
     for (int seed = 1; seed <= seeds; ++seed)
-      for (bool every : {false, true}) {
+      for (const Ranking& k : kRankings) {
         const auto t0 = std::chrono::steady_clock::now();
         const logic_solver::SearchResult r =
-            logic_solver::beam_search(level, width, 400, every, static_cast<uint64_t>(seed));
+            logic_solver::beam_search(level, width, 400, k.every, k.weight, static_cast<uint64_t>(seed));
         const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         const bool ok = !r.moves.empty() && replays(level, r.moves);
-        std::fprintf(stderr, "level %d seed %d%s: %zu shots%s, %.1f s\n", level, seed, every ? " every entry" : "",
-                     r.moves.size(), ok ? "" : " (not a solution)", s);
+        std::fprintf(stderr, "level %d seed %d%s weight %d: %zu shots%s, %.1f s\n", level, seed,
+                     k.every ? " every entry" : "", k.weight, r.moves.size(), ok ? "" : " (not a solution)", s);
         if (ok && (best.empty() || r.moves.size() < best.size())) best = r.moves;
       }
     std::printf("\"%s\",\n", logic::format_solution(best).c_str());
