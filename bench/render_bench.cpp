@@ -24,8 +24,13 @@ movie::Scene game_screen(int frame) {
   s.add(movie::Sprite{"bug", 5, 0, {386, 42, 60, 60}, 180});
   s.add(movie::Text{"Очки: 12 450", {20, 20, 180, 30}, 22, {255, 255, 255, 255}, movie::Align::left, true});
   s.add(movie::Text{"Уровень 3-4", {620, 20, 160, 30}, 22, {255, 246, 220, 255}, movie::Align::right, true});
-  s.add(movie::Text{"Соберите три жука одного цвета в ряд, чтобы они улетели.", {20, 540, 300, 50}, 14,
-                    {255, 255, 255, 255}, movie::Align::left, false, true});
+  s.add(movie::Text{"Соберите три жука одного цвета в ряд, чтобы они улетели.",
+                    {20, 540, 300, 50},
+                    14,
+                    {255, 255, 255, 255},
+                    movie::Align::left,
+                    false,
+                    true});
   movie::Widget pause;
   pause.label = "ПАУЗА";
   pause.box = {660, 540, 120, 40};

@@ -211,9 +211,8 @@ void embers(cairo_t* cr, Rgb hot) {
   Saved keep(cr);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  const double cracks[][8] = {{40, 42, 34, 54, 40, 60, 33, 74},
-                              {60, 42, 66, 54, 60, 60, 67, 74},
-                              {44, 80, 50, 72, 56, 80, 50, 88}};
+  const double cracks[][8] = {
+      {40, 42, 34, 54, 40, 60, 33, 74}, {60, 42, 66, 54, 60, 60, 67, 74}, {44, 80, 50, 72, 56, 80, 50, 88}};
   for (double width : {5.0, 2.0}) {
     set_colour(cr, width > 3 ? hot : lighten(hot, 0.6), width > 3 ? 0.45 : 1);
     cairo_set_line_width(cr, width);
@@ -255,8 +254,10 @@ void draw_beetle(cairo_t* cr, const BugKind& k, bool lit) {
   Body b;
   if (strong) b = {50, 60, 32, 34};
 
-  if (lit) lit_glow(cr, k.type == BugType::rainbow || dark ? rgb(0xfff2a0) : h.base);
-  else ground_shade(cr, b.cx, b.cy + 1, b.rx + 9, b.ry + 8);
+  if (lit)
+    lit_glow(cr, k.type == BugType::rainbow || dark ? rgb(0xfff2a0) : h.base);
+  else
+    ground_shade(cr, b.cx, b.cy + 1, b.rx + 9, b.ry + 8);
   if (k.type == BugType::landed) {
     cairo_rectangle(cr, 0, 0, 100, 100);
     glow(cr, 50, 58, 50, hue(k.colour).signal, 0.8);
@@ -270,8 +271,10 @@ void draw_beetle(cairo_t* cr, const BugKind& k, bool lit) {
   // The landed destroying bug takes on a dark shade of the colour it hit.
   const Rgb tint = k.type == BugType::landed ? mix(rgb(0x3c3744), hue(k.colour).base, 0.4) : rgb(0x3c3744);
   const Hue dark_hue{tint, lighten(tint, 0.3), darken(tint, 0.7), {}, {}};
-  if (k.type == BugType::rainbow) rainbow_fill(cr, b);
-  else shell_fill(cr, b, dark ? dark_hue : h);
+  if (k.type == BugType::rainbow)
+    rainbow_fill(cr, b);
+  else
+    shell_fill(cr, b, dark ? dark_hue : h);
 
   switch (k.type) {
     case BugType::destroying: {
@@ -284,8 +287,11 @@ void draw_beetle(cairo_t* cr, const BugKind& k, bool lit) {
     case BugType::landed:
       marked(cr, b, k.colour, lighten(hue(k.colour).base, 0.25), 1);
       break;
-    case BugType::rainbow: break;
-    default: marked(cr, b, k.colour, h.ink, 0.9); break;
+    case BugType::rainbow:
+      break;
+    default:
+      marked(cr, b, k.colour, h.ink, 0.9);
+      break;
   }
   seam_and_plate(cr, b, dark ? rgb(0x1c1a20) : (k.type == BugType::rainbow ? rgb(0x3b2a55) : darken(h.dark, 0.25)));
   if (strong) armour(cr, b);
@@ -300,8 +306,10 @@ void draw_beetle(cairo_t* cr, const BugKind& k, bool lit) {
 
 void draw_bomb(cairo_t* cr, int colour, bool lit) {
   const Hue& h = hue(colour);
-  if (lit) lit_glow(cr, h.base);
-  else ground_shade(cr, 50, 63, 42, 41);
+  if (lit)
+    lit_glow(cr, h.base);
+  else
+    ground_shade(cr, 50, 63, 42, 41);
   // Fuse and spark first, so the cap covers the fuse's root.
   cairo_move_to(cr, 50, 24);
   cairo_curve_to(cr, 52, 14, 62, 16, 64, 9);
@@ -359,8 +367,10 @@ bool draw_bug(cairo_t* cr, int code, bool lit) {
   const BugKind k = bug_kind(code);
   if (k.type == BugType::none) return false;
   Saved keep(cr);
-  if (k.type == BugType::bomb) draw_bomb(cr, k.colour, lit);
-  else draw_beetle(cr, k, lit);
+  if (k.type == BugType::bomb)
+    draw_bomb(cr, k.colour, lit);
+  else
+    draw_beetle(cr, k, lit);
   return true;
 }
 

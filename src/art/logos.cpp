@@ -104,8 +104,7 @@ void seal(cairo_t* cr) {
   const double cx = 200, cy = 160;
   for (int i = 0; i < 16; ++i) {
     const double a = i * 2 * M_PI / 16;
-    leaf(cr, cx + 100 * std::cos(a), cy + 100 * std::sin(a), 70, 20, a + 1.9,
-         i % 2 ? rgb(0x4f9e36) : rgb(0x6cb844));
+    leaf(cr, cx + 100 * std::cos(a), cy + 100 * std::sin(a), 70, 20, a + 1.9, i % 2 ? rgb(0x4f9e36) : rgb(0x6cb844));
   }
   cairo_arc(cr, cx, cy, 94, 0, 2 * M_PI);
   Pattern p = radial(cx - 15, cy - 20, 5, cx, cy, 94);
@@ -145,9 +144,12 @@ bool draw_logo(cairo_t* cr, int code, double w, double h) {
   const double k = std::min(w, h) / kLogo;
   cairo_translate(cr, (w - kLogo * k) / 2, (h - kLogo * k) / 2);
   cairo_scale(cr, k, k);
-  if (code == 1) studio(cr);
-  else if (code == 2) seal(cr);
-  else title(cr);
+  if (code == 1)
+    studio(cr);
+  else if (code == 2)
+    seal(cr);
+  else
+    title(cr);
   return true;
 }
 

@@ -208,20 +208,6 @@ void clover(cairo_t* cr, double x, double y, double r, double turn, Rgb c) {
   }
 }
 
-void pebble(cairo_t* cr, double x, double y, double rx, double ry, double turn, Rgb c) {
-  Saved keep(cr);
-  cairo_translate(cr, x, y);
-  cairo_rotate(cr, turn);
-  ellipse(cr, 1.5, 2.5, rx, ry);
-  set_colour(cr, rgb(0x1a1208), 0.25);
-  cairo_fill(cr);
-  ellipse(cr, 0, 0, rx, ry);
-  Pattern p = radial(-rx * 0.35, -ry * 0.4, 0, 0, 0, std::max(rx, ry));
-  p.stop(0, lighten(c, 0.35)).stop(0.6, c).stop(1, darken(c, 0.25));
-  p.use(cr);
-  cairo_fill(cr);
-}
-
 void fireflies(cairo_t* cr, double w, double h, int count, uint32_t seed) {
   Scatter s(seed);
   for (int i = 0; i < count; ++i) {
@@ -234,8 +220,7 @@ void fireflies(cairo_t* cr, double w, double h, int count, uint32_t seed) {
   }
 }
 
-void mottle(cairo_t* cr, double w, double h, int count, Rgb c, double rmin, double rmax, double alpha,
-            uint32_t seed) {
+void mottle(cairo_t* cr, double w, double h, int count, Rgb c, double rmin, double rmax, double alpha, uint32_t seed) {
   Scatter s(seed);
   for (int i = 0; i < count; ++i) {
     const double x = s.between(-rmax, w + rmax), y = s.between(-rmax, h + rmax);

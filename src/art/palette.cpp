@@ -11,15 +11,15 @@ constexpr Rgb kDarkInk = rgb(0x1d1420);
 constexpr Rgb kLightInk = rgb(0xfff6fb);
 
 const std::array<Hue, 10> kHues = {{
-    {rgb(0x9a9aa0), rgb(0xd0d0d6), rgb(0x55555c), kDarkInk, rgb(0x7f7f7f)},    // unknown
-    {rgb(0xe53935), rgb(0xff8a80), rgb(0x8e1b1b), kDarkInk, rgb(0xff0000)},    // 1 red
-    {rgb(0xfb8c00), rgb(0xffcc80), rgb(0xa34e00), kDarkInk, rgb(0xff7f00)},    // 2 orange
-    {rgb(0xfdd835), rgb(0xfff7a8), rgb(0xb08a00), kDarkInk, rgb(0xffff00)},    // 3 yellow
-    {rgb(0x43a047), rgb(0xa5e6a0), rgb(0x1b5e20), kDarkInk, rgb(0x00ff00)},    // 4 green
-    {rgb(0x22c3d8), rgb(0xb8f1f8), rgb(0x00707d), kDarkInk, rgb(0x00ffff)},    // 5 cyan
-    {rgb(0x2f6be0), rgb(0x9cc0ff), rgb(0x0d2a7a), kLightInk, rgb(0x0000ff)},   // 6 blue
-    {rgb(0xd62aa0), rgb(0xf9a8e0), rgb(0x760c56), kLightInk, rgb(0xff00ff)},   // 7 magenta
-    {rgb(0xf1f0ec), rgb(0xffffff), rgb(0x9b9aa8), kDarkInk, rgb(0xffffff)},    // 8 white
+    {rgb(0x9a9aa0), rgb(0xd0d0d6), rgb(0x55555c), kDarkInk, rgb(0x7f7f7f)},       // unknown
+    {rgb(0xe53935), rgb(0xff8a80), rgb(0x8e1b1b), kDarkInk, rgb(0xff0000)},       // 1 red
+    {rgb(0xfb8c00), rgb(0xffcc80), rgb(0xa34e00), kDarkInk, rgb(0xff7f00)},       // 2 orange
+    {rgb(0xfdd835), rgb(0xfff7a8), rgb(0xb08a00), kDarkInk, rgb(0xffff00)},       // 3 yellow
+    {rgb(0x43a047), rgb(0xa5e6a0), rgb(0x1b5e20), kDarkInk, rgb(0x00ff00)},       // 4 green
+    {rgb(0x22c3d8), rgb(0xb8f1f8), rgb(0x00707d), kDarkInk, rgb(0x00ffff)},       // 5 cyan
+    {rgb(0x2f6be0), rgb(0x9cc0ff), rgb(0x0d2a7a), kLightInk, rgb(0x0000ff)},      // 6 blue
+    {rgb(0xd62aa0), rgb(0xf9a8e0), rgb(0x760c56), kLightInk, rgb(0xff00ff)},      // 7 magenta
+    {rgb(0xf1f0ec), rgb(0xffffff), rgb(0x9b9aa8), kDarkInk, rgb(0xffffff)},       // 8 white
     {rgb(0xd5dbe5), rgb(0xffffff), rgb(0x7d889b), rgb(0xe8a90c), rgb(0x7f7f7f)},  // 9 universal
 }};
 
@@ -119,16 +119,35 @@ void draw_marking(cairo_t* cr, int colour, Rgb ink, double alpha) {
   Saved keep(cr);
   set_colour(cr, ink, alpha);
   switch (colour) {
-    case 1: dots(cr); break;
-    case 2: stripes(cr); break;
-    case 3: saltire(cr); break;
-    case 4: ring(cr); break;
-    case 5: chevrons(cr); break;
-    case 6: diamond(cr); break;
-    case 7: heart(cr); break;
-    case 8: crescent(cr); break;
-    case kUniversal: universal_star(cr, ink); break;
-    default: break;
+    case 1:
+      dots(cr);
+      break;
+    case 2:
+      stripes(cr);
+      break;
+    case 3:
+      saltire(cr);
+      break;
+    case 4:
+      ring(cr);
+      break;
+    case 5:
+      chevrons(cr);
+      break;
+    case 6:
+      diamond(cr);
+      break;
+    case 7:
+      heart(cr);
+      break;
+    case 8:
+      crescent(cr);
+      break;
+    case kUniversal:
+      universal_star(cr, ink);
+      break;
+    default:
+      break;
   }
 }
 

@@ -10,8 +10,8 @@ constexpr int kUniversal = 9;  // the universal bug's colour class
 
 struct Hue {
   Rgb base, light, dark;
-  Rgb ink;      // the marking's colour on the shell
-  Rgb signal;   // the bright colour of target outlines and glows
+  Rgb ink;     // the marking's colour on the shell
+  Rgb signal;  // the bright colour of target outlines and glows
 };
 
 // Colours 1 to 8, and 9 for the silver universal bug; anything else is grey.

@@ -12,7 +12,7 @@ void draw_web(cairo_t* cr, int stage) {
   if (stage <= 0) return;
   stage = std::min(stage, 3);
   Saved keep(cr);
-  const int spokes = 4 + 3 * stage;       // 7, 10, 13
+  const int spokes = 4 + 3 * stage;         // 7, 10, 13
   const int turns = 1 + stage + stage / 3;  // 2, 3, 5
   const double cx = 50 + (stage == 1 ? 6 : 0), cy = 50 - (stage == 1 ? 6 : 0);
   const double reach = stage == 1 ? 46 : 58;
@@ -46,8 +46,8 @@ void draw_web(cairo_t* cr, int stage) {
         // Threads sag a little towards the centre between spokes.
         const double am = (a0 + a1) / 2, rm = r * 0.86;
         cairo_move_to(cr, x0, y0);
-        cairo_curve_to(cr, cx + rm * std::cos(am - 0.1), cy + rm * std::sin(am - 0.1),
-                       cx + rm * std::cos(am + 0.1), cy + rm * std::sin(am + 0.1), x1, y1);
+        cairo_curve_to(cr, cx + rm * std::cos(am - 0.1), cy + rm * std::sin(am - 0.1), cx + rm * std::cos(am + 0.1),
+                       cy + rm * std::sin(am + 0.1), x1, y1);
       }
       cairo_stroke(cr);
     }

@@ -20,8 +20,8 @@ constexpr Rgb kCream = rgb(0xfff6dc);
 constexpr Rgb kBark = rgb(0x4a3220);
 constexpr Rgb kGrey = rgb(0x8f968c);
 
-void label_text(cairo_t* cr, std::string_view text, double x, double cy, double size, double width,
-                Rgb colour, bool shadow, movie::Align align = movie::Align::left) {
+void label_text(cairo_t* cr, std::string_view text, double x, double cy, double size, double width, Rgb colour,
+                bool shadow, movie::Align align = movie::Align::left) {
   TextStyle style{size, true, movie::Align::left, -1};
   style.size = fitting_size(cr, text, style, width);
   Layout layout = make_layout(cr, text, style);
@@ -274,12 +274,24 @@ void draw_widget(cairo_t* cr, const movie::Widget& w) {
   if (w.box.w <= 0 || w.box.h <= 0) return;
   Saved keep(cr);
   switch (w.kind) {
-    case movie::WidgetKind::button: button(cr, w); break;
-    case movie::WidgetKind::check_box: check_box(cr, w); break;
-    case movie::WidgetKind::slider: slider(cr, w); break;
-    case movie::WidgetKind::text_field: text_field(cr, w); break;
-    case movie::WidgetKind::list_row: list_row(cr, w); break;
-    case movie::WidgetKind::scroll_bar: scroll_bar(cr, w); break;
+    case movie::WidgetKind::button:
+      button(cr, w);
+      break;
+    case movie::WidgetKind::check_box:
+      check_box(cr, w);
+      break;
+    case movie::WidgetKind::slider:
+      slider(cr, w);
+      break;
+    case movie::WidgetKind::text_field:
+      text_field(cr, w);
+      break;
+    case movie::WidgetKind::list_row:
+      list_row(cr, w);
+      break;
+    case movie::WidgetKind::scroll_bar:
+      scroll_bar(cr, w);
+      break;
   }
 }
 

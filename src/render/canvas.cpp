@@ -31,8 +31,7 @@ CachedTexture Canvas::to_texture(SDL_Renderer* renderer) {
       opaque = false;
       if (a == 0) continue;
       const auto straight = [a](uint32_t c) { return c >= a ? 255u : (c * 255 + a / 2) / a; };
-      row[x] = (a << 24) | (straight((p >> 16) & 0xff) << 16) | (straight((p >> 8) & 0xff) << 8) |
-               straight(p & 0xff);
+      row[x] = (a << 24) | (straight((p >> 16) & 0xff) << 16) | (straight((p >> 8) & 0xff) << 8) | straight(p & 0xff);
     }
   }
   SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w_, h_);

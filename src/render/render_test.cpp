@@ -84,8 +84,13 @@ TEST(SceneRenderer, DrawsEveryPictureTheMovieNames) {
     EXPECT_NE(out.hash(), blank) << c.art << " " << c.code << " " << c.state;
   }
   // Pictures that do not exist draw nothing rather than failing.
-  for (const Case& c : std::vector<Case>{{"bug", 0, 0, {}}, {"bug", 29, 0, {}}, {"web", 0, 0, {}}, {"background", 8, 0, {}},
-                                         {"logo", 4, 0, {}}, {"icon", 6, 0, {}}, {"nonsense", 1, 0, {}}}) {
+  for (const Case& c : std::vector<Case>{{"bug", 0, 0, {}},
+                                         {"bug", 29, 0, {}},
+                                         {"web", 0, 0, {}},
+                                         {"background", 8, 0, {}},
+                                         {"logo", 4, 0, {}},
+                                         {"icon", 6, 0, {}},
+                                         {"nonsense", 1, 0, {}}}) {
     out.draw(one(Sprite{c.art, c.code, c.state, {100, 100, 60, 60}}));
     EXPECT_EQ(out.hash(), blank) << c.art << " " << c.code;
   }
@@ -207,7 +212,12 @@ TEST(SceneRenderer, LetterboxesAndReRendersWhenTheScaleChanges) {
 
 TEST(SceneRenderer, WrappedTextStaysWithinItsBoxWidth) {
   Text t{"Длинный текст урока переносится по словам внутри своей рамки и не выходит за её края",
-         {200, 100, 240, 400}, 18, {255, 255, 255, 255}, Align::left, false, true};
+         {200, 100, 240, 400},
+         18,
+         {255, 255, 255, 255},
+         Align::left,
+         false,
+         true};
   Offscreen out;
   out.draw(one(t));
   int left = 800, right = -1, top = 600, bottom = -1;

@@ -49,9 +49,7 @@ void set_colour(cairo_t* cr, const movie::Color& c) {
 }
 
 // Light text gets a soft dark shadow so it reads over any picture.
-bool wants_shadow(const movie::Color& c) {
-  return c.a > 0 && 0.299 * c.r + 0.587 * c.g + 0.114 * c.b > 150;
-}
+bool wants_shadow(const movie::Color& c) { return c.a > 0 && 0.299 * c.r + 0.587 * c.g + 0.114 * c.b > 150; }
 
 art::TextStyle style_of(const movie::Text& t) {
   const double width = std::isfinite(t.box.w) ? std::max(0.0, t.box.w) : 0.0;
@@ -72,8 +70,7 @@ art::Extent measure(const movie::Text& t, double scale) {
 
 }  // namespace
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer, size_t cache_bytes)
-    : renderer_(renderer), cache_(cache_bytes) {}
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, size_t cache_bytes) : renderer_(renderer), cache_(cache_bytes) {}
 
 // Wild positions from a movie in mid-animation are held far off the output instead of
 // overflowing.
@@ -99,14 +96,16 @@ const CachedTexture* SceneRenderer::texture(const std::string& key, int w, int h
   return cache_.put(key, t);
 }
 
-void SceneRenderer::copy(const CachedTexture& t, double stage_x, double stage_y, double alpha, double rotation,
-                         int w, int h) {
+void SceneRenderer::copy(const CachedTexture& t, double stage_x, double stage_y, double alpha, double rotation, int w,
+                         int h) {
   const SDL_Rect dst{ox_ + px(stage_x), oy_ + px(stage_y), w < 0 ? t.w : w, h < 0 ? t.h : h};
   SDL_SetTextureAlphaMod(t.texture, static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255)));
   const bool plain_copy = t.opaque && alpha >= 1 && rotation == 0 && dst.w == t.w && dst.h == t.h;
   SDL_SetTextureBlendMode(t.texture, plain_copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  if (rotation == 0 || !std::isfinite(rotation)) SDL_RenderCopy(renderer_, t.texture, nullptr, &dst);
-  else SDL_RenderCopyEx(renderer_, t.texture, nullptr, &dst, rotation, nullptr, SDL_FLIP_NONE);
+  if (rotation == 0 || !std::isfinite(rotation))
+    SDL_RenderCopy(renderer_, t.texture, nullptr, &dst);
+  else
+    SDL_RenderCopyEx(renderer_, t.texture, nullptr, &dst, rotation, nullptr, SDL_FLIP_NONE);
 }
 
 bool SceneRenderer::resizing(const std::string& base, int w, int h) {
@@ -159,25 +158,29 @@ void SceneRenderer::text(const movie::Text& t) {
   movie::Color ink = t.color;
   ink.a = 255;
   const std::string key = key_of("t|%g|%d|%d|%d|%g|%08x|", t.size, t.bold, static_cast<int>(t.align), t.wrap,
-                                 t.wrap ? t.box.w : 0.0, colour_bits(ink)) + t.text;
+                                 t.wrap ? t.box.w : 0.0, colour_bits(ink)) +
+                          t.text;
   const double m = kTextMargin;
   const CachedTexture* tex = cache_.find(key);
   if (!tex) {
     const art::Extent e = measure(t, scale_);
     const double width = t.wrap ? std::max(0.0, t.box.w) : e.w;
-    tex = texture(key, px(width + 2 * m), px(e.h + 2 * m), [&](cairo_t* cr) {
-      cairo_scale(cr, scale_, scale_);
-      const art::Layout layout = art::make_layout(cr, t.text, style_of(t));
-      const double x = m - (t.wrap ? 0 : e.x), y = m - e.y;
-      if (wants_shadow(ink)) {
-        cairo_move_to(cr, x, y + std::max(0.8, t.size * 0.06));
-        cairo_set_source_rgba(cr, 0.02, 0.07, 0.03, 0.45);
-        pango_cairo_show_layout(cr, layout.get());
-      }
-      cairo_move_to(cr, x, y);
-      set_colour(cr, ink);
-      pango_cairo_show_layout(cr, layout.get());
-    }, e.w, e.h);
+    tex = texture(
+        key, px(width + 2 * m), px(e.h + 2 * m),
+        [&](cairo_t* cr) {
+          cairo_scale(cr, scale_, scale_);
+          const art::Layout layout = art::make_layout(cr, t.text, style_of(t));
+          const double x = m - (t.wrap ? 0 : e.x), y = m - e.y;
+          if (wants_shadow(ink)) {
+            cairo_move_to(cr, x, y + std::max(0.8, t.size * 0.06));
+            cairo_set_source_rgba(cr, 0.02, 0.07, 0.03, 0.45);
+            pango_cairo_show_layout(cr, layout.get());
+          }
+          cairo_move_to(cr, x, y);
+          set_colour(cr, ink);
+          pango_cairo_show_layout(cr, layout.get());
+        },
+        e.w, e.h);
     if (!tex) return;
   }
   const double w = tex->content_w, h = tex->content_h;
@@ -230,10 +233,9 @@ void SceneRenderer::widget(const movie::Widget& w) {
   local.box.y = m;
   if (w.kind == movie::WidgetKind::scroll_bar) local.value = w.value - w.box.y + m;
   const int tw = px(w.box.w + 2 * m), th = px(w.box.h + 2 * m);
-  const std::string key =
-      key_of("w|%d|%g|%g|%d%d%d%d|%.5g|%.5g|%d|%d|", static_cast<int>(w.kind), w.box.w, w.box.h, w.enabled,
-             w.hover, w.pressed, w.checked, local.value, w.extent, tw, th) +
-      w.label;
+  const std::string key = key_of("w|%d|%g|%g|%d%d%d%d|%.5g|%.5g|%d|%d|", static_cast<int>(w.kind), w.box.w, w.box.h,
+                                 w.enabled, w.hover, w.pressed, w.checked, local.value, w.extent, tw, th) +
+                          w.label;
   const CachedTexture* t = texture(key, tw, th, [&](cairo_t* cr) {
     cairo_scale(cr, scale_, scale_);
     art::draw_widget(cr, local);
@@ -255,8 +257,8 @@ bool SceneRenderer::covers_stage(const movie::Scene& scene) {
 
 void SceneRenderer::clear_bars(int ow, int oh) {
   const int sw = px(kStageW), sh = px(kStageH);
-  const SDL_Rect bars[] = {{0, 0, ow, oy_}, {0, oy_ + sh, ow, oh - oy_ - sh}, {0, oy_, ox_, sh},
-                           {ox_ + sw, oy_, ow - ox_ - sw, sh}};
+  const SDL_Rect bars[] = {
+      {0, 0, ow, oy_}, {0, oy_ + sh, ow, oh - oy_ - sh}, {0, oy_, ox_, sh}, {ox_ + sw, oy_, ow - ox_ - sw, sh}};
   for (const SDL_Rect& b : bars)
     if (b.w > 0 && b.h > 0) SDL_RenderFillRect(renderer_, &b);
 }
@@ -281,8 +283,10 @@ void SceneRenderer::draw(const movie::Scene& scene) {
 
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderSetClipRect(renderer_, nullptr);
-  if (covers_stage(scene)) clear_bars(ow, oh);
-  else SDL_RenderClear(renderer_);
+  if (covers_stage(scene))
+    clear_bars(ow, oh);
+  else
+    SDL_RenderClear(renderer_);
   if (scale_ > 0) {
     const SDL_Rect stage{ox_, oy_, px(kStageW), px(kStageH)};
     SDL_RenderSetClipRect(renderer_, &stage);
@@ -290,10 +294,14 @@ void SceneRenderer::draw(const movie::Scene& scene) {
       std::visit(
           [this](const auto& it) {
             using T = std::decay_t<decltype(it)>;
-            if constexpr (std::is_same_v<T, movie::Sprite>) sprite(it);
-            else if constexpr (std::is_same_v<T, movie::Text>) text(it);
-            else if constexpr (std::is_same_v<T, movie::Shape>) shape(it);
-            else widget(it);
+            if constexpr (std::is_same_v<T, movie::Sprite>)
+              sprite(it);
+            else if constexpr (std::is_same_v<T, movie::Text>)
+              text(it);
+            else if constexpr (std::is_same_v<T, movie::Shape>)
+              shape(it);
+            else
+              widget(it);
           },
           item);
     }

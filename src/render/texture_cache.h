@@ -15,7 +15,7 @@ namespace quelt::render {
 struct CachedTexture {
   SDL_Texture* texture = nullptr;
   int w = 0, h = 0;
-  bool opaque = false;  // every pixel fully opaque: may be copied without blending
+  bool opaque = false;                  // every pixel fully opaque: may be copied without blending
   double content_w = 0, content_h = 0;  // what it shows, in stage units: a text's measured size
 };
 
