@@ -51,7 +51,7 @@ TEST(Headless, EscapeIsPolledOnlyWhileTheProgramIsActive) {
   EXPECT_EQ(r.vars("escape_downed").size(), 2u);
   EXPECT_EQ(r.vars("deactivated").size(), 2u) << "deactivation minimises, which tells the movie again";
   EXPECT_EQ(r.vars("pauseMusic").size(), 2u);
-  EXPECT_EQ(r.vars("resumeMusic").size(), 1u);
+  EXPECT_EQ(r.vars("resumeMusic").size(), 2u) << "coming back restores, then activates";
 }
 
 TEST(Headless, DisplayRequestsAreServedOnTheNextTimerTick) {

@@ -89,13 +89,10 @@ class Driver {
       button(Event::Kind::button_down, Event::Button::right);
       button(Event::Kind::button_up, Event::Button::right);
     } else if (n == "focus-out") window_.push(window::event_of(Event::Kind::deactivate));
-    else if (n == "focus-in") window_.push(window::event_of(Event::Kind::activate));
-    else if (n == "minimize") {
-      window_.minimize();
-    } else if (n == "restore") {
-      window_.push(window::event_of(Event::Kind::restore));
-      window_.push(window::event_of(Event::Kind::activate));
-    } else if (n == "send") {
+    // Coming back to a minimised program restores it first, as the platform does.
+    else if (n == "focus-in") come_back(window_.minimized());
+    else if (n == "minimize") window_.minimize();
+    else if (n == "restore") come_back(true); else if (n == "send") {
       try {
         host_->flashFSCommand(d.args[0], d.args[1]);
       } catch (const std::exception& e) {
@@ -122,6 +119,11 @@ class Driver {
   void frames(long n) {
     const long target = loop_->frames_run() + n;
     loop_->run([&] { return loop_->frames_run() >= target; });
+  }
+
+  void come_back(bool restore) {
+    if (restore) window_.push(window::event_of(Event::Kind::restore));
+    window_.push(window::event_of(Event::Kind::activate));
   }
 
   void mouse(double x, double y) {
