@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -95,7 +96,8 @@ class WindowHostTest : public ::testing::Test {
     host_.emplace(w, std::move(parts));
     host_->start();
     loop_.emplace(*host_, w);
-    run_ms(600);
+    run_until([&] { return !seen_.empty() || host_->notice_mode(); });
+    run_ms(300);
   }
   void start() { start(*sdl_); }
 
@@ -103,6 +105,12 @@ class WindowHostTest : public ::testing::Test {
     window::Window& w = sdl_.value();
     const uint64_t end = w.now_ms() + ms;
     loop_->run([&] { return w.now_ms() >= end; });
+  }
+  // Runs until `done` holds, for at most a few seconds: the window manager takes its time.
+  void run_until(const std::function<bool()>& done) {
+    window::Window& w = sdl_.value();
+    const uint64_t end = w.now_ms() + 5000;
+    loop_->run([&] { return done() || w.now_ms() >= end; });
   }
 
   // The red, green and blue of one screen pixel, "r,g,b".
@@ -128,9 +136,12 @@ class WindowHostTest : public ::testing::Test {
     SDL_GetWindowSize(sdl_window(), &w, &h);
     return {w, h};
   }
+  // Sends a display-mode command and waits for the mode it asks for.
   void command(const std::string& name) {
     host_->flashFSCommand(name, "");
-    run_ms(400);
+    const bool full = name == "doFullScreen";
+    run_until([&] { return full_screen() == full && size() == (full ? std::make_pair(kScreenW, kScreenH) : std::make_pair(800, 600)); });
+    run_ms(200);
   }
 
   static window::TestDisplay* display_;
@@ -171,11 +182,11 @@ TEST_F(WindowHostTest, PointerArrivesInStageUnitsAndTheRightButtonOnlyAsNotifica
   start();
   // Full screen: the stage is 1066 x 800 from x = 107.
   display_->run("xdotool mousemove 640 400");
-  run_ms(200);
+  run_until([&] { return std::abs(seen_.back().mouse_x - 400) < 2; });
   EXPECT_NEAR(seen_.back().mouse_x, 400, 2);
   EXPECT_NEAR(seen_.back().mouse_y, 300, 2);
   display_->run("xdotool click 3");
-  run_ms(200);
+  run_until([&] { return notes_.count("RMouseUp") > 0; });
   EXPECT_EQ(notes_.count("RMouseDown"), 1);
   EXPECT_EQ(notes_.count("RMouseUp"), 1);
   bool pressed = false;
@@ -189,7 +200,7 @@ TEST_F(WindowHostTest, PointerArrivesInStageUnitsAndTheRightButtonOnlyAsNotifica
   int x = 0, y = 0;
   SDL_GetWindowPosition(sdl_window(), &x, &y);
   display_->run("xdotool mousemove " + std::to_string(x + 100) + " " + std::to_string(y + 50));
-  run_ms(200);
+  run_until([&] { return std::abs(seen_.back().mouse_x - 100) < 2; });
   EXPECT_NEAR(seen_.back().mouse_x, 100, 2);
   EXPECT_NEAR(seen_.back().mouse_y, 50, 2);
 }
@@ -197,11 +208,12 @@ TEST_F(WindowHostTest, PointerArrivesInStageUnitsAndTheRightButtonOnlyAsNotifica
 TEST_F(WindowHostTest, LosingTheFocusMinimisesAndRestoringShowsThePictureAgain) {
   start();
   host_->ApplicationEvents1Deactivate();
-  run_ms(400);
+  run_until([&] { return notes_.count("deactivated") >= 2; });
   EXPECT_TRUE(SDL_GetWindowFlags(sdl_window()) & SDL_WINDOW_MINIMIZED);
   EXPECT_GE(notes_.count("deactivated"), 2) << "the deactivation, then the minimising";
   display_->run("xdotool search --name '^Quelt$' windowactivate --sync");
-  run_ms(400);
+  run_until([&] { return notes_.count("resumeMusic") >= 1; });
+  run_ms(300);
   EXPECT_FALSE(SDL_GetWindowFlags(sdl_window()) & SDL_WINDOW_MINIMIZED);
   EXPECT_GE(notes_.count("resumeMusic"), 1);
   EXPECT_EQ(pixel(kScreenW / 2, kScreenH / 2), "200,40,40");
@@ -227,7 +239,7 @@ TEST_F(WindowHostTest, NoticeWindowShowsItsLinesAndCloseEndsTheProgram) {
   int x = 0, y = 0;
   SDL_GetWindowPosition(sdl_window(), &x, &y);
   display_->run("xdotool mousemove " + std::to_string(x + 100) + " " + std::to_string(y + 116) + " click 1");
-  run_ms(300);
+  run_until([&] { return host_->terminated(); });
   EXPECT_TRUE(host_->terminated());
 }
 
