@@ -20,7 +20,6 @@ Host::Host(window::Window& window, HostParts parts) : window_(window), parts_(st
   window_.set_title(kTitle);
   window_.set_frame(window::Frame::titled);
   window_.set_client_size(notice::kClientWidth, notice::kClientHeight);
-  window_.center();
   window_.set_full_screen_option(false);
   window_.set_display(kStageWidth, kStageHeight, kStageBits);
   notice_ = notice::scene(-1, -1, false);
@@ -34,6 +33,8 @@ void Host::start() {
   } catch (const std::exception& e) {
     report(e);
   }
+  // Placed at the centre of the screen when first shown, at the size start-up gave it.
+  window_.center();
   window_.show();
   try {
     window_.initialize_display();
