@@ -33,7 +33,6 @@ class LogicBoard {
   int bugs1() const { return bugs1_; }
   int bugs2() const { return bugs2_; }
   int moves() const { return moves_; }
-  bool can_undo() const { return !undo_dir_.empty(); }
 
   // The gun bug goes into the line from `side`; returns the value of the bug pushed off the far
   // end, which has joined the back of the queue.

@@ -54,8 +54,9 @@ int main(int argc, char** argv) {
             logic_solver::beam_search(level, width, 400, k.every, k.weight, static_cast<uint64_t>(seed));
         const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         const bool ok = !r.moves.empty() && replays(level, r.moves);
-        std::fprintf(stderr, "level %d seed %d%s weight %d: %zu shots%s, %.1f s\n", level, seed,
-                     k.every ? " every entry" : "", k.weight, r.moves.size(), ok ? "" : " (not a solution)", s);
+        std::fprintf(stderr, "level %d seed %d%s weight %d: %zu shots%s, %.1f s, %ld positions\n", level, seed,
+                     k.every ? " every entry" : "", k.weight, r.moves.size(), ok ? "" : " (not a solution)", s,
+                     r.expanded);
         if (ok && (best.empty() || r.moves.size() < best.size())) best = r.moves;
       }
     std::printf("\"%s\",\n", logic::format_solution(best).c_str());

@@ -5,16 +5,6 @@
 
 namespace quelt::lesson {
 
-std::string_view side_name(Side s) {
-  switch (s) {
-    case Side::left: return "left";
-    case Side::right: return "right";
-    case Side::top: return "top";
-    case Side::bottom: return "bottom";
-  }
-  return "top";
-}
-
 namespace {
 int line_of(double coord, double cell, int n) {
   const int v = static_cast<int>(std::lround(coord / cell));

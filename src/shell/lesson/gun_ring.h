@@ -2,13 +2,10 @@
 // The gun that travels a ring around a square board, shared by the logic game and the lessons'
 // practice guns: where the pointer aims it, and how far it moves on each frame.
 
-#include <string_view>
 
 namespace quelt::lesson {
 
 enum class Side { left, right, top, bottom };
-
-std::string_view side_name(Side s);
 
 // A side and a line (a row for left and right, a column for top and bottom).
 struct Aim {

@@ -23,7 +23,6 @@ class LessonBoard {
   void set(const Layout& cells) { cells_ = cells; }
   void set_tiles(const Layout& tiles) { tiles_ = tiles; }
   const Layout& cells() const { return cells_; }
-  int at(int col, int row) const { return cells_[static_cast<size_t>(row * n_ + col)]; }
 
   // The bug enters the line from `side`; every bug moves one cell on and the far one leaves.
   // The move is shown over the next 5 frames.
