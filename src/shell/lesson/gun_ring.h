@@ -2,7 +2,6 @@
 // The gun that travels a ring around a square board, shared by the logic game and the lessons'
 // practice guns: where the pointer aims it, and how far it moves on each frame.
 
-
 namespace quelt::lesson {
 
 enum class Side { left, right, top, bottom };
