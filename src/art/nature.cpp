@@ -95,6 +95,12 @@ void hill(cairo_t* cr, double w, double h, double top, double swell, Rgb near, R
 void grass_blades(cairo_t* cr, double w, double baseline, double height, int count, Rgb dark, Rgb light,
                   uint32_t seed) {
   Scatter s(seed);
+  // Blades are filled flat, then shaded towards their roots in one pass: one gradient for the
+  // whole tuft costs far less than one a blade.
+  Saved keep(cr);
+  cairo_rectangle(cr, -20, baseline - height - 20, w + 40, height + 60);
+  cairo_clip(cr);
+  cairo_push_group(cr);
   for (int i = 0; i < count; ++i) {
     const double x = s.between(-10, w + 10);
     const double tall = height * s.between(0.45, 1.0);
@@ -105,12 +111,17 @@ void grass_blades(cairo_t* cr, double w, double baseline, double height, int cou
     cairo_curve_to(cr, x - base * 0.5, y - tall * 0.5, x + bend * 0.5, y - tall * 0.8, x + bend, y - tall);
     cairo_curve_to(cr, x + bend * 0.5 + 1, y - tall * 0.8, x + base * 0.5, y - tall * 0.5, x + base, y);
     cairo_close_path(cr);
-    Pattern p = linear(0, y, 0, y - tall);
-    const Rgb tip = mix(dark, light, s.between(0.5, 1));
-    p.stop(0, darken(dark, 0.2)).stop(1, tip);
-    p.use(cr);
+    set_colour(cr, mix(dark, light, s.between(0.5, 1)));
     cairo_fill(cr);
   }
+  cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
+  cairo_rectangle(cr, -20, baseline - height - 20, w + 40, height + 60);
+  Pattern p = linear(0, baseline - height, 0, baseline);
+  p.stop(0, darken(dark, 0.2), 0).stop(0.55, darken(dark, 0.2), 0.35).stop(1, darken(dark, 0.2), 0.95);
+  p.use(cr);
+  cairo_fill(cr);
+  cairo_pop_group_to_source(cr);
+  cairo_paint(cr);
 }
 
 namespace {
