@@ -128,7 +128,9 @@ bool SceneRenderer::resizing(const std::string& base, int w, int h) {
 void SceneRenderer::sprite(const movie::Sprite& s) {
   if (!(s.alpha > 0) || !(s.box.w > 0) || !(s.box.h > 0)) return;
   const int w = px(s.box.w), h = px(s.box.h);
+  if (w <= 0 || h <= 0 || w > kMaxTexture || h > kMaxTexture) return;
   const std::string base = sprite_base(s);
+  const bool moving = resizing(base, w, h);
   const auto paint = [&](int tw, int th) {
     return [&, tw, th](cairo_t* cr) {
       cairo_scale(cr, tw / s.box.w, th / s.box.h);
@@ -136,7 +138,7 @@ void SceneRenderer::sprite(const movie::Sprite& s) {
     };
   };
   const std::string exact = size_key(w, h);
-  if (const CachedTexture* t = cache_.find(base + exact); t || !resizing(base, w, h)) {
+  if (const CachedTexture* t = cache_.find(base + exact); t || !moving) {
     if (!t) t = texture(base + exact, w, h, paint(w, h));
     if (t) copy(*t, s.box.x, s.box.y, s.alpha, s.rotation);
     return;
