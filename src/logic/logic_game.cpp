@@ -27,7 +27,7 @@ class LogicGame final : public shell::GameClip {
     auto& rt = shell.rt();
     // A stored level may arrive as text; anything unusable starts at the first level.
     const double stored = rt.get("last_lev").number();
-    level_ = stored == stored ? std::clamp(static_cast<int>(stored), 1, kLevels) : 1;
+    level_ = stored == stored ? static_cast<int>(std::clamp(stored, 1.0, static_cast<double>(kLevels))) : 1;
     score_ = 0;
     if (!rt.get("skiptutorial").truthy() && !already_tutored_) {
       already_tutored_ = true;
@@ -103,6 +103,7 @@ void LogicGame::level1(shell::Shell& shell) {
   shell.snd("level_start");
   shell.music("Music_" + std::to_string(1 + level_ % 3) + ".mo3");
   board_.start(level_, [&rt] { return rt.random(4); });
+  tweens_ = movie::Tweens{};  // a shot still gliding from a restarted level lands nowhere
   glide_ = {};
   level_display_ = level_;
   level_complete_ = board_.check_matrix();

@@ -295,6 +295,18 @@ TEST(LogicGameRun, TheHelpPageReplaysTheLessonOverThePausedGame) {
   EXPECT_EQ(std::count(g.sounds.begin(), g.sounds.end(), "level_start"), 1) << "a replay starts no level";
 }
 
+TEST(LogicGameRun, AnUnusableStoredLevelStartsTheNearestLevel) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"1e300", "УРОВЕНЬ: 9"}, {"-5", "УРОВЕНЬ: 1"}, {"abc", "УРОВЕНЬ: 1"}, {" 7 ", "УРОВЕНЬ: 7"}};
+  for (const auto& [stored, shown] : cases) {
+    GameDriver g{make_logic_game};
+    g.set("skiptutorial", "true");
+    g.set("last_lev", stored);
+    g.frames(1);
+    EXPECT_TRUE(g.shows_text(shown)) << stored;
+  }
+}
+
 TEST(LogicGameRun, EveryStoredSolutionSolvesItsLevel) {
   for (int level = 1; level <= kLevels; ++level) {
     GameDriver g{make_logic_game};
