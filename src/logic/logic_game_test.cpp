@@ -222,6 +222,19 @@ TEST_F(LogicGameTest, OptionsSendTheMusicVolumeWithoutItsCueFactor) {
                                       movie::Command{"SetVolume", "32"}));
 }
 
+TEST_F(LogicGameTest, OptionsPlaceTheThumbsOfStrangeVolumesAtTheEnds) {
+  g.set("musicvol", "1e300");
+  g.set("soundvol", "-7");
+  g.host_flag("escape_downed");
+  g.frames(1);
+  ASSERT_TRUE(g.press("Настройки"));
+  g.frames(1);
+  std::vector<double> thumbs;
+  for (const auto& w : g.items<movie::Widget>())
+    if (w.kind == movie::WidgetKind::slider) thumbs.push_back(w.value);
+  EXPECT_THAT(thumbs, ElementsAre(1.0, 0.0));
+}
+
 // Continuing a stored level starts there with a score of 0; the tutorial comes first when on.
 TEST(LogicGameRun, ContinuedGameShowsTheLessonThenItsLevel) {
   GameDriver g{make_logic_game};

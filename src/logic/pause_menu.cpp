@@ -26,7 +26,7 @@ void title(shell::Shell& shell, const char* text) {
 
 int volume_of(const movie::Value& v) {
   const double n = v.number();
-  return n == n ? std::clamp(static_cast<int>(shell::round_half_up(n)), 0, 100) : 0;
+  return n == n ? static_cast<int>(shell::round_half_up(std::clamp(n, 0.0, 100.0))) : 0;
 }
 }  // namespace
 

@@ -7,8 +7,7 @@ namespace quelt::lesson {
 
 namespace {
 int line_of(double coord, double cell, int n) {
-  const int v = static_cast<int>(std::lround(coord / cell));
-  return std::clamp(v, 0, n - 1);
+  return static_cast<int>(std::lround(std::clamp(coord / cell, 0.0, n - 1.0)));
 }
 }  // namespace
 
