@@ -1,6 +1,7 @@
 #include "shell/look.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace quelt::shell::look {
 
@@ -32,10 +33,16 @@ void backdrop(movie::Scene& scene, long frame) {
   bg.code = 0;
   bg.box = {0, 0, 800, 600};
   scene.add(bg);
+  // Now and then one bug fidgets for a moment while the others sit still. A frame that looks
+  // like the last one is not drawn again, so a menu the player is reading costs next to nothing.
+  constexpr long kFidgetEvery = 250;  // frames from one fidget to the next
+  constexpr long kFidgetFrames = 6;
+  const long phase = frame % kFidgetEvery;
+  const size_t fidgeting = static_cast<size_t>((frame / kFidgetEvery) * 5) % std::size(kResting);
   for (size_t i = 0; i < std::size(kResting); ++i) {
     const Resting& r = kResting[i];
-    // Each bug turns a little on the spot, out of step with the others.
-    const double stir = 6 * std::sin((static_cast<double>(frame) + 23.0 * static_cast<double>(i)) / 18.0);
+    const bool moving = i == fidgeting && phase < kFidgetFrames;
+    const double stir = moving ? 8 * std::sin(static_cast<double>(phase) * std::numbers::pi / 3) : 0;
     bug(scene, r.code, {r.x, r.y, r.size, r.size}, r.rotation + stir);
   }
 }

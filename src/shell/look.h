@@ -14,7 +14,7 @@ inline constexpr movie::Color kDim{215, 205, 175, 255};
 inline constexpr movie::Color kHighlight{255, 200, 60, 110};
 inline constexpr movie::Color kOnMeadow{46, 88, 28, 255};  // text straight on the menu background
 
-// The stage-filling menu background and the bugs that sit about it; `frame` lets them stir.
+// The stage-filling menu background and the bugs that sit about it; `frame` lets one fidget now and then.
 void backdrop(movie::Scene& scene, long frame);
 
 // A dialog panel with its title across the top.
