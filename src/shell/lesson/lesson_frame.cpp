@@ -77,10 +77,11 @@ Lesson::Outcome LessonFrame::tick(shell::Shell& shell) {
 
   play(shell, gamepaused_ || completed_);
 
-  if (ui.button("Пропустить урок", {50, 505, 220, 44}, !completed_)) return Outcome::skipped;
+  // Skip works in every state, the completion panel's too.
+  if (ui.button("Пропустить урок", {50, 505, 220, 44})) return Outcome::skipped;
   if (def_.toggle) {
     const char* label = toggled_ ? "Показывать уроки" : "Не показывать уроки";
-    if (ui.button(label, {430, 505, 320, 44}, !completed_, "lesson_toggle")) {
+    if (ui.button(label, {430, 505, 320, 44}, true, "lesson_toggle")) {
       toggled_ = !toggled_;
       rt.set("skiptutorial", toggled_);
     }

@@ -18,12 +18,13 @@ void ScriptedLesson::practise(shell::Shell& shell, bool paused) {
   const movie::Input& in = shell.rt().input();
   const LessonStep& s = step();
 
-  if (playing_) {
+  if (playing_ || finished_) {  // the gun stays hidden while a step plays, and after the last
     practice_.draw(scene);
-    if (paused || !settle(practice_, s, after_done_)) return;
+    if (finished_ || paused || !settle(practice_, s, after_done_)) return;
     playing_ = false;
     line_.reset();  // the next row is named by the next demonstration
     if (step_ + 1 >= static_cast<int>(def_.steps.size())) {
+      finished_ = true;
       complete();
     } else {
       ++step_;

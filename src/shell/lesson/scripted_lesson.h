@@ -25,6 +25,7 @@ class ScriptedLesson final : public LessonFrame {
   int step_ = 0;             // the practice board's next step
   std::optional<int> line_;  // the row the demonstration has named (names_line lessons)
   bool playing_ = false;     // the practice board plays a step's result
+  bool finished_ = false;    // its last step has played
   bool after_done_ = false;
   bool mouse_downed_ = false;
   int charge_ = 0;
