@@ -4,6 +4,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
 #include "scenario/scenario.h"
 
 namespace quelt::scenario {
@@ -52,6 +57,34 @@ TEST(Headless, EscapeIsPolledOnlyWhileTheProgramIsActive) {
   EXPECT_EQ(r.vars("deactivated").size(), 2u) << "deactivation minimises, which tells the movie again";
   EXPECT_EQ(r.vars("pauseMusic").size(), 2u);
   EXPECT_EQ(r.vars("resumeMusic").size(), 2u) << "coming back restores, then activates";
+}
+
+TEST(Headless, EscapeTwiceInARowIsTwoPresses) {
+  const Transcript r = run("frames 1\nkey escape\nkey escape\n");
+  EXPECT_EQ(r.vars("escape_downed").size(), 2u);
+}
+
+TEST(Headless, ShotWritesTheStageAsAPngAndABadPathIsAnError) {
+  DataHome home;
+  const std::filesystem::path png = home.path() / "menu.png";
+  const Transcript r = run("frames 5\nshot " + scenario::quoted(png.string()) + "\n", home);
+  ASSERT_EQ(r.status, 0) << r.errors;
+  std::ifstream in(png, std::ios::binary);
+  std::string head(24, '\0');
+  in.read(head.data(), 24);
+  ASSERT_TRUE(in) << "no picture written";
+  EXPECT_EQ(head.substr(1, 3), "PNG");
+  auto be32 = [&](size_t at) {
+    return (uint32_t{uint8_t(head[at])} << 24) | (uint32_t{uint8_t(head[at + 1])} << 16) |
+           (uint32_t{uint8_t(head[at + 2])} << 8) | uint8_t(head[at + 3]);
+  };
+  EXPECT_EQ(be32(16), 800u);
+  EXPECT_EQ(be32(20), 600u);
+
+  const Transcript bad = run("shot " + scenario::quoted((home.path() / "no" / "such.png").string()) + "\n");
+  EXPECT_NE(bad.status, 0);
+  ASSERT_FALSE(bad.all("error").empty());
+  EXPECT_EQ(bad.all("error").front().frame, 1);
 }
 
 TEST(Headless, DisplayRequestsAreServedOnTheNextTimerTick) {

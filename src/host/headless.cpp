@@ -119,6 +119,7 @@ class Driver {
   void frames(long n) {
     const long target = loop_->frames_run() + n;
     loop_->run([&] { return loop_->frames_run() >= target; });
+    escape_release_unseen_ = false;
   }
 
   void come_back(bool restore) {
@@ -162,9 +163,13 @@ class Driver {
 
   void key(movie::Key k) {
     if (k == movie::Key::escape) {
+      // A player's release lasts long enough for the polling to see it, so that the next press
+      // counts as a press of its own.
+      if (escape_release_unseen_) frames(1);
       window_.set_escape(true);
       frames(1);
       window_.set_escape(false);
+      escape_release_unseen_ = true;
       return;
     }
     Event e = window::event_of(Event::Kind::key_down);
@@ -192,6 +197,7 @@ class Driver {
   std::optional<Host> host_;
   std::optional<Loop> loop_;
   double x_ = 0, y_ = 0;
+  bool escape_release_unseen_ = false;  // Escape was let go and no frame has run since
 };
 
 }  // namespace

@@ -96,6 +96,30 @@ TEST_F(HostTest, MovieModeStartsBorderlessFullScreenWithTheTransferStrings) {
   EXPECT_TRUE(rec_.vars[2].starts_with("VolumeVars="));
 }
 
+TEST_F(HostTest, AFailingStartUpStepEndsTheSequenceThereAndIsReportedOnce) {
+  HostParts parts;
+  parts.make_movie = []() -> std::unique_ptr<movie::Movie> { throw std::runtime_error("the movie is damaged"); };
+  parts.observer = &rec_;
+  parts.audio = audiolib::make_null_audio([](const std::string&, const std::string&) {});
+  host_.emplace(window_, std::move(parts));
+  testing::internal::CaptureStderr();
+  host_->start();
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(err, "Quelt: the movie is damaged\n");
+  // What ran before the failing step stays: the window goes to full screen, borderless.
+  EXPECT_TRUE(host_->movie_ready());
+  EXPECT_TRUE(window_.shown());
+  EXPECT_EQ(window_.frame(), Frame::borderless);
+  EXPECT_TRUE(window_.full_screen());
+  // What comes after it never runs: no transfer strings, no relay of the right button.
+  loop_.emplace(*host_, window_);
+  Event right = window::event_of(Event::Kind::button_down);
+  right.button = Event::Button::right;
+  window_.push(right);
+  frames(2);
+  EXPECT_TRUE(rec_.vars.empty());
+}
+
 TEST_F(HostTest, NoticeModeWhenTheMovieViewCannotBeMade) {
   window_.fail_movie_view = true;
   start();
