@@ -1,5 +1,7 @@
 #include "store/volumes.h"
 
+#include <iostream>
+
 #include "platform/registry/transaction.h"
 #include "store/keys.h"
 
@@ -20,13 +22,19 @@ std::string Volumes::read(std::string_view value_name) {
 }
 
 void write_first_run_defaults(registry::Registry& registry) {
-  registry::Transaction tx(registry);
-  if (registry.open_key(kRootKey)) return;
-  registry.create_key(kVendorKey);
-  registry::Key root = registry.create_key(kRootKey);
-  root.write(kSoundVolume, "100");
-  root.write(kMusicVolume, "100");
-  tx.commit();
+  try {
+    registry::Transaction tx(registry);
+    if (registry.open_key(kRootKey)) return;
+    registry.create_key(kVendorKey);
+    registry::Key root = registry.create_key(kRootKey);
+    root.write(kSoundVolume, "100");
+    root.write(kMusicVolume, "100");
+    tx.commit();
+  } catch (const registry::Error& e) {
+    // Stopping start-up here would leave the player an empty screen; "getVolumes" answers "100"
+    // for volumes never stored all the same.
+    std::cerr << "quelt: the first-run volumes were not stored: " << e.what() << '\n';
+  }
 }
 
 }  // namespace quelt::store

@@ -26,8 +26,8 @@ class Volumes {
 };
 
 // The first start: when the root key does not exist yet, makes it with both volumes at "100".
-// An existing root key is left as it is, even without the volumes. Throws registry::Error when
-// the store cannot be written.
+// An existing root key is left as it is, even without the volumes. A store that cannot be
+// written gets one line on standard error, and start-up goes on: the game plays without storing.
 void write_first_run_defaults(registry::Registry& registry);
 
 }  // namespace quelt::store

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "store/decimal.h"
@@ -39,7 +40,13 @@ TEST(VolumesUnwritable, ReadsGiveTheDefaultAndWritesFail) {
   Volumes volumes(registry);
   EXPECT_EQ(volumes.read(kSoundVolume), "100");
   EXPECT_THROW(volumes.store(kSoundVolume, "5"), registry::Error);
-  EXPECT_THROW(write_first_run_defaults(registry), registry::Error);
+  testing::internal::CaptureStderr();
+  EXPECT_NO_THROW(write_first_run_defaults(registry));  // start-up goes on
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("first-run volumes were not stored: cannot write the store"),
+            std::string::npos)
+      << err;
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
 }
 
 TEST(ParseDecimal, SignedDigitsWithin32Bits) {
