@@ -114,6 +114,7 @@ TEST(Headless, BadScriptsSayWhereAndExitNonZero) {
     long line;
   };
   for (const Case c : {Case{"frames 1\nfly away\n", 2}, Case{"frames x\n", 1}, Case{"frames -1\n", 1},
+                       Case{"frames 2.5\n", 1}, Case{"frames inf\n", 1}, Case{"frames 1e300\n", 1},
                        Case{"set a\n", 1}, Case{"\n\nset a \"open\n", 3}, Case{"press \"No such\"\n", 1}}) {
     const Transcript r = run(c.script);
     EXPECT_NE(r.status, 0) << c.script;

@@ -1,5 +1,7 @@
 #include "host/headless.h"
 
+#include <cmath>
+
 #include "host/game.h"
 #include "host/host.h"
 #include "host/loop.h"
@@ -38,7 +40,8 @@ class Printer final : public Observer {
 
 long count_arg(const Directive& d) {
   const double n = number_arg(d, 0);
-  if (n < 0 || n != static_cast<double>(static_cast<long>(n)))
+  // Bounded before the conversion, which is undefined for a number beyond long's range.
+  if (!(n >= 0 && n < 1e15) || n != std::trunc(n))
     throw ScriptError(d.line, "frames: \"" + d.args[0] + "\" is not a count of frames");
   return static_cast<long>(n);
 }
