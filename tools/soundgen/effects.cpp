@@ -158,22 +158,25 @@ Wave rainbow_fly() {
 }
 
 // The strong bug charging up: a hum whose pitch, brightness and throb rise over three seconds, so
-// that it can be cut short at any point and still sound like a charge.
+// that it can be cut short at any point and still sound like a charge. In play the shot goes off
+// within a second (21 frames at the most), so most of the climb happens in that first second; a
+// long hold in the lessons hears the rest of it, slower.
 Wave power_pump() {
   constexpr double length = 3.2;
+  constexpr double rise = 0.9;  // seconds: the time constant of the climb
   Wave w(frames_for(length));
   Phasor hum, beat, sub, lfo;
   Biquad tone;
   for (std::size_t i = 0; i < w.size(); ++i) {
     const double t = seconds_of(i);
-    const double k = t / length;
+    const double k = (1.0 - std::exp(-t / rise)) / (1.0 - std::exp(-length / rise));
     const double hz = 75.0 * std::pow(2.2, k);
     tone.lowpass(350.0 + 4000.0 * k * k, 1.2);
     const double raw =
         hum.soft_saw(hz, 10) + 0.6 * beat.soft_saw(hz * 2.0 + 1.7, 6) + 0.5 * sub.sine(hz * 0.5);
     const double throb = 1.0 - 0.3 * (0.5 + 0.5 * std::sin(kTau * lfo.step(5.0 + 14.0 * k)));
     const double env = ramp(t, 0.0, 0.25) * (1.0 - ramp(t, length - 0.3, 0.3));
-    w[i] = static_cast<float>(tone.process(raw) * throb * env * (0.6 + 0.4 * k));
+    w[i] = static_cast<float>(tone.process(raw) * throb * env * (0.8 + 0.2 * k));
   }
   return w;
 }

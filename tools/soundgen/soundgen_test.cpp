@@ -94,6 +94,10 @@ TEST_F(Generated, TheChargingHumLastsLongEnoughToBeCutShort) {
   int rate = 0;
   const Wave w = decode(out("Sounds/10_Strong.ogg"), rate);
   EXPECT_GE(static_cast<double>(w.size()) / rate, 2.5);
+  // In play the shot goes off after 21 frames at the most: by then the hum must have reached
+  // about its full strength, or the charge is heard as a murmur.
+  const Wave heard(w.begin(), w.begin() + rate * 21 / 25);
+  EXPECT_GT(db(measure(heard).loudness), db(measure(w).loudness) - 2.0);
 }
 
 TEST_F(Generated, EachTuneLoopsOnItsOwnOrderAndSounds) {
