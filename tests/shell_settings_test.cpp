@@ -107,5 +107,15 @@ TEST(ShellScores, AShortOrBrokenReplyShowsTheMissingLinesEmpty) {
   EXPECT_TRUE(texts_in_rows(d[2], 196, 196 + 28 * 10).empty());
 }
 
+TEST(ShellScores, ALongNameIsCutBeforeItRunsIntoItsScore) {
+  const std::string wide = "ЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖ";  // 30 of the widest letters
+  const auto r = run(kAnna + kToMenu + "press \"РЕКОРДЫ\"\nset hisco " + scenario::quoted(wide + ",12345") +
+                     "\nframes 1\ndump\n");
+  ASSERT_EQ(r.status, 0) << r.errors;
+  const auto row = texts_in_rows(dumps(r).at(0), 196, 196 + 28);
+  ASSERT_THAT(row, ElementsAre("1.", ::testing::StartsWith("ЖЖЖ"), "12345"));
+  EXPECT_EQ(row[1], "ЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖ…");
+}
+
 }  // namespace
 }  // namespace quelt::scenario::shell

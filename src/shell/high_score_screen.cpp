@@ -133,7 +133,8 @@ class HighScoreScreen : public Screen {
       if (k >= entries.size()) continue;
       const ScoreEntry& e = entries[k];
       look::caption(scene, std::to_string(k + 1) + ".", {184, y, 40, 22}, 17, movie::Align::right, look::kDim);
-      look::caption(scene, shown_name(e.name.text(), 26), {236, y, 260, 22}, 17, movie::Align::left);
+      // Fifteen of the widest letters (Ж, Ш, W) still end clear of a long score.
+      look::caption(scene, shown_name(e.name.text(), 15), {236, y, 280, 22}, 17, movie::Align::left);
       look::caption(scene, e.score.is_defined() ? shown_name(e.score.text(), 10) : "", {500, y, 110, 22}, 17,
                     movie::Align::right);
     }

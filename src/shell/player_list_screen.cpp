@@ -14,7 +14,7 @@ namespace {
 constexpr double kListLeft = 240;
 constexpr double kListWidth = 280;
 constexpr double kScrollLeft = 526;
-constexpr double kScrollWidth = 24;
+constexpr double kScrollWidth = 30;  // wide enough for the arrows to be drawn full size
 
 class PlayerListScreen : public Screen {
  public:
@@ -48,10 +48,10 @@ class PlayerListScreen : public Screen {
       if (ui.list_row(label, box, selected, "player_row_" + std::to_string(row))) pos_.click_row(row);
     }
 
-    if (ui.button("▲", {kScrollLeft, kThumbTrackTop - 20, kScrollWidth, 20})) pos_.up();
+    if (ui.button("▲", {kScrollLeft, kThumbTrackTop - 24, kScrollWidth, 24})) pos_.up();
     const Thumb thumb = pos_.thumb();
     ui.scroll_bar({kScrollLeft, kThumbTrackTop, kScrollWidth, kThumbTrackLength}, thumb.top, thumb.length);
-    if (ui.button("▼", {kScrollLeft, kThumbTrackTop + kThumbTrackLength, kScrollWidth, 20})) pos_.down();
+    if (ui.button("▼", {kScrollLeft, kThumbTrackTop + kThumbTrackLength, kScrollWidth, 24})) pos_.down();
 
     if (ui.button("ВЫБРАТЬ", {226, 396, 112, 40})) choose(m);
     if (ui.button("НОВЫЙ", {344, 396, 112, 40})) m.go(ScreenId::new_player);
