@@ -6,6 +6,7 @@
 namespace quelt::shell {
 
 void Cues::build_table() {
+  stream_.clear();
   files_.clear();
   for (const CuePair& p : kCuePairs) files_[p.cue] = p.file;
 }

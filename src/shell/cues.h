@@ -18,7 +18,8 @@ class Cues {
   Cues(movie::MovieRuntime& rt, const std::optional<config::TuningTable>& vol_vars)
       : rt_(rt), vol_vars_(vol_vars) {}
 
-  // Rebuilt on every arrival at the main frame; before the first arrival no cue has a file.
+  // Rebuilt on every arrival at the main frame, together with the set of cues played in this
+  // frame; before the first arrival no cue has a file.
   void build_table();
   // Starts a frame: every cue may be sent once more.
   void new_frame() { stream_.clear(); }

@@ -68,6 +68,14 @@ TEST_F(CuesTest, ACueGoesOutOncePerFrame) {
     cues->snd("pop");
   });
   EXPECT_EQ(next.size(), 3u);
+  // A game that played the cue in its last frame hands over to a menu that may play it again.
+  const auto arrival = frame([&](movie::MovieRuntime&) {
+    cues->new_frame();
+    cues->snd("pop");
+    cues->build_table();
+    cues->snd("pop");
+  });
+  EXPECT_EQ(arrival.size(), 6u);
 }
 
 TEST_F(CuesTest, SilentWithoutAFileWithoutTheVolumeTableAndBeforeTheTableIsBuilt) {
