@@ -195,7 +195,8 @@ void SdlWindow::present(const movie::Scene& scene) {
     fill_beside_stage(renderer_, scene);
   }
   SDL_RenderPresent(renderer_);
-  if (!presented_) {
+  // The black of a movie that has not run its first frame yet is no picture of the game.
+  if (!presented_ && !scene.items.empty()) {
     presented_ = true;
     if (on_first_present) on_first_present();
   }
