@@ -74,7 +74,7 @@ Handle Library::MusicLoad(const std::string& path) {
   if (!module) return load_failed(Error::FileFormat);
   std::lock_guard lock(mutex_);
   const Handle h = new_handle();
-  musics_.emplace(h, Music{std::move(*module), 100, 0, State::Idle, {}});
+  musics_.emplace(h, Music{std::move(*module), 100, 0, State::Idle, {}, {}});
   succeed();
   return h;
 }
@@ -224,7 +224,10 @@ bool Library::ChannelPlay(Handle channel, bool restart) {
   if (auto m = musics_.find(channel); m != musics_.end()) {
     Music& music = m->second;
     const bool resume = !restart && (music.state == State::Paused || music.state == State::Stopped);
-    if (restart || music.state == State::Ended) music.module.set_position(0, 0);
+    if (restart || music.state == State::Ended) {
+      keep_fading_tail(music);
+      music.module.set_position(0, 0);
+    }
     music.state = State::Playing;
     if (!resume) music.ramp.gain = ramp_target(music.state, music.volume);
     return succeed();
@@ -247,7 +250,9 @@ bool Library::ChannelSetPosition(Handle channel, uint64_t position) {
     if (position >> 32) return fail(Error::Position);
     const int order = static_cast<int>(position & 0xFFFF);
     const int row = static_cast<int>((position >> 16) & 0xFFFF);
-    if (!music.module.set_position(order, row)) return fail(Error::Position);
+    if (!music.module.has_position(order, row)) return fail(Error::Position);
+    keep_fading_tail(music);
+    music.module.set_position(order, row);
     if (music.state == State::Ended) music.state = State::Stopped;
     return succeed();
   }
@@ -302,6 +307,23 @@ float Library::ramp_target(State state, uint32_t volume) const {
   return state == State::Playing ? static_cast<float>(volume) / 100.0f : 0.0f;
 }
 
+// A jump to another place restarts every voice of the module, and the place left would stop dead
+// (a click at every change of tune). Its next few milliseconds are taken now, fading to nothing,
+// and mixed under the new place; a jump soon after another adds to the tail still fading.
+void Library::keep_fading_tail(Music& m) {
+  if (m.ramp.gain <= 0) return;
+  const size_t frames = static_cast<size_t>(std::max(1, rate_ / kRampsPerSecond));
+  std::vector<float> tail(frames * 2, 0.0f);
+  const size_t n = m.module.read(tail.data(), frames, rate_);
+  for (size_t i = 0; i < n; ++i) {
+    const float fade = m.ramp.gain * (1.0f - static_cast<float>(i + 1) / static_cast<float>(frames));
+    tail[2 * i] *= fade;
+    tail[2 * i + 1] *= fade;
+  }
+  for (size_t i = 0; i < m.tail.size() && i < tail.size(); ++i) tail[i] += m.tail[i];
+  m.tail = std::move(tail);
+}
+
 void Library::mix_voice(Voice& v, float* mix, size_t frames) {
   const Pcm& pcm = *v.pcm;
   const size_t length = pcm.frame_count();
@@ -349,6 +371,9 @@ void Library::mix_voice(Voice& v, float* mix, size_t frames) {
 }
 
 void Library::mix_music(Music& m, float* mix, size_t frames) {
+  const size_t tail = std::min(m.tail.size(), frames * 2);
+  for (size_t i = 0; i < tail; ++i) mix[i] += m.tail[i];
+  m.tail.erase(m.tail.begin(), m.tail.begin() + static_cast<std::ptrdiff_t>(tail));
   const float target = ramp_target(m.state, m.volume);
   if (target == 0 && m.ramp.gain == 0 && m.state != State::Playing) return;
   if (music_scratch_.size() < frames * 2) music_scratch_.resize(frames * 2);

@@ -66,6 +66,7 @@ class Library : public AudioLib {
     uint32_t flags = 0;
     State state = State::Idle;
     GainRamp ramp;
+    std::vector<float> tail;  // stereo: the place just left, fading out under the new one
   };
 
   bool fail(Error e);
@@ -77,6 +78,7 @@ class Library : public AudioLib {
   void drop_voice(Handle channel);
   void give_back(Template& t, bool idle_too);
   float ramp_target(State state, uint32_t volume) const;
+  void keep_fading_tail(Music& m);
   void mix_voice(Voice& v, float* mix, size_t frames);
   void mix_music(Music& m, float* mix, size_t frames);
   void render_locked(float* mix, size_t frames);

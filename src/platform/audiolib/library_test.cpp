@@ -224,6 +224,20 @@ TEST_F(LibraryTest, MusicPositionIsOrderAndRow) {
   }
 }
 
+TEST_F(LibraryTest, AChangeOfTuneFadesThePlaceLeftInsteadOfCuttingIt) {
+  const Handle m = module();
+  lib.ChannelSetFlags(m, kLoopFlag);
+  lib.ChannelPlay(m, true);
+  lib.ChannelSetPosition(m, 2);
+  const double before = level(render(0.3));
+  // Every voice restarts at the new place, and no note starts on row 32: what sounds there is
+  // only what is left of the tune before.
+  ASSERT_TRUE(lib.ChannelSetPosition(m, 4 | (32u << 16)));
+  const std::vector<float> after = render(0.02);
+  EXPECT_GT(rms(after, 0, 20), 0.3 * before);
+  EXPECT_LT(rms(after, 200, 440), 1e-6);
+}
+
 TEST_F(LibraryTest, MusicVolumeActsAtOnceAndPauseHoldsIt) {
   const Handle m = module();
   lib.ChannelSetFlags(m, kLoopFlag);

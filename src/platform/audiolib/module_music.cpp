@@ -26,11 +26,14 @@ ModuleMusic::~ModuleMusic() = default;
 
 void ModuleMusic::set_loop(bool loop) { module_->set_repeat_count(loop ? -1 : 0); }
 
-bool ModuleMusic::set_position(int order, int row) {
+bool ModuleMusic::has_position(int order, int row) const {
   if (order < 0 || order >= module_->get_num_orders() || row < 0) return false;
   const int pattern = module_->get_order_pattern(order);
-  if (pattern < 0 || pattern >= module_->get_num_patterns() || row >= module_->get_pattern_num_rows(pattern))
-    return false;
+  return pattern >= 0 && pattern < module_->get_num_patterns() && row < module_->get_pattern_num_rows(pattern);
+}
+
+bool ModuleMusic::set_position(int order, int row) {
+  if (!has_position(order, row)) return false;
   module_->set_position_order_row(order, row);
   return true;
 }

@@ -22,6 +22,7 @@ class ModuleMusic {
 
   // Loops forever, or plays to the end of the current tune.
   void set_loop(bool loop);
+  bool has_position(int order, int row) const;
   // False, and the position unchanged, when there is no such order or row.
   bool set_position(int order, int row);
   // Up to `frames` stereo frames into `stereo`; fewer at the end of the music.
