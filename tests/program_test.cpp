@@ -130,4 +130,20 @@ TEST(Program, ShowsItsFirstPictureAndEndsWhenTheWindowIsClosed) {
   EXPECT_TRUE(std::filesystem::exists(home.store_file())) << "the first run's defaults are stored";
 }
 
+TEST(Program, WithoutASoundDeviceRunsSilentWithTheTitleSayingSo) {
+  quelt::window::TestDisplay display(1024, 768);
+  if (!display.ok()) GTEST_SKIP() << "Xvfb and openbox are needed for window tests";
+  quelt::scenario::DataHome home;
+  Game game({"XDG_DATA_HOME=" + home.path().string(), "DISPLAY=" + display.name(), "SDL_AUDIODRIVER=no-such-device"},
+            {"SDL_VIDEODRIVER"});
+  ASSERT_TRUE(game.wait_for("first-frame", std::chrono::seconds(20)));
+  ASSERT_EQ(display.run("xdotool search --name '^[?]{4}$'"), 0) << "the title is \"????\"";
+  Finished f;
+  for (int attempt = 0; attempt < 5 && f.status < 0; ++attempt) {
+    display.run("xdotool search --sync --name '^[?]{4}$' windowactivate --sync key alt+F4");
+    f = game.wait(std::chrono::seconds(4));
+  }
+  EXPECT_EQ(f.status, 0) << f.errors;
+}
+
 }  // namespace
