@@ -35,7 +35,7 @@ void backdrop(movie::Scene& scene, long frame) {
   scene.add(bg);
   // Now and then one bug fidgets for a moment while the others sit still. A frame that looks
   // like the last one is not drawn again, so a menu the player is reading costs next to nothing.
-  constexpr long kFidgetEvery = 250;  // frames from one fidget to the next
+  constexpr long kFidgetEvery = 375;  // frames from one fidget to the next
   constexpr long kFidgetFrames = 6;
   const long phase = frame % kFidgetEvery;
   const size_t fidgeting = static_cast<size_t>((frame / kFidgetEvery) * 5) % std::size(kResting);
