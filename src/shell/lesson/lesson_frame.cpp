@@ -61,8 +61,9 @@ Lesson::Outcome LessonFrame::tick(shell::Shell& shell) {
   bg.box = {30, 30, 740, 540};
   rt.scene().add(bg);
   add_text(shell, def_.instruction, {50, 42, 700, 84}, 17);
-  add_text(shell, "пример", {80, 440, 270, 24}, 15);
-  add_text(shell, "ваша очередь", {450, 440, 270, 24}, 15);
+  // Low enough that a gun on the boards' bottom side stays clear of them.
+  add_text(shell, "пример", {80, 462, 270, 24}, 15);
+  add_text(shell, "ваша очередь", {450, 462, 270, 24}, 15);
 
   if (!gamepaused_ && !completed_) {
     const auto& esc = rt.get("escape_downed");
