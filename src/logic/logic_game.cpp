@@ -256,10 +256,11 @@ void LogicGame::play_input(shell::Shell& shell) {
   if (gamepaused_) return;
   if (!zpressed_) gun_.frame(bx, by, mouse_downed_);
   if (in.left_released) {
-    const bool was_down = mouse_downed_;
+    // Where the button went down does not matter: a quick second click whose press fell into
+    // the last shot's glide still shoots once the gun is free.
     mouse_downed_ = false;
     charge_ = 0;
-    if (was_down && mouse_on() && gun_.ready_to_shoot && bx > L::kLeftPanelEdge && by < L::kBottomBarEdge && !zpressed_)
+    if (mouse_on() && gun_.ready_to_shoot && bx > L::kLeftPanelEdge && by < L::kBottomBarEdge && !zpressed_)
       shoot(shell);
   }
   if (in.left_pressed && mouse_on()) mouse_downed_ = true;

@@ -97,6 +97,24 @@ TEST_F(LogicGameTest, TheGunMustHaveArrivedBeforeItShoots) {
   EXPECT_TRUE(g.shows_text("ХОДЫ: 1"));
 }
 
+TEST_F(LogicGameTest, AClickPressedDuringAGlideShootsOnceTheGunIsFree) {
+  aim(g, Side::top, 3);
+  g.frames(15);
+  g.click(330 + 120, 20);
+  g.down();  // the second click goes down while the first shot still glides ...
+  g.frames(2);
+  EXPECT_TRUE(g.shows_text("ХОДЫ: 1"));
+  g.frames(4);
+  g.up();  // ... and comes up once it has settled
+  g.frames(6);
+  EXPECT_TRUE(g.shows_text("ХОДЫ: 2"));
+  g.click(330 + 120, 20);  // a release during the glide is no shot
+  g.frames(1);
+  g.click(330 + 120, 20);
+  g.frames(6);
+  EXPECT_TRUE(g.shows_text("ХОДЫ: 3"));
+}
+
 TEST_F(LogicGameTest, NoShotOverTheLeftPanelOrTheBottomBar) {
   struct Case { double x, y; bool shoots; } cases[] = {
       {230, 200, false},  // board x = -100
