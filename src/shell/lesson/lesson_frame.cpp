@@ -8,6 +8,8 @@ using movie::Rect;
 // The two boards sit side by side, the demonstration on the left, each centred on its half.
 constexpr double kScale = 0.7;
 constexpr double kBoardsY = 300;
+constexpr Rect kSkipBox{50, 505, 220, 44};
+constexpr Rect kToggleBox{430, 505, 320, 44};
 double origin(double centre, int n) { return centre - kLessonCell * (n - 1) / 2 * kScale; }
 
 // Dark on the lesson's light leaf, light on its panels.
@@ -50,6 +52,10 @@ LessonFrame::LessonFrame(const LessonDef& def)
   }
 }
 
+bool LessonFrame::on_button(const movie::Input& in) const {
+  return kSkipBox.contains(in.mouse_x, in.mouse_y) || (def_.toggle && kToggleBox.contains(in.mouse_x, in.mouse_y));
+}
+
 Lesson::Outcome LessonFrame::tick(shell::Shell& shell) {
   auto& rt = shell.rt();
   auto& ui = shell.ui();
@@ -79,10 +85,10 @@ Lesson::Outcome LessonFrame::tick(shell::Shell& shell) {
   play(shell, gamepaused_ || completed_);
 
   // Skip works in every state, the completion panel's too.
-  if (ui.button("Пропустить урок", {50, 505, 220, 44})) return Outcome::skipped;
+  if (ui.button("Пропустить урок", kSkipBox)) return Outcome::skipped;
   if (def_.toggle) {
     const char* label = toggled_ ? "Показывать уроки" : "Не показывать уроки";
-    if (ui.button(label, {430, 505, 320, 44}, true, "lesson_toggle")) {
+    if (ui.button(label, kToggleBox, true, "lesson_toggle")) {
       toggled_ = !toggled_;
       rt.set("skiptutorial", toggled_);
     }

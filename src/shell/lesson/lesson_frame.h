@@ -23,6 +23,8 @@ class LessonFrame : public Lesson {
   // The overlay's button was pressed: the lesson goes on.
   virtual void resumed() {}
   void complete() { completed_ = true; }
+  // The pointer is over the skip button or the toggle: a press there is theirs, not a shot's.
+  bool on_button(const movie::Input& in) const;
 
   const LessonDef& def_;
   LessonBoard demo_, practice_;

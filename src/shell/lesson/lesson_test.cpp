@@ -163,6 +163,28 @@ TEST_F(LessonTest, ToggleSwitchesTutorialsOffAndOnAgain) {
   EXPECT_FALSE(g->var("skiptutorial").truthy());
 }
 
+TEST_F(LessonTest, AClickOnTheToggleIsNoShot) {
+  open("tutor4");
+  shoot(4, Side::right, 2);
+  const std::vector<int> after_step_one = practice();
+  // Over the toggle's middle the practice gun aims at the bottom of column 2, step 2's line,
+  // and a live lesson's gun would take any line.
+  g->mouse(600, 527);
+  g->frames(20);
+  ASSERT_TRUE(g->press("Не показывать уроки"));
+  g->frames(40);
+  EXPECT_TRUE(g->var("skiptutorial").truthy());
+  EXPECT_EQ(practice(), after_step_one);
+  EXPECT_FALSE(g->shows_text("УРОК ВЫПОЛНЕН"));
+
+  open("power_tutor");
+  g->mouse(600, 527);
+  g->frames(20);
+  ASSERT_TRUE(g->press("Не показывать уроки"));
+  g->frames(5);
+  EXPECT_THAT(g->sounds, ::testing::Not(::testing::Contains("power_start")));
+}
+
 TEST_F(LessonTest, BugLessonsOpenOnTheirTitleCard) {
   open("universal_tutor");
   EXPECT_TRUE(g->shows_text("Универсальный жук"));

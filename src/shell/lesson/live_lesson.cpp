@@ -53,7 +53,7 @@ void LiveLesson::play(shell::Shell& shell, bool paused) {
         }
       }
     }
-    if (in.left_pressed) {
+    if (in.left_pressed && !on_button(in)) {
       mouse_downed_ = true;
       if (strong) shell.snd("power_pump");
     }

@@ -49,7 +49,7 @@ void ScriptedLesson::practise(shell::Shell& shell, bool paused) {
         return;
       }
     }
-    if (in.left_pressed) mouse_downed_ = true;
+    if (in.left_pressed && !on_button(in)) mouse_downed_ = true;
   }
   charge_ = mouse_downed_ && gun.ready_to_shoot && !paused ? charge_ + 1 : 0;
   practice_.draw(scene);
