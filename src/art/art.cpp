@@ -21,7 +21,7 @@ bool draw(cairo_t* cr, std::string_view art, int code, int state, double w, doub
     draw_line_highlight(cr, code, w, h);
     return true;
   }
-  if (art == "background") return draw_background(cr, code, w, h);
+  if (art == "background") return draw_background(cr, code, state, w, h);
   if (art == "logo") return draw_logo(cr, code, w, h);
   if (art == "panel") return draw_panel(cr, code, w, h);
   to_square(cr, w, h);

@@ -125,11 +125,12 @@ void intro(cairo_t* cr) {
   soft_layer(cr, kStageW, kStageH, [](cairo_t* c) { vignette(c, kStageW, kStageH, rgb(0x02080a), 0.6); });
 }
 
-void table(cairo_t* cr) {
-  Scatter s(121);
+// The logic game's table; odd and even levels lie on two woods, light oak and dark walnut.
+void table(cairo_t* cr, bool walnut) {
+  Scatter s(walnut ? 122 : 121);
   const double plank = kStageW / 6;
   for (int i = 0; i < 6; ++i) {
-    const Rgb tone = mix(rgb(0xa8743f), rgb(0x8a5a2e), s.next());
+    const Rgb tone = walnut ? mix(rgb(0x6e4526), rgb(0x5a3720), s.next()) : mix(rgb(0xa8743f), rgb(0x8a5a2e), s.next());
     cairo_rectangle(cr, i * plank, 0, plank, kStageH);
     Pattern p = linear(i * plank, 0, (i + 1) * plank, 0);
     p.stop(0, lighten(tone, 0.08)).stop(0.5, tone).stop(1, darken(tone, 0.1));
@@ -171,7 +172,7 @@ void lesson(cairo_t* cr) {
 
 }  // namespace
 
-bool draw_background(cairo_t* cr, int code, double w, double h) {
+bool draw_background(cairo_t* cr, int code, int state, double w, double h) {
   Saved keep(cr);
   cairo_rectangle(cr, 0, 0, w, h);
   cairo_clip(cr);
@@ -187,7 +188,7 @@ bool draw_background(cairo_t* cr, int code, double w, double h) {
       draw_map(cr);
       return true;
     case 12:
-      table(cr);
+      table(cr, state == 1);
       return true;
     case 13:
       lesson(cr);

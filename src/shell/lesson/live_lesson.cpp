@@ -16,7 +16,7 @@ int LiveLesson::draw_bug(shell::Shell& shell) const {
 }
 
 void LiveLesson::turn_ready() {
-  if (++__t >= 4) complete();
+  if (++settled_turns_ >= 4) complete();
 }
 
 void LiveLesson::play(shell::Shell& shell, bool paused) {

@@ -22,7 +22,7 @@ class LiveLesson final : public LessonFrame {
   Demonstration demonstration_{demo_};
   std::unique_ptr<LiveRules> rules_;
   int bug_ = 0;  // the gun's bug
-  int __t = 0;   // settled turns: one for the setup, one for each shot
+  int settled_turns_ = 0;  // one for the setup, one for each shot
   bool settling_ = false;
   bool mouse_downed_ = false;
   int charge_ = 0;
