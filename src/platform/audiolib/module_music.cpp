@@ -2,9 +2,7 @@
 
 #include <libopenmpt/libopenmpt.hpp>
 
-#include <map>
 #include <sstream>
-#include <string>
 
 namespace quelt::audiolib {
 
@@ -12,10 +10,7 @@ std::optional<ModuleMusic> ModuleMusic::load(const std::vector<char>& bytes) {
   if (bytes.empty()) return std::nullopt;
   std::ostringstream quiet;  // libopenmpt's loader chatter is of no use to the player
   try {
-    // The game moves between tunes by order and row, never by time, so the scan that works out
-    // every sub-song's length up front only costs start-up time.
-    const std::map<std::string, std::string> ctls{{"load.skip_subsongs_init", "1"}};
-    auto module = std::make_unique<openmpt::module>(bytes, quiet, ctls);
+    auto module = std::make_unique<openmpt::module>(bytes, quiet);
     if (module->get_num_orders() <= 0) return std::nullopt;
     module->set_repeat_count(0);
     return ModuleMusic(std::move(module));
