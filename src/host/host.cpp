@@ -116,6 +116,8 @@ void Host::DXTimer1Timer() {
   }
 }
 
+bool Host::display_request_waiting() const { return mode_ && mode_->display_request_waiting(); }
+
 void Host::Timer2Timer() {
   if (!mode_) return;
   if (mode_->take_windowed_request()) serve_windowed_request();

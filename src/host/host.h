@@ -59,6 +59,8 @@ class Host {
   void ApplicationEvents1Restore();
   void DXTimer1Timer();
   void Timer2Timer();
+  // A display-mode request waits for Timer2Timer.
+  bool display_request_waiting() const;
   void Button1Click();
   void FormDestroy();
   void flashFSCommand(const std::string& command, const std::string& args);

@@ -21,7 +21,7 @@ bool Loop::run(const std::function<bool()>& stop) {
     run_due();
     if (host_.terminated() || (stop && stop())) break;
     const uint64_t now = window_.now_ms();
-    const uint64_t deadline = schedule_.next_deadline();
+    const uint64_t deadline = schedule_.next_deadline(host_.display_request_waiting());
     if (auto event = window_.wait_event(deadline > now ? deadline - now : 0)) dispatch(*event);
   }
   return host_.terminated();
@@ -29,7 +29,7 @@ bool Loop::run(const std::function<bool()>& stop) {
 
 void Loop::run_due() {
   for (;;) {
-    switch (schedule_.take_due(window_.now_ms())) {
+    switch (schedule_.take_due(window_.now_ms(), host_.display_request_waiting())) {
       case Due::none: return;
       case Due::timer2: guarded([&] { host_.Timer2Timer(); }); break;
       case Due::dxtimer1: guarded([&] { host_.DXTimer1Timer(); }); break;

@@ -51,6 +51,10 @@ void MovieMode::flashFSCommand(const std::string& command, const std::string& ar
   parts_->channel.flashFSCommand(command, args);
 }
 
+bool MovieMode::display_request_waiting() const {
+  return parts_->channel.windowed_request() || parts_->channel.full_screen_request();
+}
+
 bool MovieMode::take_windowed_request() {
   if (!parts_->channel.windowed_request()) return false;
   parts_->channel.clear_windowed_request();

@@ -28,6 +28,7 @@ class MovieMode {
   void write_first_run_defaults();
 
   void flashFSCommand(const std::string& command, const std::string& args);
+  bool display_request_waiting() const;
   bool take_windowed_request();
   bool take_full_screen_request();
 

@@ -7,8 +7,8 @@ namespace quelt::host {
 Schedule::Schedule(uint64_t start)
     : frame_(start), timer2_(start + kTimer2Ms), dxtimer1_(start + kDXTimer1Ms) {}
 
-uint64_t Schedule::next_deadline() const {
-  uint64_t next = std::min(frame_, timer2_);
+uint64_t Schedule::next_deadline(bool timer2_has_work) const {
+  uint64_t next = timer2_has_work ? std::min(frame_, timer2_) : frame_;
   return active_ ? std::min(next, dxtimer1_) : next;
 }
 
@@ -17,10 +17,13 @@ void Schedule::step(uint64_t& deadline, uint64_t period, uint64_t now) {
   if (deadline + period <= now) deadline = now + period;
 }
 
-Due Schedule::take_due(uint64_t now) {
+Due Schedule::take_due(uint64_t now, bool timer2_has_work) {
   if (timer2_ <= now) {
-    step(timer2_, kTimer2Ms, now);
-    return Due::timer2;
+    if (timer2_has_work) {
+      step(timer2_, kTimer2Ms, now);
+      return Due::timer2;
+    }
+    timer2_ += ((now - timer2_) / kTimer2Ms + 1) * kTimer2Ms;  // the next tick on its grid
   }
   if (active_ && dxtimer1_ <= now) {
     step(dxtimer1_, kDXTimer1Ms, now);

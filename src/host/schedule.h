@@ -2,6 +2,10 @@
 // The host's three clocks on one time line: the movie's 25 frames a second, Timer2 (10 ms, always)
 // and DXTimer1 (40 ms, only while the program is active). The loop sleeps until next_deadline();
 // at one instant the timers go before the frame, so a frame sees what they wrote.
+//
+// Timer2 only serves display-mode requests. While none waits, its ticks keep their 10 ms grid but
+// are passed over without waking the loop: its handler would find nothing to do, and an idle game
+// then wakes 25 times a second instead of 100.
 
 #include <cstdint>
 
@@ -18,11 +22,12 @@ class Schedule {
   // The first frame is due at `start`, the timers one period later.
   explicit Schedule(uint64_t start);
 
-  uint64_t next_deadline() const;
+  // `timer2_has_work`: a display-mode request is waiting for Timer2.
+  uint64_t next_deadline(bool timer2_has_work) const;
   // The first clock due at `now`, which is then moved on by its period. A clock that fell more
   // than a period behind (a slow frame, a suspended machine) starts again from `now` rather than
   // running a burst of late ticks.
-  Due take_due(uint64_t now);
+  Due take_due(uint64_t now, bool timer2_has_work);
 
   // DXTimer1 stops while the program is inactive and starts a fresh period when it is active.
   void set_active(bool active, uint64_t now);
