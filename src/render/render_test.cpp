@@ -170,9 +170,36 @@ TEST(SceneRenderer, AGrowingPictureIsDrawnInStepsThenExactlyWhenStill) {
   for (double size = 202; size <= 340; size += 2) out.draw(frame(size));
   EXPECT_LE(out.scene_renderer->textures_made() - before, 10u) << "70 frames of growth";
   for (int still = 0; still < 4; ++still) out.draw(frame(340));
-  Offscreen fresh;
-  fresh.draw(frame(340));
+  Offscreen fresh;  // shown as long, but never animated
+  for (int still = 0; still < 5; ++still) fresh.draw(frame(340));
   EXPECT_EQ(out.hash(), fresh.hash()) << "still for a few frames, it is drawn at its exact size";
+}
+
+TEST(SceneRenderer, AStillTurnedPictureIsTurnedOnceAndStaysWhereTheTurningCopyPutsIt) {
+  const auto frame = [](double turn) {
+    Scene s;
+    s.add(Shape{{0, 0, 800, 600}, {255, 255, 255, 255}});
+    s.add(Sprite{"bug", 3, 0, {300, 200, 120, 80}, turn});
+    return s;
+  };
+  // The centre of what is drawn over the white.
+  const auto centre = [](const Offscreen& o) {
+    double sx = 0, sy = 0, n = 0;
+    for (int y = 150; y < 350; ++y)
+      for (int x = 250; x < 470; ++x)
+        if (o.pixel(x, y) != 0xffffffu) sx += x, sy += y, ++n;
+    return std::pair{sx / n, sy / n};
+  };
+  Offscreen turning, still;
+  for (int i = 0; i <= 6; ++i) turning.draw(frame(30 + i * 0.5));  // a new turn every frame
+  for (int i = 0; i < 4; ++i) still.draw(frame(33));  // held long enough to be drawn turned
+  const size_t made = still.scene_renderer->textures_made();
+  for (int i = 0; i < 6; ++i) still.draw(frame(33));
+  EXPECT_EQ(still.scene_renderer->textures_made(), made) << "turned once, then only copied";
+  const auto [tx, ty] = centre(turning);
+  const auto [sx, sy] = centre(still);
+  EXPECT_NEAR(sx, tx, 1.0);
+  EXPECT_NEAR(sy, ty, 1.0);
 }
 
 TEST(SceneRenderer, LetterboxesAndReRendersWhenTheScaleChanges) {

@@ -26,6 +26,9 @@ constexpr double kResizeStep = 1.25;
 // Frames a picture's size must hold before it counts as still and is drawn at that size.
 constexpr int kStillFrames = 4;
 
+// Turned pictures drawn anew in one frame at the most.
+constexpr int kTurnsPerFrame = 4;
+
 // Room around a text for its shadow.
 constexpr double kTextMargin = 2;
 
@@ -98,7 +101,10 @@ const CachedTexture* SceneRenderer::texture(const std::string& key, int w, int h
 
 void SceneRenderer::copy(const CachedTexture& t, double stage_x, double stage_y, double alpha, double rotation, int w,
                          int h) {
-  const SDL_Rect dst{ox_ + px(stage_x), oy_ + px(stage_y), w < 0 ? t.w : w, h < 0 ? t.h : h};
+  blit(t, {ox_ + px(stage_x), oy_ + px(stage_y), w < 0 ? t.w : w, h < 0 ? t.h : h}, alpha, rotation);
+}
+
+void SceneRenderer::blit(const CachedTexture& t, const SDL_Rect& dst, double alpha, double rotation) {
   SDL_SetTextureAlphaMod(t.texture, static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255)));
   const bool plain_copy = t.opaque && alpha >= 1 && rotation == 0 && dst.w == t.w && dst.h == t.h;
   SDL_SetTextureBlendMode(t.texture, plain_copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -108,21 +114,55 @@ void SceneRenderer::copy(const CachedTexture& t, double stage_x, double stage_y,
     SDL_RenderCopyEx(renderer_, t.texture, nullptr, &dst, rotation, nullptr, SDL_FLIP_NONE);
 }
 
-bool SceneRenderer::resizing(const std::string& base, int w, int h) {
-  Sizes& sizes = sizes_[base];
-  if (sizes.frame != frame_) {
-    sizes.before = sizes.frame + 1 == frame_ ? std::move(sizes.now) : std::vector<Sizes::Held>{};
-    sizes.now.clear();
-    sizes.frame = frame_;
+bool SceneRenderer::changing(std::unordered_map<std::string, Poses>& poses, const std::string& key, long a, long b) {
+  const Poses::Held& h = hold(poses, key, a, b);
+  return !poses[key].before.empty() && h.frames < kStillFrames;
+}
+
+const SceneRenderer::Poses::Held& SceneRenderer::hold(std::unordered_map<std::string, Poses>& poses,
+                                                      const std::string& key, long a, long b) {
+  Poses& p = poses[key];
+  if (p.frame != frame_) {
+    p.before = p.frame + 1 == frame_ ? std::move(p.now) : std::vector<Poses::Held>{};
+    p.now.clear();
+    p.frame = frame_;
   }
-  const auto same = [w, h](const Sizes::Held& s) { return s.w == w && s.h == h; };
-  auto now = std::find_if(sizes.now.begin(), sizes.now.end(), same);
-  if (now == sizes.now.end()) {
-    const auto before = std::find_if(sizes.before.begin(), sizes.before.end(), same);
-    sizes.now.push_back({w, h, before == sizes.before.end() ? 1 : before->frames + 1});
-    now = sizes.now.end() - 1;
+  const auto same = [a, b](const Poses::Held& h) { return h.a == a && h.b == b; };
+  auto now = std::find_if(p.now.begin(), p.now.end(), same);
+  if (now == p.now.end()) {
+    const auto before = std::find_if(p.before.begin(), p.before.end(), same);
+    p.now.push_back({a, b, before == p.before.end() ? 1 : before->frames + 1});
+    now = p.now.end() - 1;
   }
-  return !sizes.before.empty() && now->frames < kStillFrames;
+  return *now;
+}
+
+bool SceneRenderer::copy_turned(const movie::Sprite& s, const std::string& key, int w, int h, bool resizing) {
+  const long hundredths = std::lround(std::fmod(s.rotation, 360.0) * 100);
+  if (hundredths == 0) return false;
+  const std::string turned = key + key_of("|r%ld", hundredths);
+  // Counted every frame. A turn is worth a drawing of its own once it has held for a few
+  // frames, and only a few are drawn a frame, so a new screen full of turned bugs comes up at
+  // once and is sharpened over the next frames.
+  const bool held = hold(turns_, key, hundredths, 0).frames >= kStillFrames;
+  const CachedTexture* t = cache_.find(turned);
+  if (!t && (!held || resizing || turned_this_frame_ >= kTurnsPerFrame)) return false;
+  const double turn = static_cast<double>(hundredths) / 100 * M_PI / 180;
+  const double c = std::fabs(std::cos(turn)), n = std::fabs(std::sin(turn));
+  const int tw = static_cast<int>(std::ceil(w * c + h * n)), th = static_cast<int>(std::ceil(w * n + h * c));
+  if (!t) ++turned_this_frame_;
+  if (!t) t = texture(turned, tw, th, [&](cairo_t* cr) {
+    cairo_translate(cr, tw / 2.0, th / 2.0);
+    cairo_rotate(cr, turn);  // clockwise on the screen, as SDL turns
+    cairo_translate(cr, -w / 2.0, -h / 2.0);
+    cairo_scale(cr, w / s.box.w, h / s.box.h);
+    art::draw(cr, s.art, s.code, s.state, s.box.w, s.box.h);
+  });
+  if (!t) return false;
+  // The same centre as the unturned box's.
+  const int x = ox_ + px(s.box.x), y = oy_ + px(s.box.y);
+  blit(*t, {x + (w - tw) / 2, y + (h - th) / 2, tw, th}, s.alpha, 0);
+  return true;
 }
 
 void SceneRenderer::sprite(const movie::Sprite& s) {
@@ -130,7 +170,7 @@ void SceneRenderer::sprite(const movie::Sprite& s) {
   const int w = px(s.box.w), h = px(s.box.h);
   if (w <= 0 || h <= 0 || w > kMaxTexture || h > kMaxTexture) return;
   const std::string base = sprite_base(s);
-  const bool moving = resizing(base, w, h);
+  const bool moving = changing(sizes_, base, w, h);
   const auto paint = [&](int tw, int th) {
     return [&, tw, th](cairo_t* cr) {
       cairo_scale(cr, tw / s.box.w, th / s.box.h);
@@ -138,6 +178,9 @@ void SceneRenderer::sprite(const movie::Sprite& s) {
     };
   };
   const std::string exact = size_key(w, h);
+  // Turning a picture on the fly costs the software renderer a fresh surface every frame; a
+  // picture that holds its size and turn is drawn turned once instead (and more crisply).
+  if (std::isfinite(s.rotation) && s.rotation != 0 && copy_turned(s, base + exact, w, h, moving)) return;
   if (const CachedTexture* t = cache_.find(base + exact); t || !moving) {
     if (!t) t = texture(base + exact, w, h, paint(w, h));
     if (t) copy(*t, s.box.x, s.box.y, s.alpha, s.rotation);
@@ -276,12 +319,14 @@ void SceneRenderer::draw(const movie::Scene& scene) {
   if (scale != scale_) {  // every picture is redrawn for the new size
     cache_.clear();
     sizes_.clear();
+    turns_.clear();
   }
   scale_ = scale;
   ox_ = static_cast<int>(std::lround((ow - kStageW * scale) / 2));
   oy_ = static_cast<int>(std::lround((oh - kStageH * scale) / 2));
   cache_.begin_frame();
   ++frame_;
+  turned_this_frame_ = 0;
 
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderSetClipRect(renderer_, nullptr);

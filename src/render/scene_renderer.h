@@ -48,24 +48,35 @@ class SceneRenderer {
   // Copies at the texture's own size, or scaled to w x h pixels.
   void copy(const CachedTexture& t, double stage_x, double stage_y, double alpha, double rotation, int w = -1,
             int h = -1);
-  // True when the picture `base` was on the last frame too, but has held this size for only a
-  // few frames: its box is being animated.
-  bool resizing(const std::string& base, int w, int h);
-  int px(double stage) const;
+  void blit(const CachedTexture& t, const SDL_Rect& dst, double alpha, double rotation);
+  // A still, turned picture: drawn turned with cairo once, then copied without turning. False
+  // when no such drawing is kept yet and the turn has not held long enough or the size is being
+  // animated (`resizing`).
+  bool copy_turned(const movie::Sprite& s, const std::string& key, int w, int h, bool resizing);
 
-  struct Sizes {
+  // What a picture looked like on the last frames: its size, or its turn. A picture shown in
+  // several poses at once (eight red bugs at four angles) keeps one count per pose.
+  struct Poses {
     struct Held {
-      int w, h;
-      int frames;  // how many frames in a row this size was asked for
+      long a, b;
+      int frames;  // how many frames in a row this pose was asked for
     };
     unsigned long frame = 0;
-    std::vector<Held> now, before;  // the sizes asked for on this and on the last frame
+    std::vector<Held> now, before;  // the poses asked for on this and on the last frame
   };
+  // True when `key` was on the last frame too, but has held this pose for only a few frames:
+  // it is being animated.
+  bool changing(std::unordered_map<std::string, Poses>& poses, const std::string& key, long a, long b);
+  // Counts this frame's pose of `key` and tells how long it has been held.
+  const Poses::Held& hold(std::unordered_map<std::string, Poses>& poses, const std::string& key, long a, long b);
+  int px(double stage) const;
 
   SDL_Renderer* renderer_;
   TextureCache cache_;
-  std::unordered_map<std::string, Sizes> sizes_;
+  std::unordered_map<std::string, Poses> sizes_;  // by picture
+  std::unordered_map<std::string, Poses> turns_;  // by picture and size
   unsigned long frame_ = 0;
+  int turned_this_frame_ = 0;
   double scale_ = 0;
   int ox_ = 0, oy_ = 0;
   size_t made_ = 0;
