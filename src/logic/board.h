@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "logic/levels.h"
-#include "shell/lesson/gun_ring.h"
+#include "board/gun_ring.h"
 
 namespace quelt::logic {
 
-using lesson::Side;
+using board::Side;
 
 class LogicBoard {
  public:

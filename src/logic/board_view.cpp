@@ -71,7 +71,7 @@ void draw_board(movie::Scene& scene, const LogicBoard& board, const Glide& glide
     }
 }
 
-void draw_gun(movie::Scene& scene, const lesson::Gun& gun, int color, double scale) {
+void draw_gun(movie::Scene& scene, const board::Gun& gun, int color, double scale) {
   const auto p = gun.ring.point(gun.pos, L::kCell, L::kGunDistance);
   Sprite s;
   s.art = "gun";
@@ -84,7 +84,7 @@ void draw_gun(movie::Scene& scene, const lesson::Gun& gun, int color, double sca
   scene.add(bug(color, {L::stage_x(p.x) - b / 2, L::stage_y(p.y) - b / 2, b, b}, p.facing));
 }
 
-void draw_line_highlight(movie::Scene& scene, lesson::Aim aim, int color) {
+void draw_line_highlight(movie::Scene& scene, board::Aim aim, int color) {
   movie::Shape s;
   const double half = L::kCell / 2, full = L::kCell * kSize;
   if (aim.side == Side::left || aim.side == Side::right)

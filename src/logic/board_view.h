@@ -6,7 +6,7 @@
 
 #include "logic/board.h"
 #include "platform/movie/scene.h"
-#include "shell/lesson/gun_ring.h"
+#include "board/gun_ring.h"
 
 namespace quelt::logic {
 
@@ -26,8 +26,8 @@ struct Faller {
 };
 
 void draw_board(movie::Scene& scene, const LogicBoard& board, const Glide& glide);
-void draw_gun(movie::Scene& scene, const lesson::Gun& gun, int color, double scale);
-void draw_line_highlight(movie::Scene& scene, lesson::Aim aim, int color);
+void draw_gun(movie::Scene& scene, const board::Gun& gun, int color, double scale);
+void draw_line_highlight(movie::Scene& scene, board::Aim aim, int color);
 void draw_queue(movie::Scene& scene, const LogicBoard& board);
 void step_fallers(std::vector<Faller>& fallers);  // one frame of their fall
 void draw_fallers(movie::Scene& scene, const std::vector<Faller>& fallers);

@@ -10,7 +10,7 @@
 #include "logic/pause_menu.h"
 #include "logic/solution.h"
 #include "platform/movie/tween.h"
-#include "shell/lesson/gun_ring.h"
+#include "board/gun_ring.h"
 #include "shell/lesson/lesson.h"
 
 namespace quelt::logic {
@@ -74,7 +74,7 @@ class LogicGame final : public shell::GameClip {
 
   Phase phase_ = Phase::tutorial;
   LogicBoard board_;
-  lesson::Gun gun_{kSize, 5, L::kCell};
+  board::Gun gun_{kSize, 5, L::kCell};
   lesson::LessonPlayer lessons_;
   PauseMenu menu_;
   movie::Tweens tweens_;
@@ -270,7 +270,7 @@ void LogicGame::play_input(shell::Shell& shell) {
 
 void LogicGame::shoot(shell::Shell& shell) {
   auto& rt = shell.rt();
-  const lesson::Aim aim = gun_.target;
+  const board::Aim aim = gun_.target;
   // The far end's bug leaves the board; it falls from where it stood.
   double fx = 0, fy = 0;
   switch (aim.side) {
@@ -337,7 +337,7 @@ void LogicGame::draw(shell::Shell& shell) {
   draw_board(scene, board_, glide_);
   const movie::Input& in = shell.rt().input();
   if (!gamepaused_ && !menu_shown_) {
-    const lesson::Aim pointed = lesson::aim_at(in.mouse_x - L::kBoardX, in.mouse_y - L::kBoardY, L::kCell, kSize);
+    const board::Aim pointed = board::aim_at(in.mouse_x - L::kBoardX, in.mouse_y - L::kBoardY, L::kCell, kSize);
     draw_line_highlight(scene, pointed, gun_color());
   }
   double scale = std::min(1.0, appear_ / 5.0);

@@ -13,7 +13,7 @@ namespace quelt::logic {
 namespace {
 
 using ::testing::ElementsAre;
-using lesson::Side;
+using board::Side;
 using GameDriver = lesson::testing::ClipDriver;
 
 // Stage points that aim at a line from outside the board (1.5 cells out).

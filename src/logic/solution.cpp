@@ -8,7 +8,7 @@
 namespace quelt::logic {
 
 namespace {
-constexpr std::string_view kSides = "LRTB";  // in the order of lesson::Side
+constexpr std::string_view kSides = "LRTB";  // in the order of board::Side
 
 // Kept beside this file, written by tools/logic_solver.
 constexpr std::array<std::string_view, kLevels> kBest = {
@@ -32,7 +32,7 @@ std::optional<std::vector<Move>> parse_solution(std::string_view text) {
     if (i + 1 >= text.size()) return std::nullopt;
     const size_t s = kSides.find(text[i]);
     if (s == std::string_view::npos) return std::nullopt;
-    m.side = static_cast<lesson::Side>(s);
+    m.side = static_cast<board::Side>(s);
     const char d = text[i + 1];
     if (d < '0' || d > '9') return std::nullopt;
     m.line = d - '0';

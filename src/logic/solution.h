@@ -7,13 +7,13 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/lesson/gun_ring.h"
+#include "board/gun_ring.h"
 
 namespace quelt::logic {
 
 struct Move {
   int rotations = 0;
-  lesson::Side side = lesson::Side::top;
+  board::Side side = board::Side::top;
   int line = 0;
   bool operator==(const Move&) const = default;
 };

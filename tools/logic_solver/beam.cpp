@@ -11,7 +11,7 @@ namespace quelt::logic_solver {
 
 namespace {
 using logic::kSize;
-using lesson::Side;
+using board::Side;
 constexpr uint16_t kMask = 0x3FF;
 
 struct Pos {

@@ -5,9 +5,14 @@
 #include <vector>
 
 #include "platform/movie/scene.h"
-#include "shell/lesson/gun_ring.h"
+#include "board/gun_ring.h"
 
 namespace quelt::lesson {
+
+using board::Aim;
+using board::Gun;
+using board::Side;
+using board::aim_at;
 
 constexpr double kLessonCell = 60;  // board units of a lesson cell
 

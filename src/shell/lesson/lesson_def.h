@@ -4,7 +4,6 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/lesson/gun_ring.h"
 #include "shell/lesson/lesson_board.h"
 
 namespace quelt::lesson {

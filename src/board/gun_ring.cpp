@@ -1,9 +1,9 @@
-#include "shell/lesson/gun_ring.h"
+#include "board/gun_ring.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace quelt::lesson {
+namespace quelt::board {
 
 namespace {
 int line_of(double coord, double cell, int n) {
@@ -60,4 +60,4 @@ GunRing::Point GunRing::point(int pos, double cell, double dist) const {
   return corner(0, 0, 180, (u - (4 * n + 2)) / 2, 270);
 }
 
-}  // namespace quelt::lesson
+}  // namespace quelt::board

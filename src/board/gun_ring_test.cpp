@@ -1,8 +1,8 @@
-#include "shell/lesson/gun_ring.h"
+#include "board/gun_ring.h"
 
 #include <gtest/gtest.h>
 
-namespace quelt::lesson {
+namespace quelt::board {
 namespace {
 
 TEST(GunRing, SizesAndSidePositions) {
@@ -52,4 +52,4 @@ TEST(GunRing, StepClosesFortyPercentPlusOneNeverOvershootingAndReadyOnlyOnArriva
 }
 
 }  // namespace
-}  // namespace quelt::lesson
+}  // namespace quelt::board

@@ -1,17 +1,10 @@
 #pragma once
-// The gun that travels a ring around a square board, shared by the logic game and the lessons'
-// practice guns: where the pointer aims it, and how far it moves on each frame.
+// The gun that travels a ring around a square board, shared by the logic game, the lessons'
+// practice guns and the adventure board: where the pointer aims it and how far it moves a frame.
 
-namespace quelt::lesson {
+#include "board/line.h"
 
-enum class Side { left, right, top, bottom };
-
-// A side and a line (a row for left and right, a column for top and bottom).
-struct Aim {
-  Side side = Side::top;
-  int line = 0;
-  bool operator==(const Aim&) const = default;
-};
+namespace quelt::board {
 
 // The target a pointer at (x, y) designates on a board of n by n cells of `cell` units whose
 // cell (0, 0) is centred at the origin. A pointer on a diagonal goes to the top or the bottom.
@@ -61,4 +54,4 @@ struct Gun {
   }
 };
 
-}  // namespace quelt::lesson
+}  // namespace quelt::board
