@@ -1,6 +1,5 @@
 #include "shell/lesson/live_lesson.h"
 
-#include "shell/lesson/highlight.h"
 
 namespace quelt::lesson {
 
@@ -63,7 +62,7 @@ void LiveLesson::play(shell::Shell& shell, bool paused) {
   practice_.draw(scene);
   if (settling_) return;
   practice_.draw_gun(scene, bug_, 1.0 + 0.04 * ((charge_ / 2) % 4));
-  if (!paused) practice_.draw_outline(scene, aim_at(px, py, kLessonCell, def_.n), highlight_color(bug_));
+  if (!paused) practice_.draw_outline(scene, aim_at(px, py, kLessonCell, def_.n), bug_);
 }
 
 }  // namespace quelt::lesson

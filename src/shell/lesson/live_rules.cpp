@@ -12,18 +12,19 @@ LiveRulesMaker& registered() {
 class PushOnly final : public LiveRules {
  public:
   void start(const Layout& cells, int n) override {
-    board_ = std::make_unique<LessonBoard>(n, 0, 0, 1);
-    board_->set(cells);
+    cells_ = cells;
+    n_ = n;
   }
   bool shoot(Side side, int line, int code) override {
-    board_->push(side, line, code);
+    push_line(cells_, n_, {side, line}, code);
     return true;
   }
   bool step(shell::Shell&) override { return true; }
-  const Layout& cells() const override { return board_->cells(); }
+  const Layout& cells() const override { return cells_; }
 
  private:
-  std::unique_ptr<LessonBoard> board_;
+  Layout cells_;
+  int n_ = 0;
 };
 }  // namespace
 
