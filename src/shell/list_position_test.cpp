@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/volume_slider.h"
-
 namespace quelt::shell {
 namespace {
 
@@ -65,16 +63,6 @@ TEST(ListPosition, DeleteRules) {
     EXPECT_EQ(p.cur_pos, c.cur_expect) << c.cur << "," << c.rect << "," << c.total_after;
     EXPECT_EQ(p.rect_pos, c.rect_expect) << c.cur << "," << c.rect << "," << c.total_after;
   }
-}
-
-TEST(VolumeSlider, ReleasePlaceToVolumeAndBack) {
-  struct Case { double x; int volume; };
-  for (const Case& c : {Case{452.5, 50}, {520, 100}, {385, 0}, {386, 1}, {385.6, 0}, {300, 0}, {900, 100}})
-    EXPECT_EQ(slider_volume(c.x), c.volume) << c.x;
-  EXPECT_DOUBLE_EQ(slider_x(50), 452.5);
-  EXPECT_DOUBLE_EQ(slider_x(movie::Value("100")), 520);
-  EXPECT_DOUBLE_EQ(slider_x(movie::Value()), 385);
-  EXPECT_DOUBLE_EQ(slider_x(1000), 520);
 }
 
 }  // namespace

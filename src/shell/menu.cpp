@@ -1,5 +1,7 @@
 #include "shell/menu.h"
 
+#include "shell/play/pause_flags.h"
+#include "shell/play/redraw_frame.h"
 #include "shell/screens.h"
 
 namespace quelt::shell {
@@ -18,8 +20,9 @@ std::unique_ptr<Screen> make_screen(ScreenId id) {
 }
 
 bool Menu::escape() {
-  if (!rt().get("escape_downed").is_text("true")) return false;
-  rt().set("escape_downed", false);
+  play::PauseFlags flags(rt());  // the menus take no notice of focus loss
+  if (!flags.escape()) return false;
+  flags.reset_escape();
   return true;
 }
 
@@ -44,14 +47,13 @@ void Menu::tick() {
 }
 
 void Menu::show() {
-  auto& items = rt().scene().items;
-  const size_t mark = items.size();
-  screen_->show(*this);
-  if (next_) return;
-  items.erase(items.begin() + static_cast<std::ptrdiff_t>(mark), items.end());
-  ui().set_redraw(true);
-  screen_->show(*this);
-  ui().set_redraw(false);
+  play::act_then_redraw(
+      ui(), rt().scene(),
+      [this] {
+        screen_->show(*this);
+        return !next_;  // a screen that is leaving is not drawn again
+      },
+      [this] { screen_->show(*this); });
 }
 
 }  // namespace quelt::shell

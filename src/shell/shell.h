@@ -45,13 +45,17 @@ class Shell {
     rt().fscommand(on ? "doFullScreen" : "undoFullScreen", "");
   }
 
-  // A game's way back to the menu with its result, which the high-score screen then shows and
-  // stores: `type` is "adventure", "endless" or "logic".
-  void return_with_score(const movie::Value& score, const std::string& type) {
+  // A game's result, which the high-score screen shows and stores once the menu is back:
+  // `type` is "adventure", "endless" or "logic". A game whose end shows a panel first leaves it
+  // there and goes to "main" from the panel; return_with_score does both at once.
+  void leave_score(const movie::Value& score, const std::string& type) {
     rt().set("showscore", true);
     rt().set("sv_score", score);
     rt().set("sv_player", rt().get("last_player"));
     rt().set("sv_type", type);
+  }
+  void return_with_score(const movie::Value& score, const std::string& type) {
+    leave_score(score, type);
     goto_frame("main");
   }
 };

@@ -1,5 +1,7 @@
 #include "shell/lesson/lesson_frame.h"
 
+#include "shell/play/pause_flags.h"
+
 namespace quelt::lesson {
 
 namespace {
@@ -72,10 +74,8 @@ Lesson::Outcome LessonFrame::tick(shell::Shell& shell) {
   add_text(shell, "ваша очередь", {450, 462, 270, 24}, 15);
 
   if (!gamepaused_ && !completed_) {
-    const auto& esc = rt.get("escape_downed");
-    const auto& deact = rt.get("deactivated");
-    if (esc.is_text("true") || deact.is_text("true")) {
-      rt.set(esc.is_text("true") ? "escape_downed" : "deactivated", false);
+    if (play::PauseFlags flags(rt); flags.any()) {
+      flags.reset_cause();
       label_ = "пауза";
       gamepaused_ = true;
       shell.snd("show_menu");
@@ -102,8 +102,7 @@ Lesson::Outcome LessonFrame::tick(shell::Shell& shell) {
     add_panel(shell, 0, {250, 220, 300, 160});
     add_text(shell, label_, {270, 240, 260, 40}, 26, true, kOnPanel);
     if (ui.button("Продолжить", {310, 310, 180, 44})) {
-      rt.set("escape_downed", false);
-      rt.set("deactivated", false);
+      play::PauseFlags(rt).reset_both();
       gamepaused_ = false;
       resumed();
     }
