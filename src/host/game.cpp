@@ -1,6 +1,7 @@
 #include "host/game.h"
 
 #include "logic/logic_game.h"
+#include "shell/lesson/make_lesson.h"
 #include "shell/root.h"
 
 namespace quelt::host {
@@ -8,6 +9,7 @@ namespace quelt::host {
 std::unique_ptr<movie::Movie> make_game_movie() {
   shell::GameClips clips;
   clips.logic = logic::make_logic_game;
+  clips.lessons = lesson::make_lesson;
   return shell::make_root(std::move(clips));
 }
 

@@ -14,7 +14,7 @@
 #include "logic/logic_menu.h"
 #include "logic/solution.h"
 #include "platform/movie/tween.h"
-#include "shell/lesson/lesson.h"
+#include "shell/play/lesson_player.h"
 #include "shell/play/pause_flags.h"
 #include "shell/play/pause_menu.h"
 #include "shell/play/redraw_frame.h"
@@ -81,7 +81,7 @@ class LogicGame final : public shell::GameClip {
   Phase phase_ = Phase::tutorial;
   LogicBoard board_;
   board::Gun gun_{kSize, 5, L::kCell};
-  lesson::LessonPlayer lessons_;
+  play::LessonPlayer lessons_;
   play::PauseMenu menu_{logic_pause_menu()};
   movie::Tweens tweens_;
   board::Glide glide_;

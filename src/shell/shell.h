@@ -4,10 +4,16 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
+#include "board/live_rules.h"
 #include "config/tuning_table.h"
 #include "platform/movie/movie.h"
 #include "platform/movie/ui.h"
+
+namespace quelt::play {
+class Lesson;
+}
 
 namespace quelt::shell {
 
@@ -27,6 +33,10 @@ class Shell {
   // Sends the root to a labelled frame: "main", "logic_game", "adventure_game", "endless_game".
   // Takes effect once the calling clip's frame is over.
   virtual void goto_frame(const std::string& label) = 0;
+
+  // The lesson of this name, its live boards playing under the rules `rules` makes; nullptr for
+  // a name that is no lesson.
+  virtual std::unique_ptr<play::Lesson> make_lesson(std::string_view name, const board::LiveRulesMaker& rules) = 0;
 
   // The parsed tuning tables `adv_vars`, `endl_vars`, `vol_vars`; null until the host's text has
   // arrived, and every reader then uses its default.

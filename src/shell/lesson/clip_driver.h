@@ -9,6 +9,7 @@
 
 #include "platform/movie/movie.h"
 #include "platform/movie/random.h"
+#include "shell/lesson/make_lesson.h"
 #include "shell/shell.h"
 
 namespace quelt::lesson::testing {
@@ -77,6 +78,9 @@ class ClipDriver final : public shell::Shell {
   void music(const std::string& name) override { musics.push_back(name); }
   void musicstop(const std::string&) override {}
   void goto_frame(const std::string& label) override { frames_gone_to.push_back(label); }
+  std::unique_ptr<play::Lesson> make_lesson(std::string_view name, const board::LiveRulesMaker& rules) override {
+    return lesson::make_lesson(name, *this, rules);
+  }
   const config::TuningTable* adv_vars() const override { return nullptr; }
   const config::TuningTable* endl_vars() const override { return nullptr; }
   const config::TuningTable* vol_vars() const override { return nullptr; }

@@ -1,4 +1,4 @@
-#include "shell/lesson/lesson.h"
+#include "shell/lesson/make_lesson.h"
 
 #include <algorithm>
 
@@ -31,7 +31,7 @@ class LessonClip final : public shell::GameClip {
   int& completed_;
   board::LiveRulesMaker rules_;
   bool started_ = false;
-  LessonPlayer player_;
+  play::LessonPlayer player_;
 };
 
 struct LessonTest : ::testing::Test {

@@ -1,6 +1,7 @@
 #pragma once
 // A lesson shown over a game: a demonstration board, a practice board, and the panels around
-// them. Lessons are made by name; a game plays them through a LessonPlayer on its clip.
+// them. A game plays lessons through a LessonPlayer on its clip; the lessons themselves are made
+// by name through the shell (Shell::make_lesson), so no game depends on how they are built.
 
 #include <functional>
 #include <memory>
@@ -10,7 +11,7 @@
 #include "board/live_rules.h"
 #include "shell/shell.h"
 
-namespace quelt::lesson {
+namespace quelt::play {
 
 class Lesson {
  public:
@@ -27,16 +28,13 @@ class Lesson {
   virtual std::string_view next() const { return {}; }
 };
 
-// nullptr for a name that is no lesson. A live lesson plays under the rules `rules` makes; an
-// empty maker gives it a board that only pushes its lines.
-std::unique_ptr<Lesson> make_lesson(std::string_view name, shell::Shell& shell, const board::LiveRulesMaker& rules = {});
-
 // The lesson slot of a game clip. A chain's lessons follow each other on it; the end of the chain
 // or a skip calls `tutor_complete` once, clears it, and empties the slot.
 class LessonPlayer {
  public:
   // Replaces whatever lesson is showing. `tutor_complete` may be empty (replays from a help page).
-  // The live lessons of the chain play under the rules `rules` makes, the game's own.
+  // The live lessons of the chain play under the rules `rules` makes, the game's own; without a
+  // maker their boards only push their lines.
   void start(std::string_view name, shell::Shell& shell, std::function<void()> tutor_complete = {},
              board::LiveRulesMaker rules = {});
   bool active() const { return lesson_ != nullptr; }
@@ -48,4 +46,4 @@ class LessonPlayer {
   board::LiveRulesMaker rules_;
 };
 
-}  // namespace quelt::lesson
+}  // namespace quelt::play

@@ -1,13 +1,13 @@
-#include "shell/lesson/lesson.h"
+#include "shell/play/lesson_player.h"
 
 #include <utility>
 
-namespace quelt::lesson {
+namespace quelt::play {
 
 void LessonPlayer::start(std::string_view name, shell::Shell& shell, std::function<void()> tutor_complete,
                          board::LiveRulesMaker rules) {
   rules_ = std::move(rules);
-  lesson_ = make_lesson(name, shell, rules_);
+  lesson_ = shell.make_lesson(name, rules_);
   tutor_complete_ = lesson_ ? std::move(tutor_complete) : std::function<void()>{};
   if (!lesson_ && tutor_complete) tutor_complete();  // no such lesson: carry on as if skipped
 }
@@ -18,7 +18,7 @@ void LessonPlayer::tick(shell::Shell& shell) {
     case Lesson::Outcome::running: return;
     case Lesson::Outcome::next: {
       const std::string name(lesson_->next());
-      lesson_ = make_lesson(name, shell, rules_);
+      lesson_ = shell.make_lesson(name, rules_);
       if (lesson_) return;
       break;
     }
@@ -30,4 +30,4 @@ void LessonPlayer::tick(shell::Shell& shell) {
   if (auto done = std::exchange(tutor_complete_, {})) done();
 }
 
-}  // namespace quelt::lesson
+}  // namespace quelt::play
