@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -88,5 +89,9 @@ struct Scene {
   void clear() { items.clear(); }
   bool operator==(const Scene&) const = default;
 };
+
+// The button a player would press for `label`: the visible, enabled button or check box so
+// labelled, the topmost when there are several; null when there is none.
+const Widget* find_button(const Scene& scene, std::string_view label);
 
 }  // namespace quelt::movie

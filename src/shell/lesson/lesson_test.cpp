@@ -5,13 +5,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "shell/lesson/clip_driver.h"
+#include "shell/testing/clip_driver.h"
 #include "shell/lesson/demonstration.h"
 
 namespace quelt::lesson {
 namespace {
 
-using testing::ClipDriver;
+using shell::testing::ClipDriver;
 
 // A game clip that shows one lesson chain and counts the calls of its tutor_complete.
 class LessonClip final : public shell::GameClip {

@@ -12,9 +12,9 @@
 #include "shell/lesson/make_lesson.h"
 #include "shell/shell.h"
 
-namespace quelt::lesson::testing {
+namespace quelt::shell::testing {
 
-class ClipDriver final : public shell::Shell {
+class ClipDriver final : public Shell {
  public:
   using Maker = std::function<std::unique_ptr<shell::GameClip>(shell::Shell&)>;
   explicit ClipDriver(Maker make, uint64_t seed = 1)
@@ -42,15 +42,13 @@ class ClipDriver final : public shell::Shell {
   }
   void host_flag(const std::string& name) { control_.SetVariable(name, "true"); }
   void set(const std::string& name, const std::string& value) { control_.SetVariable(name, value); }
-  // Clicks the centre of the visible, enabled button with this label; false if there is none.
+  // Clicks the centre of the button labelled so, as quelt-headless's `press` finds it; false if
+  // there is none.
   bool press(const std::string& label) {
-    for (const movie::Item& item : control_.scene().items)
-      if (const auto* w = std::get_if<movie::Widget>(&item))
-        if (w->kind == movie::WidgetKind::button && w->enabled && w->label == label) {
-          click(w->box.cx(), w->box.cy());
-          return true;
-        }
-    return false;
+    const movie::Widget* w = movie::find_button(control_.scene(), label);
+    if (!w) return false;
+    click(w->box.cx(), w->box.cy());
+    return true;
   }
 
   const movie::Value& var(const std::string& name) const { return control_.GetVariable(name); }
@@ -118,4 +116,4 @@ class ClipDriver final : public shell::Shell {
   bool was_down_ = false;
 };
 
-}  // namespace quelt::lesson::testing
+}  // namespace quelt::shell::testing
