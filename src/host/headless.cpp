@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "host/game.h"
+#include "host/game_movie.h"
 #include "host/host.h"
 #include "host/loop.h"
 #include "host/scene_dump.h"

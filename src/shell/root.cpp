@@ -9,7 +9,7 @@
 #include "shell/cue_volume.h"
 #include "shell/cues.h"
 #include "shell/intro.h"
-#include "shell/menu.h"
+#include "shell/menu/menu.h"
 #include "shell/notice_clip.h"
 #include "shell/play/lesson_player.h"
 #include "shell/runtime_version.h"

@@ -1,6 +1,6 @@
-#include "shell/hisco.h"
+#include "shell/menu/hisco.h"
 
-#include "shell/split.h"
+#include "shell/menu/split.h"
 
 namespace quelt::shell {
 

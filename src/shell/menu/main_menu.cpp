@@ -1,10 +1,10 @@
 // The main menu: names the player, and leads to the games, the options and the high scores.
 
-#include "shell/look.h"
-#include "shell/menu.h"
-#include "shell/screens.h"
-#include "shell/shown_name.h"
-#include "shell/split.h"
+#include "shell/menu/look.h"
+#include "shell/menu/menu.h"
+#include "shell/menu/screens.h"
+#include "shell/menu/shown_name.h"
+#include "shell/menu/split.h"
 
 namespace quelt::shell {
 

@@ -1,4 +1,4 @@
-#include "shell/look.h"
+#include "shell/menu/look.h"
 
 #include <cmath>
 #include <numbers>

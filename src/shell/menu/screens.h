@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "shell/menu.h"
+#include "shell/menu/menu.h"
 
 namespace quelt::shell {
 

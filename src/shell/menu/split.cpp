@@ -1,4 +1,4 @@
-#include "shell/split.h"
+#include "shell/menu/split.h"
 
 namespace quelt::shell {
 

@@ -1,10 +1,10 @@
-#include "shell/hisco.h"
+#include "shell/menu/hisco.h"
 
 #include <gtest/gtest.h>
 
 #include "shell/runtime_version.h"
-#include "shell/shown_name.h"
-#include "shell/split.h"
+#include "shell/menu/shown_name.h"
+#include "shell/menu/split.h"
 
 namespace quelt::shell {
 namespace {

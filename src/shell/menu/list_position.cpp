@@ -1,4 +1,4 @@
-#include "shell/list_position.h"
+#include "shell/menu/list_position.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "host/game.h"
+#include "host/game_movie.h"
 
 #include "logic/logic_game.h"
 #include "shell/lesson/make_lesson.h"

@@ -1,8 +1,8 @@
-#include "shell/menu.h"
+#include "shell/menu/menu.h"
 
 #include "shell/play/pause_flags.h"
 #include "shell/play/redraw_frame.h"
-#include "shell/screens.h"
+#include "shell/menu/screens.h"
 
 namespace quelt::shell {
 

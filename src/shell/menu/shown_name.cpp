@@ -1,4 +1,4 @@
-#include "shell/shown_name.h"
+#include "shell/menu/shown_name.h"
 
 namespace quelt::shell {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "shell/look.h"
-#include "shell/menu.h"
-#include "shell/screens.h"
+#include "shell/menu/look.h"
+#include "shell/menu/menu.h"
+#include "shell/menu/screens.h"
 
 namespace quelt::shell {
 

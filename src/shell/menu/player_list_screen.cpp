@@ -1,11 +1,11 @@
 // The player-list screen: eight names at a time, a selection bar, a scroll bar with its up and
 // down buttons, and OK, New and Delete.
 
-#include "shell/list_position.h"
-#include "shell/look.h"
-#include "shell/menu.h"
-#include "shell/screens.h"
-#include "shell/shown_name.h"
+#include "shell/menu/list_position.h"
+#include "shell/menu/look.h"
+#include "shell/menu/menu.h"
+#include "shell/menu/screens.h"
+#include "shell/menu/shown_name.h"
 
 namespace quelt::shell {
 

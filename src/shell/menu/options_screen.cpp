@@ -1,10 +1,10 @@
 // The options screen: the two volume sliders and the tutorial and full-screen check boxes.
 
-#include "shell/look.h"
-#include "shell/menu.h"
+#include "shell/menu/look.h"
+#include "shell/menu/menu.h"
 #include "shell/play/settings_page.h"
 #include "shell/play/volume_slider.h"
-#include "shell/screens.h"
+#include "shell/menu/screens.h"
 
 namespace quelt::shell {
 

@@ -1,8 +1,8 @@
 // The game-type screen: the three modes, each with a line on what it is.
 
-#include "shell/look.h"
-#include "shell/menu.h"
-#include "shell/screens.h"
+#include "shell/menu/look.h"
+#include "shell/menu/menu.h"
+#include "shell/menu/screens.h"
 
 namespace quelt::shell {
 

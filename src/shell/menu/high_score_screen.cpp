@@ -4,11 +4,11 @@
 #include <array>
 #include <cmath>
 
-#include "shell/hisco.h"
-#include "shell/look.h"
-#include "shell/menu.h"
-#include "shell/screens.h"
-#include "shell/shown_name.h"
+#include "shell/menu/hisco.h"
+#include "shell/menu/look.h"
+#include "shell/menu/menu.h"
+#include "shell/menu/screens.h"
+#include "shell/menu/shown_name.h"
 
 namespace quelt::shell {
 
