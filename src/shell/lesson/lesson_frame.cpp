@@ -20,24 +20,13 @@ constexpr movie::Color kOnPanel{255, 255, 255, 255};
 
 void add_text(shell::Shell& shell, std::string_view s, Rect box, double size, bool bold = false,
               movie::Color color = kOnLeaf) {
-  movie::Text t;
-  t.text = std::string(s);
-  t.box = box;
-  t.size = size;
-  t.bold = bold;
+  movie::Text t = movie::text(std::string(s), box, size, movie::Align::center, bold);
   t.color = color;
   t.wrap = true;
-  t.align = movie::Align::center;
   shell.rt().scene().add(t);
 }
 
-void add_panel(shell::Shell& shell, int code, Rect box) {
-  movie::Sprite s;
-  s.art = "panel";
-  s.code = code;
-  s.box = box;
-  shell.rt().scene().add(s);
-}
+void add_panel(shell::Shell& shell, int code, Rect box) { shell.rt().scene().add(movie::sprite("panel", code, box)); }
 }  // namespace
 
 LessonFrame::LessonFrame(const LessonDef& def)
@@ -63,11 +52,7 @@ Lesson::Outcome LessonFrame::tick(shell::Shell& shell) {
   auto& ui = shell.ui();
   // The blocker: the game beneath sees none of the pointer while a lesson is up.
   add_panel(shell, 2, {0, 0, 800, 600});
-  movie::Sprite bg;
-  bg.art = "background";
-  bg.code = 13;
-  bg.box = {30, 30, 740, 540};
-  rt.scene().add(bg);
+  rt.scene().add(movie::sprite("background", 13, {30, 30, 740, 540}));
   add_text(shell, def_.instruction, {50, 42, 700, 84}, 17);
   // Low enough that a gun on the boards' bottom side stays clear of them.
   add_text(shell, "пример", {80, 462, 270, 24}, 15);

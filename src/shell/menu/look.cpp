@@ -28,11 +28,7 @@ void bug(movie::Scene& scene, int code, const movie::Rect& box, double rotation)
 }
 
 void backdrop(movie::Scene& scene, long frame) {
-  movie::Sprite bg;
-  bg.art = "background";
-  bg.code = 0;
-  bg.box = {0, 0, 800, 600};
-  scene.add(bg);
+  scene.add(movie::sprite("background", 0, {0, 0, 800, 600}));
   // Now and then one bug fidgets for a moment while the others sit still. A frame that looks
   // like the last one is not drawn again, so a menu the player is reading costs next to nothing.
   constexpr long kFidgetEvery = 375;  // frames from one fidget to the next
@@ -49,12 +45,8 @@ void backdrop(movie::Scene& scene, long frame) {
 
 void caption(movie::Scene& scene, const std::string& text, const movie::Rect& box, double size,
              movie::Align align, movie::Color color) {
-  movie::Text t;
-  t.text = text;
-  t.box = box;
-  t.size = size;
+  movie::Text t = movie::text(text, box, size, align);
   t.color = color;
-  t.align = align;
   scene.add(t);
 }
 
