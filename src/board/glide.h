@@ -6,6 +6,9 @@
 
 namespace quelt::board {
 
+// A push arrives in this many frames.
+constexpr int kGlideFrames = 5;
+
 struct Glide {
   bool active = false;
   Aim aim{};

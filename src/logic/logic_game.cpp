@@ -26,8 +26,6 @@ namespace {
 namespace L = layout;
 using movie::Rect;
 
-constexpr int kGlideFrames = 5;
-
 class LogicGame final : public shell::GameClip {
  public:
   explicit LogicGame(shell::Shell& shell) {
@@ -295,7 +293,7 @@ void LogicGame::shoot(shell::Shell& shell) {
   shell.snd("bugs_hit_" + std::to_string(1 + rt.random(3)));
   appear_ = 0;
   glide_ = {true, aim, 0};
-  tweens_.start(0, 1, kGlideFrames, [this](double v) { glide_.progress = v; },
+  tweens_.start(0, 1, board::kGlideFrames, [this](double v) { glide_.progress = v; },
                 [this, &shell] { after_glide(shell); });
 }
 
