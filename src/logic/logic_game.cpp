@@ -24,7 +24,6 @@ namespace quelt::logic {
 
 namespace {
 namespace L = layout;
-using movie::Rect;
 
 class LogicGame final : public shell::GameClip {
  public:
