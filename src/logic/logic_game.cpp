@@ -8,6 +8,7 @@
 #include "board/glide.h"
 #include "board/gun_ring.h"
 #include "board/gun_sprite.h"
+#include "board/line_outline.h"
 #include "logic/board.h"
 #include "logic/board_view.h"
 #include "logic/layout.h"
