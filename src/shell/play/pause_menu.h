@@ -4,14 +4,15 @@
 // player chooses (Choice); the menu itself only turns its pages.
 //
 // A game opens it with `open` when the player asks to pause, then calls `tick` every frame it
-// shows (its widgets act there), and `escape` on a frame on which Escape was pressed. The menu
-// never closes itself: on Choice::resume the game hides it and goes on.
+// shows (its widgets act there; run again as the redraw of act_then_redraw, it only draws), and
+// `escape` on a frame on which Escape was pressed (PauseFlags). The menu never closes itself: on
+// Choice::resume the game hides it and goes on.
 //
 //   play::PauseMenuDef def;
 //   def.main = {{"Продолжить", Opens::resume, 0}, {"Настройки", Opens::settings, 0},
 //               {"Помощь", Opens::help, 0}, {"Сохранить", Opens::game, kSave}};
 //   def.help = {{"Как играть ...", {}}, {"Уроки", {{"Основы", "tutor1", {85, 90, 250, 44}}}}};
-//   def.previous = {"Назад", {...}};  def.next = {"Дальше", {...}};
+//   def.previous = {"<", {...}};  def.next = {">", {...}};  // the game's own labels and places
 //   def.settings = ...;  // where the settings page puts its rows, in stage units
 
 #include <string>
