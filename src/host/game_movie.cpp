@@ -1,0 +1,16 @@
+#include "host/game_movie.h"
+
+#include "logic/logic_game.h"
+#include "shell/lesson/make_lesson.h"
+#include "shell/root.h"
+
+namespace quelt::host {
+
+std::unique_ptr<movie::Movie> make_game_movie() {
+  shell::GameClips clips;
+  clips.logic = logic::make_logic_game;
+  clips.lessons = lesson::make_lesson;
+  return shell::make_root(std::move(clips));
+}
+
+}  // namespace quelt::host
