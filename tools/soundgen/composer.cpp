@@ -22,7 +22,7 @@ enum Channel {
   kSnareChannel,
   kHatChannel,
   kOpenHatChannel,
-  kCrashChannel,  // also carries the tune's speed and the jump back to its start
+  kCrashChannel,  // also carries the section's speed and the jump to the section after it
 };
 static_assert(kCrashChannel + 1 == kChannels);
 
@@ -250,7 +250,14 @@ Tempo tempo_for(double beats_per_minute) {
   return {speed, bpm};
 }
 
-XmPattern compose(const Score& s, int order) {
+std::vector<int> chord_tones(const std::string& name) {
+  const Chord c = parse_chord(name);
+  std::vector<int> out;
+  for (int t : c.tones) out.push_back((c.root + t) % 12);
+  return out;
+}
+
+XmPattern compose(const Score& s, int next, bool entry) {
   if (s.chords.size() != static_cast<std::size_t>(kBars)) {
     throw std::invalid_argument(s.name + ": a tune has 16 chords, one a bar");
   }
@@ -272,9 +279,13 @@ XmPattern compose(const Score& s, int order) {
     }
   }
   // Entering a tune lets go of whatever another tune left sounding.
-  for (int ch = 0; ch < kChannels; ++ch) {
-    if (p.at(0, ch).note == 0) key_off(p, 0, ch);
+  if (entry) {
+    for (int ch = 0; ch < kChannels; ++ch) {
+      if (p.at(0, ch).note == 0) key_off(p, 0, ch);
+    }
   }
+  // Every section sets the tempo and the level again: the sound bank may start the music at any
+  // order.
   const Tempo t = tempo_for(s.beats_per_minute);
   p.at(0, kCrashChannel).effect = kEffectSpeed;
   p.at(0, kCrashChannel).param = static_cast<std::uint8_t>(t.speed);
@@ -284,7 +295,7 @@ XmPattern compose(const Score& s, int order) {
   p.at(0, kHatChannel).param = static_cast<std::uint8_t>(std::clamp(s.global_volume, 0, 64));
   XmCell& last = p.at(kBars * kRowsPerBar - 1, kCrashChannel);
   last.effect = kEffectJump;
-  last.param = static_cast<std::uint8_t>(order);
+  last.param = static_cast<std::uint8_t>(next);
   return p;
 }
 

@@ -100,38 +100,70 @@ TEST_F(Generated, TheChargingHumLastsLongEnoughToBeCutShort) {
   EXPECT_GT(db(measure(heard).loudness), db(measure(w).loudness) - 2.0);
 }
 
-TEST_F(Generated, EachTuneLoopsOnItsOwnOrderAndSounds) {
+// One round of a tune as it plays from its order: the orders it passes through, how long it
+// lasts until it is back at its start, and how loud it is on the way.
+struct Round {
+  std::vector<int> orders;
+  double seconds = 0.0;
+  bool back = false;  // reached its own start again, at row 0
+  int next_order = -1;  // where it goes after coming back
+  double peak = 0.0, rms = 0.0;
+};
+
+Round play_round(openmpt::module& module, int start) {
+  constexpr int kRate = 11025;  // enough to follow the orders and the level, and quick
+  module.set_position_order_row(start, 0);
+  Round r{{start}};
+  std::vector<float> block(256);
+  double energy = 0.0;
+  std::size_t frames = 0;
+  while (frames < 600u * kRate) {
+    frames += module.read(kRate, block.size(), block.data());
+    for (float s : block) {
+      r.peak = std::max(r.peak, static_cast<double>(std::fabs(s)));
+      energy += static_cast<double>(s) * s;
+    }
+    const int order = module.get_current_order();
+    if (r.back) {
+      if (order != start) {
+        r.next_order = order;
+        break;
+      }
+    } else if (order == start && r.orders.size() > 1) {
+      r.back = module.get_current_row() == 0;
+      r.seconds = static_cast<double>(frames) / kRate;
+      if (!r.back) break;
+    } else if (order != r.orders.back()) {
+      r.orders.push_back(order);
+    }
+  }
+  r.rms = std::sqrt(energy / static_cast<double>(std::max<std::size_t>(frames, 1)));
+  return r;
+}
+
+TEST_F(Generated, EachTunePlaysItsOwnSectionsForLongAndLoopsBackToItsOwnStart) {
   std::ifstream file(out("Music/Music.mo3"), std::ios::binary);
   openmpt::module module(file);
   ASSERT_GE(module.get_num_orders(), 6);
   module.set_repeat_count(-1);
-  constexpr int kRate = 22050;
-  constexpr std::size_t kBlock = 512;
-  for (int order = 0; order < 6; ++order) {
-    SCOPED_TRACE("order " + std::to_string(order));
-    module.set_position_order_row(order, 0);
-    std::vector<float> block(kBlock);
-    double peak = 0.0, energy = 0.0;
-    std::size_t frames = 0;
-    int loops = 0;
-    int last_row = 0;
-    bool stayed = true;
-    // Well past two rounds of the longest tune.
-    while (loops < 2 && frames < 150u * kRate) {
-      frames += module.read(kRate, kBlock, block.data());
-      stayed = stayed && module.get_current_order() == order;
-      const int row = module.get_current_row();
-      if (row < last_row) ++loops;
-      last_row = row;
-      for (float s : block) {
-        peak = std::max(peak, static_cast<double>(std::fabs(s)));
-        energy += static_cast<double>(s) * s;
-      }
+  std::vector<int> owner(static_cast<std::size_t>(module.get_num_orders()), -1);
+  for (int tune = 0; tune < 6; ++tune) {
+    SCOPED_TRACE("tune " + std::to_string(tune));
+    const Round r = play_round(module, tune);
+    ASSERT_TRUE(r.back) << "did not come back to order " << tune << " at its first row";
+    EXPECT_GE(r.seconds, 90.0);
+    EXPECT_GE(r.orders.size(), 3u) << "sections, not one pattern looped";
+    EXPECT_EQ(r.next_order, r.orders.size() > 1 ? r.orders[1] : tune) << "the second round goes another way";
+    for (int order : r.orders) {
+      ASSERT_GE(order, 0);
+      ASSERT_LT(order, module.get_num_orders());
+      EXPECT_TRUE(order == tune || order >= 6) << "order " << order << " starts another tune";
+      EXPECT_EQ(owner[static_cast<std::size_t>(order)], -1)
+          << "order " << order << " also belongs to tune " << owner[static_cast<std::size_t>(order)];
+      owner[static_cast<std::size_t>(order)] = tune;
     }
-    EXPECT_TRUE(stayed);
-    EXPECT_EQ(loops, 2);
-    EXPECT_LT(peak, 0.95);
-    EXPECT_GT(db(std::sqrt(energy / static_cast<double>(frames))), -35.0);
+    EXPECT_LT(r.peak, 0.95);
+    EXPECT_GT(db(r.rms), -35.0);
   }
 }
 
