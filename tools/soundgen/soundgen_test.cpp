@@ -100,6 +100,84 @@ TEST_F(Generated, TheChargingHumLastsLongEnoughToBeCutShort) {
   EXPECT_GT(db(measure(heard).loudness), db(measure(w).loudness) - 2.0);
 }
 
+// The loudness in dB relative to its loudest moment, 5 ms at a time, for 250 ms from where the
+// sound starts: the shape of its attack, decay and any second strike.
+std::vector<double> envelope(const Wave& w, int rate) {
+  const std::size_t hop = static_cast<std::size_t>(rate / 200);
+  std::vector<double> rms;
+  for (std::size_t at = 0; at + hop <= w.size(); at += hop) {
+    double energy = 0.0;
+    for (std::size_t i = at; i < at + hop; ++i) energy += static_cast<double>(w[i]) * w[i];
+    rms.push_back(std::sqrt(energy / static_cast<double>(hop)));
+  }
+  const double top = *std::max_element(rms.begin(), rms.end());
+  std::size_t onset = 0;
+  while (rms[onset] < top * 0.01) ++onset;
+  std::vector<double> shape;
+  for (std::size_t i = onset; i < onset + 50; ++i)
+    shape.push_back(i < rms.size() ? std::max(-40.0, db(rms[i] / top)) : -40.0);
+  return shape;
+}
+
+double envelope_distance(const std::vector<double>& a, const std::vector<double>& b) {
+  double sum = 0.0;
+  for (std::size_t i = 0; i < a.size(); ++i) sum += std::fabs(a[i] - b[i]);
+  return sum / static_cast<double>(a.size());
+}
+
+// The power-weighted mean frequency of the sound: where its brightness sits.
+double centroid(const Wave& w, int rate) {
+  constexpr std::size_t kWindow = 1024;
+  double weighted = 0.0, total = 0.0;
+  for (std::size_t at = 0; at + kWindow <= w.size(); at += kWindow) {
+    for (std::size_t k = 1; k < kWindow / 2; ++k) {
+      double re = 0.0, im = 0.0;
+      for (std::size_t i = 0; i < kWindow; ++i) {
+        const double x = w[at + i] * (0.5 - 0.5 * std::cos(kTau * static_cast<double>(i) / kWindow));
+        re += x * std::cos(kTau * static_cast<double>(k * i) / kWindow);
+        im -= x * std::sin(kTau * static_cast<double>(k * i) / kWindow);
+      }
+      const double power = re * re + im * im;
+      weighted += power * static_cast<double>(k) * rate / kWindow;
+      total += power;
+    }
+  }
+  return total > 0 ? weighted / total : 0.0;
+}
+
+TEST_F(Generated, TheThreeVariantsOfAHitOrAClearDifferInShapeAndColourNotJustPitch) {
+  for (const std::string stem : {"Sounds/13_Bug_St_", "Sounds/03_sbivanie_"}) {
+    std::vector<std::vector<double>> shapes;
+    std::vector<double> centroids;
+    for (int k = 1; k <= 3; ++k) {
+      int rate = 0;
+      const Wave w = decode(out(stem + std::to_string(k) + ".ogg"), rate);
+      ASSERT_FALSE(w.empty()) << stem << k;
+      shapes.push_back(envelope(w, rate));
+      centroids.push_back(centroid(w, rate));
+    }
+    for (std::size_t a = 0; a < 3; ++a) {
+      for (std::size_t b = a + 1; b < 3; ++b) {
+        SCOPED_TRACE(stem + std::to_string(a + 1) + " and " + std::to_string(b + 1));
+        // The same sound played higher keeps its shape: within a dB or two.
+        EXPECT_GT(envelope_distance(shapes[a], shapes[b]), 3.0);
+        const double ratio = std::max(centroids[a], centroids[b]) / std::min(centroids[a], centroids[b]);
+        EXPECT_GT(ratio, 1.4) << centroids[a] << " Hz against " << centroids[b] << " Hz";
+      }
+    }
+  }
+}
+
+TEST_F(Generated, TheHoverSoundIsWarmAndAsLoudAsTheClick) {
+  int rate = 0;
+  const Wave over = decode(out("Sounds/07_button_2.ogg"), rate);
+  const Wave click = decode(out("Sounds/07_button.ogg"), rate);
+  ASSERT_FALSE(over.empty());
+  ASSERT_FALSE(click.empty());
+  EXPECT_NEAR(db(measure(over).loudness), db(measure(click).loudness), 2.0);
+  EXPECT_LT(centroid(over, rate), 1000.0);
+}
+
 // One round of a tune as it plays from its order: the orders it passes through, how long it
 // lasts until it is back at its start, and how loud it is on the way.
 struct Round {
