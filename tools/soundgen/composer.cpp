@@ -1,6 +1,7 @@
 #include "soundgen/composer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
@@ -136,14 +137,15 @@ std::vector<int> voice(const Chord& chord, const std::vector<int>& previous) {
   for (int a = 52; a <= 76; ++a) {
     for (int b = a + 1; b <= 76; ++b) {
       for (int c = b + 1; c <= 76 && c - a <= 12; ++c) {
-        std::vector<int> v{a, b, c};
-        std::vector<int> classes{a % 12, b % 12, c % 12};
+        const std::array<int, 3> v{a, b, c};
+        const std::array<int, 3> classes{a % 12, b % 12, c % 12};
         if (!std::is_permutation(classes.begin(), classes.end(), pcs.begin(), pcs.end())) continue;
         int cost = 0;
-        for (int i = 0; i < 3; ++i) cost += std::abs(v[i] - (previous.empty() ? 62 : previous[i]));
+        for (std::size_t i = 0; i < 3; ++i)
+          cost += std::abs(v[i] - (previous.empty() ? 62 : previous[i]));
         if (cost < best_cost) {
           best_cost = cost;
-          best = v;
+          best.assign(v.begin(), v.end());
         }
       }
     }
