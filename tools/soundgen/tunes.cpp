@@ -38,7 +38,7 @@ std::vector<Score> menu() {
   s.global_volume = 64;
   return sections(s, {{"4 2 2 4 4", "6 2 8", "2 2 4 4 4", "12 r4"},
                       {"8 8", "12 4", "4 4 8", "16"},
-                      {kMallet, 56, 0}, {kSoftLead, 46, 0}, 11});
+                      {kMallet, 56, 0}, {kBell, 44, 0}, 11});
 }
 
 // Driving: A minor at 126, a pulse lead, pumping octaves and four on the floor.
