@@ -16,8 +16,6 @@ constexpr double kInterface = -18.0;
 // Lossy coding lifts a peak by up to a tenth; this keeps the decoded file under -1 dBFS.
 constexpr double kPeak = -2.2;
 
-double seconds_of(std::size_t i) { return static_cast<double>(i) / kRate; }
-
 // Two bright beeps, high then lower: urgent without being harsh.
 Wave time_alert() {
   Wave w;

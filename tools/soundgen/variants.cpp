@@ -9,8 +9,6 @@ namespace quelt::soundgen {
 
 namespace {
 
-double seconds_of(std::size_t i) { return static_cast<double>(i) / kRate; }
-
 // A sine body with an inharmonic overtone and a click of noise on top; it sags a little in
 // pitch as it dies, as wood does.
 Wave knock() {
@@ -74,6 +72,7 @@ Wave clack() {
   return w;
 }
 
+// A soft thump, a papery burst of noise and a glint of a bell.
 Wave glint_burst() {
   Wave w = thump(600.0, 170.0, 0.06, 0.07, 0.45);
   mix_into(w, noise_sweep(3600, 700, 1.1, 0.45, 0.001, 0.05, 11), 0.0, 0.9);
