@@ -81,6 +81,24 @@ TEST(ShellMenu, EscapeGoesOneStepBackOnEachScreenAndExitsFromTheMainMenu) {
   EXPECT_EQ(r.lines.back().kind, "exit");
 }
 
+TEST(ShellMenu, AnEscapeMeantForTheScreenThatJustClosedDoesNotEndTheGame) {
+  // The options screen closes with its button and Escape goes down on the very next frame: the
+  // press began before the main menu could be seen. The press after it ends the game.
+  const auto r = run(kAnna + kToMenu + "press \"НАСТРОЙКИ\"\npress \"ГОТОВО\"\nkey escape\nframes 5\ndump\n"
+                     "key escape\nframes 5\n");
+  ASSERT_EQ(r.status, 0) << r.errors;
+  const auto d = dumps(r);
+  ASSERT_EQ(d.size(), 1u);
+  EXPECT_TRUE(shows_text(d[0], "Добро пожаловать, Anna!"));
+  std::vector<long> escapes;
+  for (const Line& l : r.all("var"))
+    if (l.field(0) == "escape_downed" && l.field(1) == "true") escapes.push_back(l.frame);
+  ASSERT_EQ(escapes.size(), 2u);
+  const auto exits = r.cmds("Exit");
+  ASSERT_EQ(exits.size(), 1u);
+  EXPECT_EQ(exits.front().frame, escapes[1]) << "only the second press ends the game";
+}
+
 TEST(ShellMenu, ButtonsSoundOnEntryAndPressAndActOnRelease) {
   const auto r = run(kAnna + kToMenu + "mouse 400 313\nframes 1\nmouse 400 314\nframes 1\ndown\nframes 1\ndump\n"
                      "mouse 10 10\nup\nframes 1\ndump\n");
