@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# install_test.sh BUILD_DIR SCREENSHOT_DIR APP_ID VERSION files|sound
+# install_test.sh BUILD_DIR SCREENSHOT_DIR APP_ID VERSION files|sound|package
 #
 # Installs the build into a fresh prefix with a space in its name, as a player might choose, and
 # checks what a desktop reads of it ("files"), or that the installed game, started from another
-# folder, finds its sounds ("sound"). Every failure says what was found and what was expected.
+# folder, finds its sounds ("sound"); or makes the build's Debian package and checks what it holds
+# and declares ("package"). Every failure says what was found and what was expected.
 set -uo pipefail
 
 build=$1 screenshots=$2 id=$3 version=$4 check=$5
@@ -30,6 +31,30 @@ play_installed() {
   (cd "$scratch/elsewhere" && printf '%s' "$1" | XDG_DATA_HOME="$scratch/data" SDL_VIDEODRIVER=dummy \
      SDL_AUDIODRIVER=dummy "$prefix/bin/quelt-headless")
 }
+
+if [ "$check" = package ]; then
+  if ! (cd "$build" && cpack -G DEB -B "$scratch/package") >"$scratch/cpack.log" 2>&1; then
+    cat "$scratch/cpack.log" >&2
+    echo "FAIL: cpack -G DEB failed" >&2
+    exit 1
+  fi
+  deb=$(echo "$scratch"/package/quelt_"$version"_*.deb)
+  [ -f "$deb" ] || { echo "FAIL: no quelt_${version}_*.deb made: $(ls "$scratch/package")" >&2; exit 1; }
+  depends=$(dpkg-deb -f "$deb" Depends)
+  for needed in libsdl2-2.0-0 libcairo2 libpango-1.0-0 libopenmpt0 libvorbisfile3 libsqlite3-0 fonts-dejavu-core; do
+    [[ ", $depends," == *", $needed "* || ", $depends," == *", $needed,"* ]] || fail "Depends lacks $needed: $depends"
+  done
+  contents=$(dpkg-deb -c "$deb")
+  for file in usr/bin/quelt usr/share/quelt/Music/Music.mo3 usr/share/applications/$id.desktop \
+              usr/share/icons/hicolor/scalable/apps/$id.svg usr/share/metainfo/$id.metainfo.xml; do
+    grep -q " \./$file\$" <<<"$contents" || fail "the package lacks /$file"
+  done
+  dpkg-deb -x "$deb" "$scratch/unpacked"
+  grep -qx 'Exec="/usr/bin/quelt"' "$scratch/unpacked/usr/share/applications/$id.desktop" ||
+    fail "the packaged entry does not start /usr/bin/quelt: $(grep ^Exec= "$scratch/unpacked/usr/share/applications/$id.desktop")"
+  [ "$failures" -eq 0 ]
+  exit
+fi
 
 if ! cmake --install "$build" --prefix "$prefix" >"$scratch/install.log" 2>&1; then
   cat "$scratch/install.log" >&2
