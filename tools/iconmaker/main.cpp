@@ -12,6 +12,7 @@
 #include <string>
 
 #include "art/art.h"
+#include "art/paint.h"
 
 namespace {
 
@@ -23,30 +24,21 @@ constexpr int kBugCode = 3;  // the yellow bug: it stands out from the dark tile
 
 // The icon in a 100 x 100 square, which the caller scales to the output.
 void draw_icon(cairo_t* cr) {
-  const double r = 18, inset = 4, side = 100 - 2 * inset;
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, inset + side - r, inset + r, r, -M_PI / 2, 0);
-  cairo_arc(cr, inset + side - r, inset + side - r, r, 0, M_PI / 2);
-  cairo_arc(cr, inset + r, inset + side - r, r, M_PI / 2, M_PI);
-  cairo_arc(cr, inset + r, inset + r, r, M_PI, 3 * M_PI / 2);
-  cairo_close_path(cr);
-  cairo_pattern_t* tile = cairo_pattern_create_radial(50, 38, 6, 50, 50, 70);
-  cairo_pattern_add_color_stop_rgb(tile, 0, 0x2f / 255.0, 0x7a / 255.0, 0x70 / 255.0);
-  cairo_pattern_add_color_stop_rgb(tile, 1, 0x0a / 255.0, 0x26 / 255.0, 0x29 / 255.0);
-  cairo_set_source(cr, tile);
+  using namespace quelt::art;
+  rounded_rect(cr, 4, 4, 92, 92, 18);
+  Pattern tile = radial(50, 38, 6, 50, 50, 70);
+  tile.stop(0, rgb(0x2f7a70)).stop(1, rgb(0x0a2629));
+  tile.use(cr);
   cairo_fill_preserve(cr);
-  cairo_pattern_destroy(tile);
-  cairo_set_source_rgb(cr, 0xe9 / 255.0, 0xd3 / 255.0, 0x8a / 255.0);
+  set_colour(cr, rgb(0xe9d38a));
   cairo_set_line_width(cr, 3);
   cairo_stroke(cr);
 
   // The bug a little turned, as it stands on the board, filling most of the tile.
-  cairo_save(cr);
   cairo_translate(cr, 50, 52);
   cairo_rotate(cr, -M_PI / 12);
   cairo_translate(cr, -38, -38);
-  if (!quelt::art::draw(cr, "bug", kBugCode, 0, 76, 76)) throw std::runtime_error("the bug art is missing");
-  cairo_restore(cr);
+  if (!draw(cr, "bug", kBugCode, 0, 76, 76)) throw std::runtime_error("the bug art is missing");
 }
 
 void check(cairo_surface_t* s, cairo_t* cr, const fs::path& file) {
