@@ -56,6 +56,8 @@ movie::Key key_of(SDL_Keycode k) {
     case SDLK_RIGHT: return movie::Key::right;
     case SDLK_UP: return movie::Key::up;
     case SDLK_DOWN: return movie::Key::down;
+    case SDLK_F4: return movie::Key::f4;
+    case SDLK_F11: return movie::Key::f11;
     default: return movie::Key::other;
   }
 }
@@ -254,6 +256,8 @@ std::optional<Event> SdlWindow::translate(const SDL_Event& e) const {
     case SDL_KEYDOWN: {
       Event ev = event_of(Event::Kind::key_down);
       ev.key = key_of(e.key.keysym.sym);
+      ev.alt = (e.key.keysym.mod & KMOD_ALT) != 0;
+      ev.repeat = e.key.repeat != 0;
       return ev;
     }
     case SDL_TEXTINPUT: {
