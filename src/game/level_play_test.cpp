@@ -321,6 +321,90 @@ TEST_F(PlayFixture, LevelStartDropsTheBoardInThenClears) {
   EXPECT_TRUE(lp.next_shows());
 }
 
+TEST_F(PlayFixture, TheBottomStripNeverShoots) {
+  ready({Side::left, 2}, 3);
+  in.bottom_strip = true;
+  press();
+  EXPECT_TRUE(play.mouseDowned()) << "a press there only marks the button";
+  release();
+  EXPECT_FALSE(play.mouseDowned());
+  EXPECT_EQ(play.phase(), Phase::gun);
+  EXPECT_FALSE(play.events().refused);
+  in.bottom_strip = false;
+  press();
+  release();
+  EXPECT_EQ(play.phase(), Phase::push) << "the same shot above the strip goes";
+}
+
+TEST_F(PlayFixture, PauseHoldsTheGunPhaseButNotTheCascade) {
+  ready({Side::top, 0}, 11);
+  press();
+  frames(5);
+  in.paused = true;
+  const double time = play.time();
+  const int pos = play.gun_pos();
+  aim({Side::bottom, 5});
+  frames(50);
+  EXPECT_EQ(play.phase(), Phase::gun);
+  EXPECT_EQ(play.pump().frames, 5) << "the pump waits";
+  EXPECT_EQ(play.time(), time) << "no drain while paused";
+  EXPECT_EQ(play.gun_pos(), pos) << "nor does the gun move";
+  in.paused = false;
+  aim({Side::top, 0});
+  random.then({0, 0, 5, 0, 6, 0, 0});  // the shot's cue, its rotation, a quiet refill of two
+  frames(16);
+  EXPECT_EQ(play.phase(), Phase::push) << "the pump goes on and fires by itself";
+  in.paused = true;
+  frames(16);
+  EXPECT_EQ(play.phase(), Phase::gun) << "the shot's cascade ran to its end while paused";
+}
+
+TEST_F(PlayFixture, TheGunLooksUpOnItsFirstReadyFrame) {
+  play.set_layout({pattern_layout(), {}, 3, 3});
+  aim({Side::top, 0});
+  play.place_gun(in.u, in.v);
+  aim({Side::bottom, 5});  // half the track away
+  int moving = 0;
+  for (tick(); !play.ready_to_shoot(); tick()) {
+    EXPECT_FALSE(play.events().look_up);
+    ++moving;
+  }
+  EXPECT_TRUE(play.events().look_up);
+  EXPECT_LE(moving, 8);
+  tick();
+  EXPECT_FALSE(play.events().look_up);
+}
+
+TEST_F(PlayFixture, SpritesFollowThePushAndTheFall) {
+  ready({Side::top, 0}, 11);
+  random.then({0, 0, 5, 0, 0});
+  press();
+  release();
+  const auto shot = play.shot();
+  ASSERT_TRUE(shot);
+  EXPECT_DOUBLE_EQ(shot->y, -90) << "1.5 cells outside the entry";
+  EXPECT_EQ(shot->x, 0);
+  frames(4);
+  ASSERT_EQ(play.phase(), Phase::push);
+  EXPECT_GT(play.shot()->y, 40);
+  int column0 = 0;
+  for (const BugSprite& b : play.sprites()) {
+    if (b.cell.col != 0) continue;
+    ++column0;
+    EXPECT_GT(b.y, 60.0 * b.cell.row) << "the line is drawn pushed ahead";
+  }
+  EXPECT_EQ(column0, 6);
+  tick();
+  EXPECT_FALSE(play.shot()) << "landed";
+  frames(5);
+  ASSERT_EQ(play.phase(), Phase::refill);
+  for (const BugSprite& b : play.sprites()) {
+    if (b.cell.col == 0 && b.cell.row == 0) {
+      EXPECT_DOUBLE_EQ(b.y, -480) << "the new bug starts 480 above its cell";
+    }
+  }
+}
+
 // Whatever the hands do, every frame, the turn never sticks and nothing breaks.
 TEST(LevelPlayBadInput, RandomHandsNeverStickTheTurn) {
   movie::SeededRandom game(11), hands(12);
