@@ -358,6 +358,7 @@ void LevelPlay::tick(const PlayInput& raw) {
     case Phase::fly_off:
       if (++s.phase_frame >= kFlyOffFrames) {
         s.board.clear();
+        s.next_shows = false;
         s.phase = Phase::won;
         s.phase_frame = 0;
         if (!s.endless()) s.events.snd("level_up");
