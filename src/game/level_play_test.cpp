@@ -277,21 +277,36 @@ TEST_F(PlayFixture, HintBelowThirtyLosesTheAdventureButNotTheEndlessGame) {
   }
 }
 
-TEST_F(PlayFixture, HintAskedDuringTheCascadeShowsWithTheNextScan) {
-  ready({Side::top, 0}, 3);
-  in.hint = true;
-  play.set_layout({pattern_layout(), {}, 3, 3, true});  // a clearing step that finds nothing
-  ASSERT_EQ(play.phase(), Phase::gun);
-  // A hint press during the drop-in of a new level waits for the scan.
-  LevelParams p;
-  play.start_level(p);
+TEST_F(PlayFixture, TheHintGoesWithTheShotsFall) {
+  ready({Side::left, 2}, 3);
   in.hint = true;
   tick();
-  EXPECT_TRUE(play.needhint());
-  for (int f = 0; f < 40 && !play.hint(); ++f) tick();
-  EXPECT_TRUE(play.hint());
-  EXPECT_FALSE(play.needhint());
-  EXPECT_LT(play.time(), 96 - 29);
+  ASSERT_TRUE(play.hint());
+  EXPECT_NEAR(play.time(), 96 - 30 - 10 * 0.033, 1e-9);
+  press();
+  release();
+  ASSERT_EQ(play.phase(), Phase::push);
+  EXPECT_TRUE(play.hint()) << "it stays while the bug slides in";
+  frames(5);
+  ASSERT_EQ(play.phase(), Phase::gravity);
+  EXPECT_FALSE(play.hint());
+}
+
+TEST_F(PlayFixture, HintAskedBeforeTheGunPhaseShowsWithTheNextScan) {
+  movie::SeededRandom seeded(2);
+  LevelPlay lp(seeded);
+  lp.start_game();
+  lp.start_level(LevelParams{});
+  in.hint = true;  // during the drop-in
+  lp.tick(in);
+  in.hint = false;
+  EXPECT_TRUE(lp.needhint());
+  EXPECT_FALSE(lp.hint());
+  for (int f = 0; f < 40 && !lp.hint(); ++f) lp.tick(in);
+  ASSERT_TRUE(lp.hint());
+  EXPECT_EQ(lp.phase(), Phase::gun);
+  EXPECT_FALSE(lp.needhint());
+  EXPECT_LT(lp.time(), 96 - 29) << "shown with its cost";
 }
 
 TEST_F(PlayFixture, LevelStartDropsTheBoardInThenClears) {
