@@ -96,7 +96,7 @@ struct Layout {
   std::vector<Cell> webs;         // bugs with a full web
   int current = 0;                // the gun bug; 0 keeps the one there is
   std::optional<int> next;        // the next bug, shown in the slot; none: the slot is empty
-  bool clearing_first = false;    // start with a clearing step instead of the Gun phase
+  bool clearing_first = false;    // a clearing step on the next tick instead of the Gun phase
 };
 
 class LevelPlay {

@@ -212,7 +212,9 @@ TEST_F(PlayFixture, ACascadeOfTwoStepsShowsTheComboBanner) {
   random.then({0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0});  // step 2 likewise
   play.set_layout({cells, {}, 4, 3, true});
   EXPECT_EQ(play.phase(), Phase::clearing);
+  tick();
   EXPECT_EQ(play.events().cleared, 3);
+  EXPECT_EQ(count("pop"), 3);
   std::vector<Banner> banners;
   for (int f = 0; f < 100 && play.phase() != Phase::gun; ++f) {
     tick();
@@ -233,6 +235,7 @@ TEST_F(PlayFixture, FullBarMidCascadeEndsTheLevelOnlyAtTheGunPhase) {
   for (int j : {3, 4, 5}) put(cells, 0, j, 6);
   random.then({0, 0, 0, 0, 6, 0, 5, 0, 3, 0, 0});  // the step's cues, the fall, a quiet refill
   play.set_layout({cells, {}, 4, 3, true});
+  tick();
   EXPECT_TRUE(play.level_complete());
   EXPECT_EQ(play.phase(), Phase::clearing);
   for (int f = 0; f < 200 && play.phase() != Phase::fly_off; ++f) {
