@@ -25,13 +25,8 @@ void LogicBoard::start(int level, const Look& look) {
 }
 
 int& LogicBoard::at(int (&grid)[kSize][kSize], Side side, int line, int k) {
-  switch (side) {
-    case Side::left: return grid[k][line];
-    case Side::right: return grid[kSize - 1 - k][line];
-    case Side::top: return grid[line][k];
-    case Side::bottom: return grid[line][kSize - 1 - k];
-  }
-  return grid[0][0];
+  const board::Cell c = board::cell_of({side, line}, k, kSize);
+  return grid[c.col][c.row];
 }
 
 int LogicBoard::shoot(Side side, int line, int look) {

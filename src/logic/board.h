@@ -6,8 +6,8 @@
 #include <functional>
 #include <vector>
 
+#include "board/line.h"
 #include "logic/levels.h"
-#include "board/gun_ring.h"
 
 namespace quelt::logic {
 

@@ -2,6 +2,7 @@
 // Where things sit on the stage during a logic game. Board units: cell (i, j) is centred at
 // (40 i, 40 j); the board's origin lies at kBoardX, kBoardY of the stage.
 
+#include "board/placement.h"
 #include "platform/movie/scene.h"
 
 namespace quelt::logic::layout {
@@ -16,11 +17,9 @@ constexpr double kLeftPanelEdge = -100;
 // ... and its board y below this (the bottom bar with the menu button).
 constexpr double kBottomBarEdge = 460;
 
-inline double stage_x(double board_x) { return kBoardX + board_x; }
-inline double stage_y(double board_y) { return kBoardY + board_y; }
-inline movie::Rect cell_box(double bx, double by) {
-  return {stage_x(bx) - kCell / 2, stage_y(by) - kCell / 2, kCell, kCell};
-}
+constexpr board::Placement kPlace{kBoardX, kBoardY, kCell, 1};
+inline double stage_x(double board_x) { return kPlace.stage_x(board_x); }
+inline double stage_y(double board_y) { return kPlace.stage_y(board_y); }
 
 // The left panel: the five next bugs in a column, the rotation button over it, the legend, undo.
 inline movie::Rect next_bug_box(int k) { return {95, 70.0 + 52 * k, 40, 40}; }  // k = 1..5

@@ -4,13 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "board/fallers.h"
+#include "board/glide.h"
+#include "board/gun_ring.h"
+#include "board/gun_sprite.h"
 #include "logic/board.h"
 #include "logic/board_view.h"
 #include "logic/layout.h"
 #include "logic/pause_menu.h"
 #include "logic/solution.h"
 #include "platform/movie/tween.h"
-#include "board/gun_ring.h"
 #include "shell/lesson/lesson.h"
 
 namespace quelt::logic {
@@ -78,8 +81,8 @@ class LogicGame final : public shell::GameClip {
   lesson::LessonPlayer lessons_;
   PauseMenu menu_;
   movie::Tweens tweens_;
-  Glide glide_;
-  std::vector<Faller> fallers_;
+  board::Glide glide_;
+  std::vector<board::Faller> fallers_;
 
   int level_ = 1;
   int level_display_ = 1;  // level_ of the "УРОВЕНЬ:" display
@@ -158,7 +161,7 @@ void LogicGame::tick(shell::Shell& shell) {
     phase_ = Phase::result;
   }
   tweens_.step();
-  step_fallers(fallers_);
+  board::step_fallers(fallers_);
   ++appear_;
 
   if (lessons_.active()) {
@@ -272,19 +275,12 @@ void LogicGame::shoot(shell::Shell& shell) {
   auto& rt = shell.rt();
   const board::Aim aim = gun_.target;
   // The far end's bug leaves the board; it falls from where it stood.
-  double fx = 0, fy = 0;
-  switch (aim.side) {
-    case Side::left: fx = 9, fy = aim.line; break;
-    case Side::right: fx = 0, fy = aim.line; break;
-    case Side::top: fx = aim.line, fy = 9; break;
-    case Side::bottom: fx = aim.line, fy = 0; break;
-  }
-  const int i = static_cast<int>(fx), j = static_cast<int>(fy);
-  Faller f;
-  f.color = board_.ball(i, j);
-  f.x = L::stage_x(L::kCell * fx);
-  f.y = L::stage_y(L::kCell * fy);
-  f.rotation = 90.0 * board_.look(i, j);
+  const board::Cell far = board::cell_of(aim, kSize - 1, kSize);
+  board::Faller f;
+  f.code = board_.ball(far.col, far.row);
+  f.x = L::stage_x(L::kCell * far.col);
+  f.y = L::stage_y(L::kCell * far.row);
+  f.rotation = 90.0 * board_.look(far.col, far.row);
   const double push = 4;
   f.vx = aim.side == Side::left ? push : aim.side == Side::right ? -push : 0;
   f.vy = aim.side == Side::top ? push : aim.side == Side::bottom ? -push * 3 : -6;
@@ -294,7 +290,7 @@ void LogicGame::shoot(shell::Shell& shell) {
   board_.shoot(aim.side, aim.line, rt.random(4));
   shell.snd("bugs_hit_" + std::to_string(1 + rt.random(3)));
   appear_ = 0;
-  glide_ = {true, aim.side, aim.line, 0};
+  glide_ = {true, aim, 0};
   tweens_.start(0, 1, kGlideFrames, [this](double v) { glide_.progress = v; },
                 [this, &shell] { after_glide(shell); });
 }
@@ -338,13 +334,13 @@ void LogicGame::draw(shell::Shell& shell) {
   const movie::Input& in = shell.rt().input();
   if (!gamepaused_ && !menu_shown_) {
     const board::Aim pointed = board::aim_at(in.mouse_x - L::kBoardX, in.mouse_y - L::kBoardY, L::kCell, kSize);
-    draw_line_highlight(scene, pointed, gun_color());
+    board::draw_outline(scene, L::kPlace, kSize, pointed, gun_color());
   }
   double scale = std::min(1.0, appear_ / 5.0);
   if (charge_ > 0) scale *= 1.0 + 0.12 * ((charge_ / 2) % 4) / 3.0;  // throbs while held
-  draw_gun(scene, gun_, gun_color(), scale);
+  board::draw_gun(scene, L::kPlace, gun_, L::kGunDistance, gun_color(), scale);
   draw_queue(scene, board_);
-  draw_fallers(scene, fallers_);
+  board::draw_fallers(scene, fallers_, L::kCell);
   draw_hud(shell);
 }
 

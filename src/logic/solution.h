@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "board/gun_ring.h"
+#include "board/line.h"
 
 namespace quelt::logic {
 

@@ -36,6 +36,8 @@ class MovieRuntime {
   void fscommand(std::string name, std::string arg = {});
 
   int random(int n) { return random_.draw(n); }
+  // The source itself, for rules that draw on their own.
+  RandomSource& random_source() { return random_; }
   const Input& input() const { return input_; }
   Scene& scene() { return scene_; }
   long frame() const { return frame_; }  // ticks since start: 0 during the first

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "board/live_rules.h"
 #include "shell/shell.h"
 
 namespace quelt::lesson {
@@ -26,21 +27,25 @@ class Lesson {
   virtual std::string_view next() const { return {}; }
 };
 
-// nullptr for a name that is no lesson.
-std::unique_ptr<Lesson> make_lesson(std::string_view name, shell::Shell& shell);
+// nullptr for a name that is no lesson. A live lesson plays under the rules `rules` makes; an
+// empty maker gives it a board that only pushes its lines.
+std::unique_ptr<Lesson> make_lesson(std::string_view name, shell::Shell& shell, const board::LiveRulesMaker& rules = {});
 
 // The lesson slot of a game clip. A chain's lessons follow each other on it; the end of the chain
 // or a skip calls `tutor_complete` once, clears it, and empties the slot.
 class LessonPlayer {
  public:
   // Replaces whatever lesson is showing. `tutor_complete` may be empty (replays from a help page).
-  void start(std::string_view name, shell::Shell& shell, std::function<void()> tutor_complete = {});
+  // The live lessons of the chain play under the rules `rules` makes, the game's own.
+  void start(std::string_view name, shell::Shell& shell, std::function<void()> tutor_complete = {},
+             board::LiveRulesMaker rules = {});
   bool active() const { return lesson_ != nullptr; }
   void tick(shell::Shell& shell);
 
  private:
   std::unique_ptr<Lesson> lesson_;
   std::function<void()> tutor_complete_;
+  board::LiveRulesMaker rules_;
 };
 
 }  // namespace quelt::lesson

@@ -1,11 +1,16 @@
 #pragma once
 // One of a lesson's small boards: bug codes over optional tiles, drawn at a place and scale of
-// the stage, with the push of a line and bursting bugs as its animations.
+// the stage, with the push of a line and bursting bugs as its animations. The rule (the push),
+// the stepper (glide, fade) and the drawing are each apart; this puts them together with the
+// board's gun.
 
 #include <vector>
 
-#include "platform/movie/scene.h"
 #include "board/gun_ring.h"
+#include "board/placement.h"
+#include "platform/movie/scene.h"
+#include "shell/lesson/board_motion.h"
+#include "shell/lesson/lesson_push.h"
 
 namespace quelt::lesson {
 
@@ -16,13 +21,10 @@ using board::aim_at;
 
 constexpr double kLessonCell = 60;  // board units of a lesson cell
 
-// Codes row by row from the top, each row from the left; 0 is an empty cell.
-using Layout = std::vector<int>;
-
 class LessonBoard {
  public:
   LessonBoard(int n, double origin_x, double origin_y, double scale)
-      : n_(n), ox_(origin_x), oy_(origin_y), scale_(scale), gun_(n, 10, kLessonCell) {}
+      : n_(n), at_{origin_x, origin_y, kLessonCell, scale}, gun_(n, 10, kLessonCell) {}
 
   int n() const { return n_; }
   void set(const Layout& cells) { cells_ = cells; }
@@ -31,38 +33,30 @@ class LessonBoard {
 
   // The bug enters the line from `side`; every bug moves one cell on and the far one leaves.
   // The move is shown over the next 5 frames.
-  void push(Side side, int line, int code);
+  void push(Side side, int line, int code) { motion_.glide({side, line}, push_line(cells_, n_, {side, line}, code)); }
   // The cells fade out over the next frames and are then empty.
-  void burst(const std::vector<int>& cells);
-  bool animating() const { return glide_ < 1 || fade_ < 1; }
-  void step();  // one frame of animation
+  void burst(const std::vector<int>& cells) { motion_.fade(cells); }
+  bool animating() const { return motion_.animating(); }
+  void step() { motion_.step(cells_); }  // one frame of animation
 
   // Stage and board units.
-  double board_x(double stage_x) const { return (stage_x - ox_) / scale_; }
-  double board_y(double stage_y) const { return (stage_y - oy_) / scale_; }
-  double stage_x(double board_x) const { return ox_ + board_x * scale_; }
-  double stage_y(double board_y) const { return oy_ + board_y * scale_; }
+  double board_x(double stage_x) const { return at_.board_x(stage_x); }
+  double board_y(double stage_y) const { return at_.board_y(stage_y); }
+  double stage_x(double board_x) const { return at_.stage_x(board_x); }
+  double stage_y(double board_y) const { return at_.stage_y(board_y); }
 
   Gun& gun() { return gun_; }
   void draw(movie::Scene& scene) const;
   void draw_gun(movie::Scene& scene, int code, double bug_scale = 1) const;
-  void draw_outline(movie::Scene& scene, Aim aim, movie::Color color) const;
+  // The outline of the line `aim` in the highlight colour of the bug `code`.
+  void draw_outline(movie::Scene& scene, Aim aim, int code) const;
 
  private:
-  movie::Rect cell_box(double bx, double by, double size_cells = 1) const;
-
   int n_;
-  double ox_, oy_, scale_;
+  board::Placement at_;
   Gun gun_;
   Layout cells_, tiles_;
-  // The last push, for its glide.
-  Side side_ = Side::left;
-  int line_ = 0;
-  int left_code_ = 0;
-  double glide_ = 1;
-  int glide_frames_ = 0;
-  std::vector<int> fading_;
-  double fade_ = 1;
+  BoardMotion motion_;
 };
 
 }  // namespace quelt::lesson

@@ -4,8 +4,10 @@
 
 namespace quelt::lesson {
 
-void LessonPlayer::start(std::string_view name, shell::Shell& shell, std::function<void()> tutor_complete) {
-  lesson_ = make_lesson(name, shell);
+void LessonPlayer::start(std::string_view name, shell::Shell& shell, std::function<void()> tutor_complete,
+                         board::LiveRulesMaker rules) {
+  rules_ = std::move(rules);
+  lesson_ = make_lesson(name, shell, rules_);
   tutor_complete_ = lesson_ ? std::move(tutor_complete) : std::function<void()>{};
   if (!lesson_ && tutor_complete) tutor_complete();  // no such lesson: carry on as if skipped
 }
@@ -16,7 +18,7 @@ void LessonPlayer::tick(shell::Shell& shell) {
     case Lesson::Outcome::running: return;
     case Lesson::Outcome::next: {
       const std::string name(lesson_->next());
-      lesson_ = make_lesson(name, shell);
+      lesson_ = make_lesson(name, shell, rules_);
       if (lesson_) return;
       break;
     }

@@ -1,5 +1,7 @@
 #include "shell/lesson/lesson.h"
 
+#include <algorithm>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -14,11 +16,12 @@ using testing::ClipDriver;
 // A game clip that shows one lesson chain and counts the calls of its tutor_complete.
 class LessonClip final : public shell::GameClip {
  public:
-  LessonClip(std::string name, int& completed) : name_(std::move(name)), completed_(completed) {}
+  LessonClip(std::string name, int& completed, board::LiveRulesMaker rules)
+      : name_(std::move(name)), completed_(completed), rules_(std::move(rules)) {}
   void tick(shell::Shell& shell) override {
     if (!started_) {
       started_ = true;
-      player_.start(name_, shell, [this] { ++completed_; });
+      player_.start(name_, shell, [this] { ++completed_; }, rules_);
     }
     player_.tick(shell);
   }
@@ -26,6 +29,7 @@ class LessonClip final : public shell::GameClip {
  private:
   std::string name_;
   int& completed_;
+  board::LiveRulesMaker rules_;
   bool started_ = false;
   LessonPlayer player_;
 };
@@ -33,8 +37,9 @@ class LessonClip final : public shell::GameClip {
 struct LessonTest : ::testing::Test {
   int completed = 0;
   std::unique_ptr<ClipDriver> g;
-  void open(const std::string& name) {
-    g = std::make_unique<ClipDriver>([this, name](shell::Shell&) { return std::make_unique<LessonClip>(name, completed); });
+  void open(const std::string& name, board::LiveRulesMaker rules = {}) {
+    g = std::make_unique<ClipDriver>(
+        [this, name, rules](shell::Shell&) { return std::make_unique<LessonClip>(name, completed, rules); });
     g->frames(1);
   }
   // The stage point just outside line `line` of the practice board of n by n cells.
@@ -203,6 +208,56 @@ TEST_F(LessonTest, LiveLessonCompletesOnTheThirdSettledShot) {
   shoot(4, Side::top, 2);
   EXPECT_TRUE(g->shows_text("Урок выполнен"));
   EXPECT_THAT(g->sounds, ::testing::Contains("power_pump"));
+}
+
+// Rules of a game for the live lessons: every second shot is refused; a taken one empties the
+// line's entry cell over two frames, drawing once and sounding a cue.
+class EveryOtherShot final : public board::LiveRules {
+ public:
+  explicit EveryOtherShot(std::vector<board::Aim>& taken) : taken_(taken) {}
+  void start(const std::vector<int>& cells, int n) override {
+    cells_ = cells;
+    n_ = n;
+  }
+  bool shoot(board::Aim aim, int) override {
+    if (++shots_ % 2 == 0) return false;
+    taken_.push_back(aim);
+    const board::Cell c = board::cell_of(aim, 0, n_);
+    cells_[static_cast<size_t>(c.row * n_ + c.col)] = 0;
+    frames_ = 2;
+    return true;
+  }
+  bool step(movie::RandomSource& random, std::vector<std::string>& cues) override {
+    if (--frames_ > 0) return false;
+    cues.push_back("chainblow_" + std::to_string(1 + random.draw(3)));
+    return true;
+  }
+  const std::vector<int>& cells() const override { return cells_; }
+
+ private:
+  std::vector<board::Aim>& taken_;
+  std::vector<int> cells_;
+  int n_ = 0, shots_ = 0, frames_ = 0;
+};
+
+TEST_F(LessonTest, LiveLessonPlaysUnderTheRulesItsGameHandsIn) {
+  std::vector<board::Aim> taken;
+  open("power_tutor", [&taken] { return std::make_unique<EveryOtherShot>(taken); });
+  shoot(4, Side::top, 0);
+  EXPECT_EQ(practice(), (std::vector<int>{3, 4, 5, 2, 4, 1, 7, 8, 7, 2, 1, 2, 3, 1, 5}))
+      << "the handed-in rules emptied the entry cell and pushed nothing";
+  shoot(4, Side::top, 1);  // refused
+  EXPECT_THAT(g->sounds, ::testing::Contains("bad_move"));
+  shoot(4, Side::top, 2);
+  shoot(4, Side::top, 3);  // refused
+  EXPECT_FALSE(g->shows_text("Урок выполнен"));
+  shoot(4, Side::left, 3);
+  EXPECT_THAT(taken, ::testing::ElementsAre(board::Aim{Side::top, 0}, board::Aim{Side::top, 2},
+                                            board::Aim{Side::left, 3}));
+  EXPECT_EQ(std::count_if(g->sounds.begin(), g->sounds.end(),
+                          [](const std::string& s) { return s.starts_with("chainblow_"); }),
+            3);
+  EXPECT_TRUE(g->shows_text("Урок выполнен"));
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include "shell/lesson/live_lesson.h"
 
-#include "shell/lesson/highlight.h"
+#include "shell/lesson/push_only_rules.h"
+
 
 namespace quelt::lesson {
 
-LiveLesson::LiveLesson(const LessonDef& def, shell::Shell& shell) : LessonFrame(def), rules_(make_live_rules()) {
+LiveLesson::LiveLesson(const LessonDef& def, shell::Shell& shell, const board::LiveRulesMaker& rules)
+    : LessonFrame(def), rules_(rules ? rules() : make_push_only_rules()) {
   bug_ = draw_bug(shell);
   rules_->start(def.initial, def.n);
   demonstration_.show(def.initial, {Side::left, 1, bug_, {}, {}});
@@ -27,7 +29,10 @@ void LiveLesson::play(shell::Shell& shell, bool paused) {
   if (settling_) {
     practice_.set(rules_->cells());
     practice_.draw(scene);
-    if (!paused && rules_->step(shell)) {
+    std::vector<std::string> cues;
+    const bool ready = !paused && rules_->step(shell.rt().random_source(), cues);
+    for (const std::string& cue : cues) shell.snd(cue);
+    if (ready) {
       settling_ = false;
       practice_.set(rules_->cells());
       if (!def_.live_bug) bug_ = draw_bug(shell);
@@ -45,7 +50,7 @@ void LiveLesson::play(shell::Shell& shell, bool paused) {
       mouse_downed_ = false;
       if (strong) shell.sndstop("power_pump");
       if (gun.ready_to_shoot) {
-        if (rules_->shoot(gun.target.side, gun.target.line, bug_)) {
+        if (rules_->shoot(gun.target, bug_)) {
           shell.snd(strong ? "power_start" : "bugs_hit_" + std::to_string(1 + shell.rt().random(3)));
           settling_ = true;
         } else {
@@ -63,7 +68,7 @@ void LiveLesson::play(shell::Shell& shell, bool paused) {
   practice_.draw(scene);
   if (settling_) return;
   practice_.draw_gun(scene, bug_, 1.0 + 0.04 * ((charge_ / 2) % 4));
-  if (!paused) practice_.draw_outline(scene, aim_at(px, py, kLessonCell, def_.n), highlight_color(bug_));
+  if (!paused) practice_.draw_outline(scene, aim_at(px, py, kLessonCell, def_.n), bug_);
 }
 
 }  // namespace quelt::lesson

@@ -1,17 +1,18 @@
 #pragma once
-// A lesson whose practice board plays under the adventure rules and ends after three shots.
+// A lesson whose practice board plays under the rules of the game that starts it (a board that
+// only pushes its lines when it hands in none) and ends after three shots.
 
 #include <memory>
 
 #include "shell/lesson/demonstration.h"
 #include "shell/lesson/lesson_frame.h"
-#include "shell/lesson/live_rules.h"
+#include "board/live_rules.h"
 
 namespace quelt::lesson {
 
 class LiveLesson final : public LessonFrame {
  public:
-  LiveLesson(const LessonDef& def, shell::Shell& shell);
+  LiveLesson(const LessonDef& def, shell::Shell& shell, const board::LiveRulesMaker& rules);
 
  private:
   void play(shell::Shell& shell, bool paused) override;
@@ -20,7 +21,7 @@ class LiveLesson final : public LessonFrame {
   void turn_ready();
 
   Demonstration demonstration_{demo_};
-  std::unique_ptr<LiveRules> rules_;
+  std::unique_ptr<board::LiveRules> rules_;
   int bug_ = 0;  // the gun's bug
   int settled_turns_ = 0;  // one for the setup, one for each shot
   bool settling_ = false;

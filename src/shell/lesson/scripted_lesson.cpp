@@ -1,6 +1,5 @@
 #include "shell/lesson/scripted_lesson.h"
 
-#include "shell/lesson/highlight.h"
 
 namespace quelt::lesson {
 
@@ -54,7 +53,7 @@ void ScriptedLesson::practise(shell::Shell& shell, bool paused) {
   charge_ = mouse_downed_ && gun.ready_to_shoot && !paused ? charge_ + 1 : 0;
   practice_.draw(scene);
   practice_.draw_gun(scene, s.gun_bug, 1.0 + 0.04 * ((charge_ / 2) % 4));
-  if (!paused) practice_.draw_outline(scene, aim_at(px, py, kLessonCell, def_.n), highlight_color(s.gun_bug));
+  if (!paused) practice_.draw_outline(scene, aim_at(px, py, kLessonCell, def_.n), s.gun_bug);
 }
 
 }  // namespace quelt::lesson

@@ -3,9 +3,9 @@
 
 #include "platform/movie/scene.h"
 
-namespace quelt::lesson {
+namespace quelt::board {
 
 // Colour numbers 1..8 (a bug code's colour class, code mod 10); anything else is white.
 movie::Color highlight_color(int color);
 
-}  // namespace quelt::lesson
+}  // namespace quelt::board

@@ -1,8 +1,8 @@
-#include "shell/lesson/highlight.h"
+#include "board/highlight.h"
 
 #include <cstdint>
 
-namespace quelt::lesson {
+namespace quelt::board {
 
 movie::Color highlight_color(int color) {
   static constexpr int kRgb[] = {16711680, 16744192, 16776960, 65280, 65535, 255, 16711935, 16777215};
@@ -11,4 +11,4 @@ movie::Color highlight_color(int color) {
   return {static_cast<uint8_t>(rgb >> 16), static_cast<uint8_t>((rgb >> 8) & 255), static_cast<uint8_t>(rgb & 255), 255};
 }
 
-}  // namespace quelt::lesson
+}  // namespace quelt::board

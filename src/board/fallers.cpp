@@ -1,0 +1,36 @@
+#include "board/fallers.h"
+
+#include <algorithm>
+
+namespace quelt::board {
+
+namespace {
+constexpr int kFallFrames = 30;
+constexpr double kGravity = 1.6;
+constexpr double kBelowStage = 650;
+}  // namespace
+
+void step_fallers(std::vector<Faller>& fallers) {
+  for (Faller& f : fallers) {
+    f.x += f.vx;
+    f.y += f.vy;
+    f.vy += kGravity;
+    f.rotation += f.spin;
+    ++f.age;
+  }
+  std::erase_if(fallers, [](const Faller& f) { return f.y > kBelowStage || f.age >= kFallFrames; });
+}
+
+void draw_fallers(movie::Scene& scene, const std::vector<Faller>& fallers, double size) {
+  for (const Faller& f : fallers) {
+    movie::Sprite s;
+    s.art = "bug";
+    s.code = f.code;
+    s.box = {f.x - size / 2, f.y - size / 2, size, size};
+    s.rotation = f.rotation;
+    s.alpha = std::max(0.0, 1.0 - f.age / static_cast<double>(kFallFrames));
+    scene.add(s);
+  }
+}
+
+}  // namespace quelt::board

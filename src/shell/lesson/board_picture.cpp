@@ -1,0 +1,54 @@
+#include "shell/lesson/board_picture.h"
+
+#include <algorithm>
+
+namespace quelt::lesson {
+
+void draw_lesson_board(movie::Scene& scene, const board::Placement& at, int n, const std::vector<int>& cells,
+                       const std::vector<int>& tiles, const BoardMotion& motion) {
+  const double cell = at.cell;
+  movie::Shape frame;
+  frame.box = {at.stage_x(-cell / 2) - 4, at.stage_y(-cell / 2) - 4, cell * n * at.scale + 8, cell * n * at.scale + 8};
+  frame.fill = {20, 30, 20, 160};
+  frame.radius = 6;
+  scene.add(frame);
+  for (int r = 0; r < n; ++r)
+    for (int c = 0; c < n; ++c) {
+      if (tiles.empty()) continue;
+      movie::Sprite t;
+      t.art = "tile";
+      t.code = tiles[static_cast<size_t>(r * n + c)];
+      t.box = at.cell_box(cell * c, cell * r);
+      scene.add(t);
+    }
+  const board::Glide& glide = motion.gliding();
+  const std::vector<int>& fading = motion.fading();
+  for (int r = 0; r < n; ++r)
+    for (int c = 0; c < n; ++c) {
+      const int code = cells[static_cast<size_t>(r * n + c)];
+      if (code == 0) continue;
+      board::Point p{cell * c, cell * r};
+      if (glide.moves({c, r}))
+        p = board::place_of(glide.aim, board::glide_place(board::index_of(glide.aim, {c, r}, n), glide.progress), n, cell);
+      movie::Sprite s;
+      s.art = "bug";
+      s.code = code;
+      s.box = at.cell_box(p.x, p.y);
+      if (std::find(fading.begin(), fading.end(), r * n + c) != fading.end()) {
+        s.alpha = 1 - motion.fade_progress();
+        s.state = 1;
+      }
+      scene.add(s);
+    }
+  if (glide.active && motion.pushed_off() != 0) {  // the pushed-off bug slides out past the far edge and fades
+    const board::Point p = board::place_of(glide.aim, board::glide_place(n, glide.progress), n, cell);
+    movie::Sprite s;
+    s.art = "bug";
+    s.code = motion.pushed_off();
+    s.box = at.cell_box(p.x, p.y);
+    s.alpha = 1 - glide.progress;
+    scene.add(s);
+  }
+}
+
+}  // namespace quelt::lesson
