@@ -111,6 +111,14 @@ int adventure_start_level(const config::TuningTable& t, int saved_level) {
   return static_cast<int>(std::clamp(std::trunc(*v), 1.0, static_cast<double>(kLastLevel)));
 }
 
+const char* bug_lesson_at(const config::TuningTable& t, int level) {
+  const auto at = [level](std::optional<double> l) { return l && *l == level; };
+  if (at(config::rainbow_lev(t))) return "rainbow_tutor";
+  if (at(config::universal_lev(t))) return "universal_tutor";
+  if (at(config::destroyer_lev(t))) return "destroyer_tutor";
+  return nullptr;
+}
+
 LevelParams adventure_params(const config::TuningTable& t, int level, bool first_of_new_game, double time,
                              int carried_bombs, int webs) {
   namespace adv = config::adventure;

@@ -69,6 +69,10 @@ int endless_start_level(const config::TuningTable& t);
 // way to the text's "start_level" (whole, 1 to 64) when it has one.
 int adventure_start_level(const config::TuningTable& t, int saved_level);
 
+// The lesson of the special bug whose first level `level` is ("rainbow_tutor", "universal_tutor",
+// "destroyer_tutor"), or null.
+const char* bug_lesson_at(const config::TuningTable& t, int level);
+
 // What the rules of an adventure level are told. `first_of_new_game` places every drawn bomb;
 // `time`, `carried_bombs` and `webs` come from the game (a resumed level keeps its saved time).
 LevelParams adventure_params(const config::TuningTable& t, int level, bool first_of_new_game, double time,

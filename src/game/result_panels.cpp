@@ -1,0 +1,51 @@
+#include "game/result_panels.h"
+
+#include <cmath>
+
+#include "shell/look.h"
+
+namespace quelt::game {
+
+namespace {
+
+namespace look = shell::look;
+
+void sprite(movie::Scene& scene, const char* art, int code, int state, movie::Rect box, double rotation = 0) {
+  movie::Sprite s;
+  s.art = art;
+  s.code = code;
+  s.state = state;
+  s.box = box;
+  s.rotation = rotation;
+  scene.add(s);
+}
+
+}  // namespace
+
+bool game_over_panel(shell::Shell& shell, long score) {
+  auto& scene = shell.rt().scene();
+  sprite(scene, "panel", 2, 0, {0, 0, 800, 600});
+  look::panel(scene, {220, 170, 360, 260}, "Игра окончена");
+  look::caption(scene, "Время вышло.", {240, 232, 320, 26}, 20);
+  look::caption(scene, "Ваши очки:", {240, 272, 320, 24}, 18, movie::Align::center, look::kDim);
+  look::caption(scene, std::to_string(score), {240, 300, 320, 40}, 32, movie::Align::center, look::kTitle);
+  return shell.ui().button("OK", {330, 364, 140, 44});
+}
+
+bool victory_screen(shell::Shell& shell, long score) {
+  auto& scene = shell.rt().scene();
+  const long frame = shell.rt().frame();
+  sprite(scene, "victory", 0, static_cast<int>(frame % 1000), {0, 0, 800, 600});
+  // The bugs of every colour dance round the cup.
+  for (int k = 0; k < 8; ++k) {
+    const double a = frame * 0.04 + k * M_PI / 4;
+    const double x = 400 + 230 * std::cos(a), y = 250 + 120 * std::sin(a);
+    sprite(scene, "bug", k + 1, 0, {x - 28, y - 28, 56, 56}, a * 180 / M_PI + 90);
+  }
+  look::game_title(scene, {200, 24, 400, 70});
+  look::caption(scene, "Победа! Все 64 уровня пройдены.", {150, 420, 500, 32}, 26, movie::Align::center, look::kTitle);
+  look::caption(scene, "Ваши очки: " + std::to_string(score), {150, 458, 500, 30}, 22);
+  return shell.ui().button("OK", {330, 510, 140, 46});
+}
+
+}  // namespace quelt::game
