@@ -195,7 +195,7 @@ void LevelPlay::State::try_fire(int power) {
   pump = {};
   mouse_downed = false;
   scan.stop();
-  turn.fire(*shot, ctx);
+  turn.fire(*shot, events);
   current = next_ball;
   next_shows = false;
   next_fly = 0;

@@ -23,6 +23,8 @@ void MoveScan::start() {
   result_.fill(-1);
   pos_ = 0;
   check_status_ = 0;
+  // A scan run again after a web falls must not leave a hint on a line the web has locked.
+  hint_.reset();
 }
 
 MoveScan::Step MoveScan::frame(Board& board, GroupSearch& search, int code, bool& found) {

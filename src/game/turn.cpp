@@ -14,11 +14,11 @@ void Turn::enter(Stage s) {
   frame_ = 0;
 }
 
-void Turn::fire(const Shot& shot, PlayContext& ctx) {
+void Turn::fire(const Shot& shot, PlayEvents& events) {
   shot_ = shot;
   motion_.clear();
   enter(shot.rainbow() ? Stage::rainbow : Stage::push);
-  if (shot.rainbow()) ctx.events.snd("rainbow_fly");
+  if (shot.rainbow()) events.snd("rainbow_fly");
 }
 
 void Turn::clearing(Board& board, GroupSearch& search, int destroy_color, PlayContext& ctx) {
