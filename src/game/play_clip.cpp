@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "game/board_view.h"
+#include "game/lesson_rules.h"
 #include "game/stage_layout.h"
 #include "shell/look.h"
 
@@ -76,7 +77,7 @@ void PlayClip::begin_level(const LevelParams& p, bool start_panel) {
 }
 
 void PlayClip::run_lesson(shell::Shell& shell, std::string_view name, std::function<void()> then) {
-  lessons_.start(name, shell, std::move(then));
+  lessons_.start(name, shell, std::move(then), lesson_rules());
 }
 
 void PlayClip::cue(shell::Shell& shell, std::string_view name, bool stop) {
