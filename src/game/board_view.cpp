@@ -69,14 +69,14 @@ void gun(movie::Scene& scene, const LevelPlay& play, const BoardLook& look) {
   const double pop = look.arrival < 6 ? 0.6 + 0.4 * look.arrival / 6.0 : 1;
   const Rect at{p.x - 40 + dx, p.y - 40, 80, 80};
   if (play.gun_hidden()) {
-    sprite(scene, "gun", 0, 0, at, p.facing);
+    sprite(scene, "launcher", 0, 0, at, p.facing);
     // The next bug on its way from the slot into the gun.
     const double t = fly_in_progress(std::clamp(play.gun_fly_frame(), 0, kFlightFrames));
     const double x = L::kSlot.cx() + (p.x - L::kSlot.cx()) * t, y = L::kSlot.cy() + (p.y - L::kSlot.cy()) * t;
     sprite(scene, "bug", play.current(), 0, {x - 26, y - 26, 52, 52}, p.facing * t);
     return;
   }
-  sprite(scene, "gun", play.current(), play.ready_to_shoot() ? 1 : 0, at, p.facing);
+  sprite(scene, "launcher", play.current(), play.ready_to_shoot() ? 1 : 0, at, p.facing);
   const double s = 52 * pop;
   sprite(scene, "bug", play.current(), 0, {p.x - s / 2 + dx, p.y - s / 2, s, s}, p.facing);
   const PumpGauge g = play.pump();

@@ -58,13 +58,16 @@ bool map_screen(shell::Shell& shell, const MapView& v) {
     if (state < 2) look::caption(scene, lev_txt(Mode::adventure, level), {box.x - 8, box.y + box.h - 4, box.w + 16, 16}, 12);
   }
   look::panel(scene, {150, 500, 500, 94}, "Уровень " + lev_txt(Mode::adventure, v.level));
-  if (v.report)
+  if (v.report) {
+    look::caption(scene, "Очки за уровень: " + std::to_string(v.report->points), {164, 538, 330, 20}, 15,
+                  movie::Align::left);
     look::caption(scene,
-                  "Очки за уровень: " + std::to_string(v.report->points) + "   Лучшее комбо: " +
-                      std::to_string(v.report->longest_combo) + "   Бомбы: " + std::to_string(v.report->bombs),
-                  {160, 540, 330, 40}, 14, movie::Align::left);
-  else
-    look::caption(scene, "Очки: " + std::to_string(v.score), {160, 548, 330, 24}, 16, movie::Align::left);
+                  "Лучшее комбо: " + std::to_string(v.report->longest_combo) + "    Бомбы: " +
+                      std::to_string(v.report->bombs),
+                  {164, 560, 330, 20}, 15, movie::Align::left);
+  } else {
+    look::caption(scene, "Очки: " + std::to_string(v.score), {164, 548, 330, 24}, 16, movie::Align::left);
+  }
   return shell.ui().button("Играть", {500, 540, 130, 44});
 }
 

@@ -149,7 +149,7 @@ void PlayClip::controls(shell::Shell& shell) {
     v.next = play_.next_ball();
     v.next_shows = play_.next_shows();
     v.next_fly_frame = play_.next_fly_frame();
-    v.enabled = !menu_shown_ && start_panel_ != StartPanel::shown && !lessons_.active();
+    v.enabled = !menu_shown_ && start_panel_ != StartPanel::shown && !lessons_.active() && pausable();
     const HudPresses p = draw_hud(shell, v);
     banners_.draw(shell.rt().scene());
     swap_ = p.swap;

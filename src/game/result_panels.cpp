@@ -39,7 +39,7 @@ bool victory_screen(shell::Shell& shell, long score) {
   // The bugs of every colour dance round the cup.
   for (int k = 0; k < 8; ++k) {
     const double a = frame * 0.04 + k * M_PI / 4;
-    const double x = 400 + 230 * std::cos(a), y = 250 + 120 * std::sin(a);
+    const double x = 400 + 240 * std::cos(a), y = 262 + 104 * std::sin(a);
     sprite(scene, "bug", k + 1, 0, {x - 28, y - 28, 56, 56}, a * 180 / M_PI + 90);
   }
   look::game_title(scene, {200, 24, 400, 70});
