@@ -146,5 +146,27 @@ TEST(Adventure, WinningSixtyFourEndsInVictory) {
   EXPECT_THAT(commands(r), Not(Contains("setLevel 65")));
 }
 
+TEST(Adventure, EscapeFocusLossAndClicksInEveryMomentLeaveAGameThatGoesOn) {
+  std::string s = to_menu() + kAdventureChoice + "press \"НОВАЯ ИГРА\"\nframes 3\n";
+  s += "key escape\nframes 1\ndump\nkey escape\nframes 1\nfocus-out\nframes 1\nfocus-in\npress \"Продолжить\"\n";
+  s += "press \"Играть\"\nframes 3\nfocus-out\nframes 2\nfocus-in\npress \"Пропустить урок\"\nframes 3\n";
+  s += "key escape\nframes 12\npress \"Продолжить\"\nframes 2\ndump\n";  // the drop-in, then the panel
+  s += "rclick\nrclick\nkey escape\nframes 1\nkey escape\npress \"OK\"\nframes 1\n";
+  for (int k = 0; k < 12; ++k)  // clicks as fast as the frames come, in every phase of the turns they start
+    s += "click " + std::to_string(60 + 57 * k) + " " + std::to_string(30 + 47 * k) + "\nrclick\n";
+  s += "frames 80\nlevel \"6 191.5\"\nframes 1\nboard \"" + kGroupFromTheLeft + "\"\n" + aim('L', 2) + shoot('L', 2);
+  s += "frames 40\nfocus-out\nframes 80\ndump\npress \"Продолжить\"\nframes 2\ndump\n";  // the fly-off paused
+  const auto r = run(s);
+  ASSERT_EQ(r.status, 0) << r.errors;
+  const auto d = dumps(r);
+  ASSERT_EQ(d.size(), 4u);
+  EXPECT_TRUE(shows_text(d[0], "Пауза")) << "Escape on the start map";
+  EXPECT_TRUE(shows_text(d[1], "Совет")) << "the start panel waits out the menu";
+  EXPECT_TRUE(shows_text(d[2], "Пауза"));
+  EXPECT_TRUE(shows_text(d[2], "Уровень 2-3")) << "the fly-off ended under the menu and the map opened";
+  EXPECT_TRUE(shell::widget(d[3], "Играть") != nullptr);
+  EXPECT_FALSE(shows_text(d[3], "Пауза"));
+}
+
 }  // namespace
 }  // namespace quelt::scenario::game
