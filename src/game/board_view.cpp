@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/sprites.h"
 #include "game/stage_layout.h"
 
 namespace quelt::game {
@@ -14,18 +15,6 @@ using movie::Rect;
 
 constexpr int kFadeFrames = 15;
 constexpr int kFlightFrames = 16;
-
-void sprite(movie::Scene& scene, const char* art, int code, int state, Rect box, double rotation = 0,
-            double alpha = 1) {
-  movie::Sprite s;
-  s.art = art;
-  s.code = code;
-  s.state = state;
-  s.box = box;
-  s.rotation = rotation;
-  s.alpha = alpha;
-  scene.add(s);
-}
 
 // A web's picture: three stages while it forms, then full.
 int web_state(const Bug& b) {
@@ -40,12 +29,12 @@ void bugs(movie::Scene& scene, const LevelPlay& play) {
     const double grow = 1 + 0.025 * s.fade;
     const double alpha = s.fade > 0 ? std::max(0.0, 1.0 - static_cast<double>(s.fade) / kFadeFrames) : 1;
     const Rect box = L::bug_box(s.x, s.y, oy, 0.92 * grow);
-    sprite(scene, "bug", s.bug.code, 0, box, s.bug.rotation, alpha);
-    if (s.bug.webbed()) sprite(scene, "web", 0, web_state(s.bug), L::bug_box(s.x, s.y, oy, 1.04), 0, alpha);
+    add_sprite(scene, "bug", s.bug.code, 0, box, s.bug.rotation, alpha);
+    if (s.bug.webbed()) add_sprite(scene, "web", 0, web_state(s.bug), L::bug_box(s.x, s.y, oy, 1.04), 0, alpha);
   }
   for (const BlastSprite& b : play.blasts())
-    sprite(scene, "blast", b.det, b.frame, L::bug_box(L::kCell * b.cell.col, L::kCell * b.cell.row, oy, 3.2));
-  if (const auto shot = play.shot()) sprite(scene, "bug", shot->code, 0, L::bug_box(shot->x, shot->y, oy, 0.92));
+    add_sprite(scene, "blast", b.det, b.frame, L::bug_box(L::kCell * b.cell.col, L::kCell * b.cell.row, oy, 3.2));
+  if (const auto shot = play.shot()) add_sprite(scene, "bug", shot->code, 0, L::bug_box(shot->x, shot->y, oy, 0.92));
 }
 
 void outline(movie::Scene& scene, Aim aim, int code) {
@@ -69,19 +58,19 @@ void gun(movie::Scene& scene, const LevelPlay& play, const BoardLook& look) {
   const double pop = look.arrival < 6 ? 0.6 + 0.4 * look.arrival / 6.0 : 1;
   const Rect at{p.x - 40 + dx, p.y - 40, 80, 80};
   if (play.gun_hidden()) {
-    sprite(scene, "launcher", 0, 0, at, p.facing);
+    add_sprite(scene, "launcher", 0, 0, at, p.facing);
     // The next bug on its way from the slot into the gun.
     const double t = fly_in_progress(std::clamp(play.gun_fly_frame(), 0, kFlightFrames));
     const double x = L::kSlot.cx() + (p.x - L::kSlot.cx()) * t, y = L::kSlot.cy() + (p.y - L::kSlot.cy()) * t;
-    sprite(scene, "bug", play.current(), 0, {x - 26, y - 26, 52, 52}, p.facing * t);
+    add_sprite(scene, "bug", play.current(), 0, {x - 26, y - 26, 52, 52}, p.facing * t);
     return;
   }
-  sprite(scene, "launcher", play.current(), play.ready_to_shoot() ? 1 : 0, at, p.facing);
+  add_sprite(scene, "launcher", play.current(), play.ready_to_shoot() ? 1 : 0, at, p.facing);
   const double s = 52 * pop;
-  sprite(scene, "bug", play.current(), 0, {p.x - s / 2 + dx, p.y - s / 2, s, s}, p.facing);
+  add_sprite(scene, "bug", play.current(), 0, {p.x - s / 2 + dx, p.y - s / 2, s, s}, p.facing);
   const PumpGauge g = play.pump();
   if (code::strong(play.current()))
-    sprite(scene, "gauge", g.active ? g.power : 0, g.active ? g.frames : 0, {p.x - 34, p.y - 34, 68, 68}, p.facing);
+    add_sprite(scene, "gauge", g.active ? g.power : 0, g.active ? g.frames : 0, {p.x - 34, p.y - 34, 68, 68}, p.facing);
 }
 
 void hint(movie::Scene& scene, const LevelPlay& play, long frame) {
@@ -91,7 +80,7 @@ void hint(movie::Scene& scene, const LevelPlay& play, long frame) {
   const double a = h->angle * M_PI / 180;
   // The arrow stands on the entry cell and points into the line; it bobs along that way.
   const double bx = L::kCell * h->cell.col - std::sin(a) * bob, by = L::kCell * h->cell.row + std::cos(a) * bob;
-  sprite(scene, "arrow", 0, 0, L::bug_box(bx, by, play.drop_y(), 0.9), h->angle);
+  add_sprite(scene, "arrow", 0, 0, L::bug_box(bx, by, play.drop_y(), 0.9), h->angle);
 }
 
 }  // namespace
@@ -105,8 +94,8 @@ movie::Color signal_colour(int code) {
 }
 
 void draw_level(movie::Scene& scene, const LevelPlay& play, const BoardLook& look) {
-  sprite(scene, "background", look.picture, 0, {0, 0, 800, 600});
-  sprite(scene, "track", 0, 0, {0, 0, 800, 600});
+  add_sprite(scene, "background", look.picture, 0, {0, 0, 800, 600});
+  add_sprite(scene, "track", 0, 0, {0, 0, 800, 600});
   bugs(scene, play);
   const Phase ph = play.phase();
   const bool board_up = ph != Phase::idle && ph != Phase::won && ph != Phase::fly_off && ph != Phase::drop_in;

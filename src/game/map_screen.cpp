@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/levels.h"
+#include "game/sprites.h"
 #include "shell/look.h"
 
 namespace quelt::game {
@@ -14,16 +15,6 @@ using movie::Rect;
 
 constexpr int kPerRow = 8;
 constexpr double kMarker = 44;
-
-void sprite(movie::Scene& scene, const char* art, int code, int state, Rect box, double rotation = 0) {
-  movie::Sprite s;
-  s.art = art;
-  s.code = code;
-  s.state = state;
-  s.box = box;
-  s.rotation = rotation;
-  scene.add(s);
-}
 
 }  // namespace
 
@@ -38,13 +29,13 @@ Rect marker_box(int level) {
 bool map_screen(shell::Shell& shell, const MapView& v) {
   auto& scene = shell.rt().scene();
   const long frame = shell.rt().frame();
-  sprite(scene, "background", 11, 0, {0, 0, 800, 600});
+  add_sprite(scene, "background", 11, 0, {0, 0, 800, 600});
   // The way travelled, then the markers: done, the one to come, and those still ahead faintly.
   for (int level = 2; level <= v.level; ++level) {
     const Rect a = marker_box(level - 1), b = marker_box(level);
     const double x = (a.cx() + b.cx()) / 2, y = (a.cy() + b.cy()) / 2;
     const double len = std::hypot(b.cx() - a.cx(), b.cy() - a.cy());
-    sprite(scene, "map_path", 0, 0, {x - len / 2, y - 6, len, 12},
+    add_sprite(scene, "map_path", 0, 0, {x - len / 2, y - 6, len, 12},
            std::atan2(b.cy() - a.cy(), b.cx() - a.cx()) * 180 / M_PI);
   }
   for (int level = 1; level <= kLastLevel; ++level) {
@@ -54,7 +45,7 @@ bool map_screen(shell::Shell& shell, const MapView& v) {
       const double grow = 1.12 + 0.1 * std::sin(frame * 0.25);
       box = {box.cx() - box.w * grow / 2, box.cy() - box.h * grow / 2, box.w * grow, box.h * grow};
     }
-    sprite(scene, "marker", stage_of(level).stage, state, box);
+    add_sprite(scene, "marker", stage_of(level).stage, state, box);
     if (state < 2) look::caption(scene, lev_txt(Mode::adventure, level), {box.x - 8, box.y + box.h - 4, box.w + 16, 16}, 12);
   }
   look::panel(scene, {150, 500, 500, 94}, "Уровень " + lev_txt(Mode::adventure, v.level));

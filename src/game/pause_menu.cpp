@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/movie/value.h"
+#include "game/sprites.h"
 #include "shell/cue_table.h"
 #include "shell/look.h"
 #include "shell/rounding.h"
@@ -19,15 +20,6 @@ namespace look = shell::look;
 constexpr Rect kPanel{170, 70, 460, 460};
 constexpr double kButtonX = 280, kButtonW = 240, kButtonH = 44;
 
-void picture(shell::Shell& shell, const char* art, int code, int state, Rect box) {
-  movie::Sprite s;
-  s.art = art;
-  s.code = code;
-  s.state = state;
-  s.box = box;
-  shell.rt().scene().add(s);
-}
-
 void body(shell::Shell& shell, const std::string& text, Rect box, double size = 16) {
   movie::Text t;
   t.text = text;
@@ -40,7 +32,7 @@ void body(shell::Shell& shell, const std::string& text, Rect box, double size = 
 
 // One row of a help page: a picture at the left and its words beside it.
 void help_row(shell::Shell& shell, const char* art, int code, int state, double y, const std::string& text) {
-  picture(shell, art, code, state, {200, y, 48, 48});
+  add_sprite(shell.rt().scene(), art, code, state, {200, y, 48, 48});
   body(shell, text, {262, y, 340, 60}, 15);
 }
 
@@ -72,7 +64,7 @@ PauseMenu::Action PauseMenu::escape() {
 }
 
 PauseMenu::Action PauseMenu::tick(shell::Shell& shell, const PauseInfo& info) {
-  picture(shell, "panel", 2, 0, {0, 0, 800, 600});
+  add_sprite(shell.rt().scene(), "panel", 2, 0, {0, 0, 800, 600});
   switch (page_) {
     case Page::help: return help_page(shell);
     case Page::options: options_page(shell); return Action::none;
@@ -106,7 +98,7 @@ PauseMenu::Action PauseMenu::help_page(shell::Shell& shell) {
   Action action = Action::none;
   switch (help_) {
     case 1:
-      picture(shell, "controls", mode_ == Mode::adventure ? 0 : 1, 0, {220, 126, 360, 170});
+      add_sprite(shell.rt().scene(), "controls", mode_ == Mode::adventure ? 0 : 1, 0, {220, 126, 360, 170});
       body(shell,
            mode_ == Mode::adventure
                ? "Наведите курсор на ряд или столбец и отпустите левую кнопку мыши: жук из пушки войдёт в "

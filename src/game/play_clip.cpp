@@ -44,12 +44,7 @@ void PlayClip::tick(shell::Shell& shell) {
   ++arrival_;
   fixtures(shell);
   if (lessons_.active()) {
-    draw(shell);
-    redrawing_ = true;
-    shell.ui().set_redraw(true);
-    controls(shell);
-    shell.ui().set_redraw(false);
-    redrawing_ = false;
+    redraw(shell);  // the game stands still under the lesson
     lessons_.tick(shell);
     return;
   }
@@ -58,6 +53,10 @@ void PlayClip::tick(shell::Shell& shell) {
   advance(shell);
   // The frame shows the game as the actions and the model's frame have left it.
   items.erase(items.begin() + static_cast<std::ptrdiff_t>(mark), items.end());
+  redraw(shell);
+}
+
+void PlayClip::redraw(shell::Shell& shell) {
   draw(shell);
   redrawing_ = true;
   shell.ui().set_redraw(true);

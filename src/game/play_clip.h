@@ -95,6 +95,8 @@ class PlayClip : public shell::GameClip {
   void advance(shell::Shell& shell);
   void events(shell::Shell& shell);
   void draw(shell::Shell& shell);
+  // The pictures, then the widgets drawn as they stand, acting on nothing.
+  void redraw(shell::Shell& shell);
   void start_panel(shell::Shell& shell);
   void open_menu(shell::Shell& shell);
   void menu(shell::Shell& shell);

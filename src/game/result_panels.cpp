@@ -2,29 +2,16 @@
 
 #include <cmath>
 
+#include "game/sprites.h"
 #include "shell/look.h"
 
 namespace quelt::game {
 
-namespace {
-
 namespace look = shell::look;
-
-void sprite(movie::Scene& scene, const char* art, int code, int state, movie::Rect box, double rotation = 0) {
-  movie::Sprite s;
-  s.art = art;
-  s.code = code;
-  s.state = state;
-  s.box = box;
-  s.rotation = rotation;
-  scene.add(s);
-}
-
-}  // namespace
 
 bool game_over_panel(shell::Shell& shell, long score) {
   auto& scene = shell.rt().scene();
-  sprite(scene, "panel", 2, 0, {0, 0, 800, 600});
+  add_sprite(scene, "panel", 2, 0, {0, 0, 800, 600});
   look::panel(scene, {220, 170, 360, 260}, "Игра окончена");
   look::caption(scene, "Время вышло.", {240, 232, 320, 26}, 20);
   look::caption(scene, "Ваши очки:", {240, 272, 320, 24}, 18, movie::Align::center, look::kDim);
@@ -35,12 +22,12 @@ bool game_over_panel(shell::Shell& shell, long score) {
 bool victory_screen(shell::Shell& shell, long score) {
   auto& scene = shell.rt().scene();
   const long frame = shell.rt().frame();
-  sprite(scene, "victory", 0, static_cast<int>(frame % 1000), {0, 0, 800, 600});
+  add_sprite(scene, "victory", 0, static_cast<int>(frame % 1000), {0, 0, 800, 600});
   // The bugs of every colour dance round the cup.
   for (int k = 0; k < 8; ++k) {
     const double a = frame * 0.04 + k * M_PI / 4;
     const double x = 400 + 240 * std::cos(a), y = 262 + 104 * std::sin(a);
-    sprite(scene, "bug", k + 1, 0, {x - 28, y - 28, 56, 56}, a * 180 / M_PI + 90);
+    add_sprite(scene, "bug", k + 1, 0, {x - 28, y - 28, 56, 56}, a * 180 / M_PI + 90);
   }
   look::game_title(scene, {200, 24, 400, 70});
   look::caption(scene, "Победа! Все 64 уровня пройдены.", {150, 420, 500, 32}, 26, movie::Align::center, look::kTitle);
