@@ -52,6 +52,21 @@ TEST(Adventure, AGroupOfThreeOnOneOneAddsItsShareOfTheBar) {
   EXPECT_TRUE(shows_text(d[1], "Времени осталось: 1:53")) << "98.46 units at 0.03465 a frame";
 }
 
+TEST(Adventure, TheRightButtonSwapsTheGunBugWithTheNextOne) {
+  const auto r = run(to_menu() + kNewAdventure + "board \"" + kGroupFromTheLeft + " next=10\"\nframes 2\nrclick\n"
+                     "frames 2\ndump\nget RMouseUp\n");
+  ASSERT_EQ(r.status, 0) << r.errors;
+  const auto d = dumps(r).at(0);
+  int gun = 0, slot = 0;
+  for (const Line& l : d) {
+    if (l.kind == "sprite" && l.field(4) == "launcher") gun = static_cast<int>(l.number(5));
+    if (l.kind == "sprite" && l.field(4) == "bug" && l.number(0) == 708) slot = static_cast<int>(l.number(5));
+  }
+  EXPECT_EQ(gun, 10) << "the rainbow bug came from the slot";
+  EXPECT_EQ(slot, 2);
+  EXPECT_EQ(r.get("RMouseUp"), "false") << "acknowledged";
+}
+
 TEST(Adventure, WinningOneFourOpensTheMapOfTwoOneWithTheStageCheckpoint) {
   const auto r = run(to_menu() + kAdventureChoice + "press \"НОВАЯ ИГРА\"\nframes 3\ndump\npress \"Играть\"\nframes 3\n"
                      "press \"Пропустить урок\"\nframes 12\npress \"OK\"\nframes 30\nlevel \"4 191.5\"\nframes 1\n"
