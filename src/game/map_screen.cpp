@@ -46,16 +46,21 @@ bool map_screen(shell::Shell& shell, const MapView& v) {
       box = {box.cx() - box.w * grow / 2, box.cy() - box.h * grow / 2, box.w * grow, box.h * grow};
     }
     add_sprite(scene, "marker", stage_of(level).stage, state, box);
-    if (state < 2) look::caption(scene, lev_txt(Mode::adventure, level), {box.x - 8, box.y + box.h - 4, box.w + 16, 16}, 12);
+  }
+  // The names over every marker, so that the next row's stones never hide them.
+  for (int level = 1; level <= v.level; ++level) {
+    const Rect box = marker_box(level);
+    look::caption(scene, lev_txt(Mode::adventure, level), {box.x - 8, box.y + box.h - 6, box.w + 16, 16}, 12,
+                  movie::Align::center, look::kOnMeadow);
   }
   look::panel(scene, {150, 500, 500, 94}, "Уровень " + lev_txt(Mode::adventure, v.level));
   if (v.report) {
-    look::caption(scene, "Очки за уровень: " + std::to_string(v.report->points), {164, 538, 330, 20}, 15,
+    look::caption(scene, "Очки за уровень: " + std::to_string(v.report->points), {164, 546, 330, 20}, 14,
                   movie::Align::left);
     look::caption(scene,
                   "Лучшее комбо: " + std::to_string(v.report->longest_combo) + "    Бомбы: " +
                       std::to_string(v.report->bombs),
-                  {164, 560, 330, 20}, 15, movie::Align::left);
+                  {164, 566, 330, 20}, 14, movie::Align::left);
   } else {
     look::caption(scene, "Очки: " + std::to_string(v.score), {164, 548, 330, 24}, 16, movie::Align::left);
   }
