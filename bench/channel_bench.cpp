@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "channel/channel_fixture.h"
 #include "channel/command_channel.h"
 #include "platform/registry/registry.h"
 #include "platform/registry/scratch_folder.h"
@@ -29,21 +30,6 @@ constexpr int kPlayers = 100;
 constexpr int kRuns = 500;
 const std::string kLastPlayer = "Player " + std::to_string(kPlayers);  // found at the end of a scan
 
-class Quiet : public audio::SoundCommands, public channel::ReplyWriter {
- public:
-  void SelectFile(const std::string&) override {}
-  void SetVolume(int32_t) override {}
-  void Play(const std::string&) override {}
-  void PlayRestart(const std::string&) override {}
-  void SetTrack(const std::string&, int32_t) override {}
-  void PlayLoop(const std::string&) override {}
-  void Stop(const std::string&) override {}
-  void Pause(const std::string&) override {}
-  void SetVariable(const std::string&, const std::string& value) override {
-    benchmark::DoNotOptimize(value.data());
-  }
-};
-
 struct Game {
   explicit Game(const fs::path& file) : registry(file) {}
   void send(const std::string& command, const std::string& args = "") {
@@ -51,7 +37,7 @@ struct Game {
   }
   registry::Registry registry;
   store::Store store{registry};
-  Quiet quiet;
+  channel::Quiet quiet;
   channel::CommandChannel channel{store, quiet, quiet, [] {}};
 };
 

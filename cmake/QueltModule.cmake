@@ -1,13 +1,24 @@
-# quelt_module(NAME [DEPS libs...] [TEST_DEPS libs...])
+# quelt_module(NAME [DEPS libs...] [TEST_DEPS libs...] [GROUPS folders...])
 #
 # One folder is one module: its *.cpp files (tests excepted) make the static library quelt_NAME,
 # its *_test.cpp files make the GoogleTest program NAME_tests, registered with CTest. A folder
-# with headers only yields an interface library, so dependents can name it all the same.
+# with headers only yields an interface library, so dependents can name it all the same. GROUPS
+# names subfolders whose files belong to the same module, kept apart only to be found.
 function(quelt_module name)
-  cmake_parse_arguments(M "" "" "DEPS;TEST_DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  list(FILTER sources EXCLUDE REGEX "_test\\.cpp$")
-  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+  cmake_parse_arguments(M "" "" "DEPS;TEST_DEPS;GROUPS" ${ARGN})
+  set(dirs ${CMAKE_CURRENT_SOURCE_DIR})
+  foreach(group ${M_GROUPS})
+    list(APPEND dirs ${CMAKE_CURRENT_SOURCE_DIR}/${group})
+  endforeach()
+  set(sources)
+  set(tests)
+  foreach(dir ${dirs})
+    file(GLOB dir_sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+    list(FILTER dir_sources EXCLUDE REGEX "_test\\.cpp$")
+    file(GLOB dir_tests CONFIGURE_DEPENDS ${dir}/*_test.cpp)
+    list(APPEND sources ${dir_sources})
+    list(APPEND tests ${dir_tests})
+  endforeach()
 
   if(sources)
     add_library(quelt_${name} STATIC ${sources})

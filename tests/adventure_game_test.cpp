@@ -175,12 +175,12 @@ TEST(Adventure, EscapeFocusLossAndClicksInEveryMomentLeaveAGameThatGoesOn) {
   ASSERT_EQ(r.status, 0) << r.errors;
   const auto d = dumps(r);
   ASSERT_EQ(d.size(), 4u);
-  EXPECT_TRUE(shows_text(d[0], "Пауза")) << "Escape on the start map";
+  EXPECT_TRUE(shows_text(d[0], "ПАУЗА")) << "Escape on the start map";
   EXPECT_TRUE(shows_text(d[1], "Совет")) << "the start panel waits out the menu";
-  EXPECT_TRUE(shows_text(d[2], "Пауза"));
+  EXPECT_TRUE(shows_text(d[2], "ПАУЗА"));
   EXPECT_TRUE(shows_text(d[2], "Уровень 2-3")) << "the fly-off ended under the menu and the map opened";
   EXPECT_TRUE(shell::widget(d[3], "Играть") != nullptr);
-  EXPECT_FALSE(shows_text(d[3], "Пауза"));
+  EXPECT_FALSE(shows_text(d[3], "ПАУЗА"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "logic/testing/aim_point.h"
 #include "scenario/scenario.h"
 
 namespace quelt::scenario::logic {
@@ -18,18 +19,12 @@ inline const std::string kNewGame = kToLogicChoice + "press \"НОВАЯ ИГР�
 // A new logic game at level 1, past the lesson.
 inline const std::string kLevelOne = kNewGame + "press \"Пропустить урок\"\nframes 2\n";
 
-// The stage point 1.5 cells outside a line: side L, R, T or B; the board's cell (0, 0) is
-// centred at (330, 80) and cells are 40 apart.
+// The stage point 1.5 cells outside a line: side L, R, T or B.
 inline std::string point(char side, int line) {
-  const int along = 40 * line;
-  int x = 0, y = 0;
-  switch (side) {
-    case 'L': x = 270, y = 80 + along; break;
-    case 'R': x = 750, y = 80 + along; break;
-    case 'T': x = 330 + along, y = 20; break;
-    default: x = 330 + along, y = 500; break;
-  }
-  return std::to_string(x) + " " + std::to_string(y);
+  const board::Side s = side == 'L' ? board::Side::left : side == 'R' ? board::Side::right
+                        : side == 'T' ? board::Side::top : board::Side::bottom;
+  const board::Point p = quelt::logic::testing::aim_point(s, line);
+  return std::to_string(static_cast<int>(p.x)) + " " + std::to_string(static_cast<int>(p.y));
 }
 
 // Aims, lets the gun arrive, shoots and lets the shot settle.

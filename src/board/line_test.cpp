@@ -41,6 +41,16 @@ TEST(Glide, BugsComeFromTheCellBehindAndTheNewOneFromOutside) {
   EXPECT_TRUE(g.moves({2, 0}));
   EXPECT_FALSE(g.moves({1, 2}));
   EXPECT_FALSE((Glide{false, {Side::bottom, 2}, 1}.moves({2, 0})));
+
+  // A push from the right into row 1 of a 4 by 4 board of 60-unit cells, as it starts: every bug
+  // still stands where it came from.
+  const Glide push{true, {Side::right, 1}, 0};
+  const Point entering = push.place({3, 1}, 4, 60), second = push.place({2, 1}, 4, 60), still = push.place({0, 0}, 4, 60);
+  EXPECT_DOUBLE_EQ(entering.x, 270);
+  EXPECT_DOUBLE_EQ(second.x, 180);
+  EXPECT_DOUBLE_EQ(still.x + still.y, 0);
+  EXPECT_DOUBLE_EQ(push.pushed_off(4, 60).x, 0);
+  EXPECT_DOUBLE_EQ(push.pushed_off(4, 60).y, 60);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
 // A channel over a fresh store in a scratch folder, with a sound bank and a movie that record
-// what reaches them. For the channel's tests.
+// what reaches them, or that take it and say nothing. For the channel's tests and bench.
 
 #include <gmock/gmock.h>
 
@@ -28,6 +28,22 @@ class RecordingSounds : public audio::SoundCommands {
   void PlayLoop(const std::string& n) override { calls.push_back("PlayLoop " + n); }
   void Stop(const std::string& n) override { calls.push_back("Stop " + n); }
   void Pause(const std::string& n) override { calls.push_back("Pause " + n); }
+};
+
+// A sound bank and a movie that take every call and keep nothing but the length of the replies.
+class Quiet : public audio::SoundCommands, public ReplyWriter {
+ public:
+  void SelectFile(const std::string&) override {}
+  void SetVolume(int32_t) override {}
+  void Play(const std::string&) override {}
+  void PlayRestart(const std::string&) override {}
+  void SetTrack(const std::string&, int32_t) override {}
+  void PlayLoop(const std::string&) override {}
+  void Stop(const std::string&) override {}
+  void Pause(const std::string&) override {}
+  void SetVariable(const std::string&, const std::string& value) override { replied += value.size(); }
+
+  size_t replied = 0;  // characters of reply written
 };
 
 using Reply = std::pair<std::string, std::string>;

@@ -4,7 +4,7 @@
 
 #include "game/stage_layout.h"
 #include "game/sprites.h"
-#include "shell/look.h"
+#include "shell/menu/look.h"
 
 namespace quelt::game {
 

@@ -6,7 +6,9 @@
 #include "game/board_view.h"
 #include "game/lesson_rules.h"
 #include "game/stage_layout.h"
-#include "shell/look.h"
+#include "shell/menu/look.h"
+#include "shell/play/pause_flags.h"
+#include "shell/play/redraw_frame.h"
 
 namespace quelt::game {
 
@@ -35,34 +37,29 @@ std::pair<double, double> PlayClip::pointer(shell::Shell& shell) const {
 }
 
 void PlayClip::tick(shell::Shell& shell) {
-  auto& items = shell.rt().scene().items;
-  const size_t mark = items.size();
   played_.clear();
   banners_.step();
   blink_ = std::max(0, blink_ - 1);
   refusal_ = std::max(0, refusal_ - 1);
   ++arrival_;
   fixtures(shell);
-  if (lessons_.active()) {
-    redraw(shell);  // the game stands still under the lesson
-    lessons_.tick(shell);
-    return;
-  }
-  flags(shell);
-  controls(shell);
-  advance(shell);
-  // The frame shows the game as the actions and the model's frame have left it.
-  items.erase(items.begin() + static_cast<std::ptrdiff_t>(mark), items.end());
-  redraw(shell);
-}
-
-void PlayClip::redraw(shell::Shell& shell) {
-  draw(shell);
-  redrawing_ = true;
-  shell.ui().set_redraw(true);
-  controls(shell);
-  shell.ui().set_redraw(false);
-  redrawing_ = false;
+  const bool lesson = lessons_.active();
+  // The frame shows the game as the actions and the model's frame have left it; under a lesson
+  // the game stands still.
+  play::act_then_redraw(
+      shell.ui(), shell.rt().scene(),
+      [&] {
+        if (lesson) return true;
+        flags(shell);
+        controls(shell);
+        advance(shell);
+        return true;
+      },
+      [&] {
+        draw(shell);
+        controls(shell);
+      });
+  if (lesson) lessons_.tick(shell);
 }
 
 void PlayClip::begin_level(const LevelParams& p, bool start_panel) {
@@ -115,17 +112,14 @@ void PlayClip::fixtures(shell::Shell& shell) {
 // Escape and focus loss open the menu; while it shows, Escape resumes from its main page or goes
 // back to it. Both flags are read once and cleared whatever they did.
 void PlayClip::flags(shell::Shell& shell) {
-  auto& rt = shell.rt();
-  const bool escape = rt.get("escape_downed").is_text("true");
-  const bool deactivated = rt.get("deactivated").is_text("true");
-  if (!escape && !deactivated) return;
+  play::PauseFlags f(shell.rt());
+  if (!f.any()) return;
   if (menu_shown_) {
-    if (escape && menu_.escape() == PauseMenu::Action::resume) menu_shown_ = false;
+    if (f.escape() && menu_.escape() == PauseMenu::Action::resume) menu_shown_ = false;
   } else if (pausable()) {
     open_menu(shell);
   }
-  rt.set("escape_downed", false);
-  rt.set("deactivated", false);
+  f.reset_both();
 }
 
 void PlayClip::open_menu(shell::Shell& shell) {

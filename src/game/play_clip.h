@@ -17,7 +17,7 @@
 #include "game/hud.h"
 #include "game/level_play.h"
 #include "game/pause_menu.h"
-#include "shell/lesson/lesson.h"
+#include "shell/play/lesson_player.h"
 #include "shell/shell.h"
 
 namespace quelt::game {
@@ -58,7 +58,7 @@ class PlayClip : public shell::GameClip {
   virtual void save(shell::Shell& shell) = 0;            // the pause menu's Save
   virtual void fixture_level(shell::Shell& shell, const LevelFixture& f) = 0;
   // The widgets and pictures of the game's own screens (a map, a result panel), over whatever the
-  // frame shows; they act unless the frame is redrawn.
+  // frame shows; on the frame's redraw the widgets only draw.
   virtual void own_screen(shell::Shell&) {}
   // Whether Escape, focus loss and the menu button open the pause menu now.
   virtual bool pausable() const { return true; }
@@ -76,7 +76,6 @@ class PlayClip : public shell::GameClip {
   void cue(shell::Shell& shell, std::string_view name, bool stop = false);
   // "saveScore" and the root variables the high-score screen reads; the way back stays the game's.
   void hand_in_score(shell::Shell& shell, const char* type);
-  bool redrawing() const { return redrawing_; }
   // The pointer placed on the stage, in board units.
   std::pair<double, double> pointer(shell::Shell& shell) const;
 
@@ -95,8 +94,6 @@ class PlayClip : public shell::GameClip {
   void advance(shell::Shell& shell);
   void events(shell::Shell& shell);
   void draw(shell::Shell& shell);
-  // The pictures, then the widgets drawn as they stand, acting on nothing.
-  void redraw(shell::Shell& shell);
   void start_panel(shell::Shell& shell);
   void open_menu(shell::Shell& shell);
   void menu(shell::Shell& shell);
@@ -104,14 +101,13 @@ class PlayClip : public shell::GameClip {
   ShellRandom random_;
   LevelPlay play_;
   Mode mode_;
-  lesson::LessonPlayer lessons_;
+  play::LessonPlayer lessons_;
   PauseMenu menu_;
   Banners banners_;
   LevelReport report_;
   std::set<std::pair<std::string, bool>> played_;  // the cues of this frame
   StartPanel start_panel_ = StartPanel::none;
   bool menu_shown_ = false;
-  bool redrawing_ = false;
   bool swap_ = false, hint_ = false;  // pressed on this frame's display
   bool won_seen_ = false;
   long score_at_start_ = 0;

@@ -3,20 +3,21 @@
 #include <cmath>
 
 #include "game/sprites.h"
-#include "shell/look.h"
+#include "shell/menu/look.h"
+#include "shell/play/result_panel.h"
 
 namespace quelt::game {
 
 namespace look = shell::look;
 
 bool game_over_panel(shell::Shell& shell, long score) {
-  auto& scene = shell.rt().scene();
-  add_sprite(scene, "panel", 2, 0, {0, 0, 800, 600});
-  look::panel(scene, {220, 170, 360, 260}, "Игра окончена");
-  look::caption(scene, "Время вышло.", {240, 232, 320, 26}, 20);
-  look::caption(scene, "Ваши очки:", {240, 272, 320, 24}, 18, movie::Align::center, look::kDim);
-  look::caption(scene, std::to_string(score), {240, 300, 320, 40}, 32, movie::Align::center, look::kTitle);
-  return shell.ui().button("OK", {330, 364, 140, 44});
+  shell.rt().scene().add(movie::sprite("panel", 2, {0, 0, 800, 600}));
+  return play::result_panel(shell, {220, 170, 360, 260},
+                            {{"Игра окончена", {240, 196, 320, 36}, 28, true},
+                             {"Время вышло.", {240, 240, 320, 26}, 20, false},
+                             {"Ваши очки:", {240, 276, 320, 24}, 18, false},
+                             {std::to_string(score), {240, 302, 320, 40}, 32, true}},
+                            {330, 364, 140, 44});
 }
 
 bool victory_screen(shell::Shell& shell, long score) {

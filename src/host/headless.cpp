@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "game/fixture.h"
-#include "host/game.h"
+#include "host/game_movie.h"
 #include "host/host.h"
 #include "host/loop.h"
 #include "host/scene_dump.h"
@@ -161,9 +161,7 @@ class Driver {
   }
 
   void press(const Directive& d) {
-    const movie::Widget* found = nullptr;
-    for (const auto& item : host_->scene().items)
-      if (const auto* w = std::get_if<movie::Widget>(&item); w && w->enabled && w->label == d.args[0]) found = w;
+    const movie::Widget* found = movie::find_button(host_->scene(), d.args[0]);
     if (!found) throw ScriptError(d.line, "press: no enabled button \"" + d.args[0] + "\" is shown");
     click(found->box.cx(), found->box.cy());
   }

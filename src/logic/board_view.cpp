@@ -32,10 +32,7 @@ void draw_board(movie::Scene& scene, const LogicBoard& board, const board::Glide
     }
   for (int i = 0; i < kSize; ++i)
     for (int j = 0; j < kSize; ++j) {
-      board::Point p{L::kCell * i, L::kCell * j};
-      if (glide.moves({i, j}))
-        p = board::place_of(glide.aim, board::glide_place(board::index_of(glide.aim, {i, j}, kSize), glide.progress),
-                            kSize, L::kCell);
+      const board::Point p = glide.place({i, j}, kSize, L::kCell);
       scene.add(bug(board.ball(i, j), L::kPlace.cell_box(p.x, p.y), 90.0 * board.look(i, j)));
     }
 }

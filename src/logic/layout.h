@@ -29,12 +29,11 @@ inline movie::Rect legend_bug_box(int value) { return {40, 400.0 + 50 * value, 4
 constexpr movie::Rect kUndoButton{20, 540, 190, 44};
 constexpr movie::Rect kMenuButton{610, 548, 170, 40};
 
-// The pause menu's own coordinates start here; its slider tracks run from x 179 to 314 in them.
+// The pause menu's own coordinates start here; its slider tracks start at x 179 in them.
 constexpr double kMenuX = 190;
 constexpr double kMenuY = 90;
 constexpr double kMenuW = 420;
 constexpr double kMenuH = 420;
 constexpr double kSliderLeft = 179;
-constexpr double kSliderRight = 314;
 
 }  // namespace quelt::logic::layout

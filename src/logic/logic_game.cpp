@@ -8,21 +8,23 @@
 #include "board/glide.h"
 #include "board/gun_ring.h"
 #include "board/gun_sprite.h"
+#include "board/line_outline.h"
 #include "logic/board.h"
 #include "logic/board_view.h"
 #include "logic/layout.h"
-#include "logic/pause_menu.h"
+#include "logic/logic_menu.h"
 #include "logic/solution.h"
 #include "platform/movie/tween.h"
-#include "shell/lesson/lesson.h"
+#include "shell/play/lesson_player.h"
+#include "shell/play/pause_flags.h"
+#include "shell/play/pause_menu.h"
+#include "shell/play/redraw_frame.h"
+#include "shell/play/result_panel.h"
 
 namespace quelt::logic {
 
 namespace {
 namespace L = layout;
-using movie::Rect;
-
-constexpr int kGlideFrames = 5;
 
 class LogicGame final : public shell::GameClip {
  public:
@@ -55,6 +57,7 @@ class LogicGame final : public shell::GameClip {
     zpressed_ = false;
   }
   void open_menu(shell::Shell& shell, bool by_button);
+  void close_menu();
   void save_and_exit(shell::Shell& shell);
   void game_complete(shell::Shell& shell);
   bool mouse_on() const { return phase_ == Phase::play && !gamepaused_ && !glide_.active && !level_complete_; }
@@ -71,15 +74,13 @@ class LogicGame final : public shell::GameClip {
   void draw_hud(shell::Shell& shell);
   void result_panel(shell::Shell& shell);
   void complete_screen(shell::Shell& shell);
-  void text(shell::Shell& shell, std::string s, Rect box, double size, bool bold = false,
-            movie::Align align = movie::Align::left);
   int gun_color() const { return board_.colors()[static_cast<size_t>(board_.nextbugs().front())]; }
 
   Phase phase_ = Phase::tutorial;
   LogicBoard board_;
   board::Gun gun_{kSize, 5, L::kCell};
-  lesson::LessonPlayer lessons_;
-  PauseMenu menu_;
+  play::LessonPlayer lessons_;
+  play::PauseMenu menu_{logic_pause_menu()};
   movie::Tweens tweens_;
   board::Glide glide_;
   std::vector<board::Faller> fallers_;
@@ -140,19 +141,13 @@ void LogicGame::save_and_exit(shell::Shell& shell) {
 }
 
 void LogicGame::game_complete(shell::Shell& shell) {
-  auto& rt = shell.rt();
-  rt.fscommand("saveScore", std::to_string(score_));
-  rt.set("showscore", true);
-  rt.set("sv_score", score_);
-  rt.set("sv_type", "logic");
-  rt.set("sv_player", rt.get("last_player"));
+  shell.rt().fscommand("saveScore", std::to_string(score_));
+  shell.leave_score(score_, "logic");
   phase_ = Phase::complete;
 }
 
 void LogicGame::tick(shell::Shell& shell) {
   auto& rt = shell.rt();
-  auto& items = rt.scene().items;
-  const size_t mark = items.size();
   if (result_due_) {  // the frame after the one that solved the level
     result_due_ = false;
     pausegame();
@@ -171,16 +166,20 @@ void LogicGame::tick(shell::Shell& shell) {
   }
   if (phase_ != Phase::tutorial && rt.input().key(movie::Key::space)) rotate_queue();
 
-  handle_flags(shell);
-  controls(shell);
   // The frame shows the game as the player's actions have left it.
-  items.erase(items.begin() + static_cast<std::ptrdiff_t>(mark), items.end());
-  draw(shell);
-  redrawing_ = true;
-  shell.ui().set_redraw(true);
-  controls(shell);
-  shell.ui().set_redraw(false);
-  redrawing_ = false;
+  play::act_then_redraw(
+      shell.ui(), rt.scene(),
+      [&] {
+        handle_flags(shell);
+        controls(shell);
+        return true;
+      },
+      [&] {
+        draw(shell);
+        redrawing_ = true;
+        controls(shell);
+        redrawing_ = false;
+      });
 }
 
 // The widgets of the frame: the pause menu, or the buttons of the board, the result panel or the
@@ -188,19 +187,20 @@ void LogicGame::tick(shell::Shell& shell) {
 void LogicGame::controls(shell::Shell& shell) {
   if (lessons_.active()) return;
   if (menu_shown_) {
-    switch (menu_.tick(shell)) {
-      case PauseMenu::Action::none: break;
-      case PauseMenu::Action::resume:
-        if (phase_ == Phase::play) resumegame();
-        else menu_shown_ = false, zpressed_ = false;  // the result panel stays up
+    const play::PauseMenu::Choice choice = menu_.tick(shell);
+    switch (choice.kind) {
+      case play::PauseMenu::Choice::Kind::none: break;
+      case play::PauseMenu::Choice::Kind::resume: close_menu(); break;
+      case play::PauseMenu::Choice::Kind::action:
+        if (static_cast<MenuAction>(choice.action) == MenuAction::save_and_exit) {
+          save_and_exit(shell);
+        } else {
+          zpressed_ = false;
+          level_ -= 1;
+          next_level(shell);
+        }
         break;
-      case PauseMenu::Action::restart:
-        zpressed_ = false;
-        level_ -= 1;
-        next_level(shell);
-        break;
-      case PauseMenu::Action::save_and_exit: save_and_exit(shell); break;
-      case PauseMenu::Action::lesson: lessons_.start("logic_tutor", shell); break;
+      case play::PauseMenu::Choice::Kind::lesson: lessons_.start(choice.lesson, shell); break;
     }
     return;
   }
@@ -215,24 +215,26 @@ void LogicGame::controls(shell::Shell& shell) {
 // Escape and focus loss: they open the menu, and the menu acts on them and clears both, each
 // frame it shows.
 void LogicGame::handle_flags(shell::Shell& shell) {
-  auto& rt = shell.rt();
   if (phase_ == Phase::complete || phase_ == Phase::tutorial) return;
-  const bool escape = rt.get("escape_downed").is_text("true");
-  const bool deactivated = rt.get("deactivated").is_text("true");
+  play::PauseFlags flags(shell.rt());
   if (!menu_shown_) {
-    if (escape || deactivated) {
+    if (flags.any()) {
       open_menu(shell, false);
-      rt.set("escape_downed", false);
-      rt.set("deactivated", false);
+      flags.reset_both();
     }
     return;
   }
-  if (escape && menu_.escape() == PauseMenu::Action::resume) {
-    if (phase_ == Phase::play) resumegame();
-    else menu_shown_ = false, zpressed_ = false;
+  if (flags.escape() && menu_.escape().kind == play::PauseMenu::Choice::Kind::resume) close_menu();
+  flags.reset_both();
+}
+
+void LogicGame::close_menu() {
+  if (phase_ == Phase::play) {
+    resumegame();
+  } else {  // the result panel stays up
+    menu_shown_ = false;
+    zpressed_ = false;
   }
-  rt.set("escape_downed", false);
-  rt.set("deactivated", false);
 }
 
 void LogicGame::play_input(shell::Shell& shell) {
@@ -291,7 +293,7 @@ void LogicGame::shoot(shell::Shell& shell) {
   shell.snd("bugs_hit_" + std::to_string(1 + rt.random(3)));
   appear_ = 0;
   glide_ = {true, aim, 0};
-  tweens_.start(0, 1, kGlideFrames, [this](double v) { glide_.progress = v; },
+  tweens_.start(0, 1, board::kGlideFrames, [this](double v) { glide_.progress = v; },
                 [this, &shell] { after_glide(shell); });
 }
 
@@ -310,24 +312,9 @@ void LogicGame::undo_pressed(shell::Shell& shell) {
   appear_ = 0;  // with nothing to undo, only the gun bug appears again
 }
 
-void LogicGame::text(shell::Shell& shell, std::string s, Rect box, double size, bool bold, movie::Align align) {
-  movie::Text t;
-  t.text = std::move(s);
-  t.box = box;
-  t.size = size;
-  t.bold = bold;
-  t.align = align;
-  shell.rt().scene().add(t);
-}
-
 void LogicGame::draw(shell::Shell& shell) {
   auto& scene = shell.rt().scene();
-  movie::Sprite bg;
-  bg.art = "background";
-  bg.code = 12;
-  bg.state = level_ % 2 == 0 ? 1 : 0;
-  bg.box = {0, 0, 800, 600};
-  scene.add(bg);
+  scene.add(movie::sprite("background", 12, {0, 0, 800, 600}, level_ % 2 == 0 ? 1 : 0));
   if (phase_ == Phase::tutorial) return;
 
   draw_board(scene, board_, glide_);
@@ -345,9 +332,10 @@ void LogicGame::draw(shell::Shell& shell) {
 }
 
 void LogicGame::draw_hud(shell::Shell& shell) {
-  text(shell, "УРОВЕНЬ: " + std::to_string(level_display_), {20, 14, 200, 30}, 22, true);
-  text(shell, "ХОДЫ: " + std::to_string(board_.moves()), {20, 42, 200, 24}, 18);
-  text(shell, "ОЧКИ: " + std::to_string(score_), {600, 14, 190, 30}, 20, false, movie::Align::right);
+  auto& scene = shell.rt().scene();
+  scene.add(movie::text("УРОВЕНЬ: " + std::to_string(level_display_), {20, 14, 200, 30}, 22, movie::Align::left, true));
+  scene.add(movie::text("ХОДЫ: " + std::to_string(board_.moves()), {20, 42, 200, 24}, 18));
+  scene.add(movie::text("ОЧКИ: " + std::to_string(score_), {600, 14, 190, 30}, 20, movie::Align::right));
   if (phase_ != Phase::play || gamepaused_) {
     shell.ui().button("Меню", L::kMenuButton, false);
     shell.ui().button("Отменить ход", L::kUndoButton, false);
@@ -355,34 +343,25 @@ void LogicGame::draw_hud(shell::Shell& shell) {
 }
 
 void LogicGame::result_panel(shell::Shell& shell) {
-  movie::Sprite panel;
-  panel.art = "panel";
-  panel.code = 1;
-  panel.box = {200, 150, 400, 300};
-  shell.rt().scene().add(panel);
-  text(shell, "Очки на текущем уровне:", {220, 175, 360, 30}, 20, false, movie::Align::center);
-  text(shell, std::to_string(cur_lev_score_), {220, 205, 360, 34}, 28, true, movie::Align::center);
-  text(shell, "всего Очков:", {220, 250, 360, 30}, 20, false, movie::Align::center);
-  text(shell, std::to_string(score_), {220, 280, 360, 34}, 28, true, movie::Align::center);
-  text(shell, "ваши ходы: " + std::to_string(board_.moves()) + "    лучшее решение: " + std::to_string(par(level_)),
-       {220, 325, 360, 26}, 17, false, movie::Align::center);
-  if (shell.ui().button("OK", {325, 375, 150, 44})) {
+  const std::vector<play::PanelLine> lines{
+      {"Очки на текущем уровне:", {220, 175, 360, 30}, 20},
+      {std::to_string(cur_lev_score_), {220, 205, 360, 34}, 28, true},
+      {"всего Очков:", {220, 250, 360, 30}, 20},
+      {std::to_string(score_), {220, 280, 360, 34}, 28, true},
+      {"ваши ходы: " + std::to_string(board_.moves()) + "    лучшее решение: " + std::to_string(par(level_)),
+       {220, 325, 360, 26}, 17}};
+  if (play::result_panel(shell, {200, 150, 400, 300}, lines, {325, 375, 150, 44})) {
     if (level_ == kLevels) game_complete(shell);
     else next_level(shell);
   }
 }
 
 void LogicGame::complete_screen(shell::Shell& shell) {
-  movie::Sprite panel;
-  panel.art = "panel";
-  panel.code = 1;
-  panel.box = {170, 140, 460, 320};
-  shell.rt().scene().add(panel);
-  text(shell, "Поздравляем!", {190, 170, 420, 40}, 30, true, movie::Align::center);
-  text(shell, "Все головоломки решены.", {190, 220, 420, 30}, 20, false, movie::Align::center);
-  text(shell, "всего Очков:", {190, 270, 420, 30}, 20, false, movie::Align::center);
-  text(shell, std::to_string(score_), {190, 300, 420, 36}, 30, true, movie::Align::center);
-  if (shell.ui().button("OK", {325, 385, 150, 44})) shell.goto_frame("main");
+  const std::vector<play::PanelLine> lines{{"Поздравляем!", {190, 170, 420, 40}, 30, true},
+                                           {"Все головоломки решены.", {190, 220, 420, 30}, 20},
+                                           {"всего Очков:", {190, 270, 420, 30}, 20},
+                                           {std::to_string(score_), {190, 300, 420, 36}, 30, true}};
+  if (play::result_panel(shell, {170, 140, 460, 320}, lines, {325, 385, 150, 44})) shell.goto_frame("main");
 }
 
 }  // namespace

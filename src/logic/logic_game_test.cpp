@@ -5,26 +5,21 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "shell/lesson/clip_driver.h"
 #include "logic/levels.h"
 #include "logic/solution.h"
+#include "logic/testing/aim_point.h"
+#include "shell/testing/clip_driver.h"
 
 namespace quelt::logic {
 namespace {
 
 using ::testing::ElementsAre;
 using board::Side;
-using GameDriver = lesson::testing::ClipDriver;
+using GameDriver = shell::testing::ClipDriver;
 
-// Stage points that aim at a line from outside the board (1.5 cells out).
 void aim(GameDriver& g, Side side, int line) {
-  const double along = 40.0 * line;
-  switch (side) {
-    case Side::left: g.mouse(330 - 60, 80 + along); break;
-    case Side::right: g.mouse(330 + 420, 80 + along); break;
-    case Side::top: g.mouse(330 + along, 80 - 60); break;
-    case Side::bottom: g.mouse(330 + along, 80 + 420); break;
-  }
+  const auto p = testing::aim_point(side, line);
+  g.mouse(p.x, p.y);
 }
 
 void shoot(GameDriver& g, Side side, int line) {

@@ -10,7 +10,7 @@
 #include <cstring>
 #include <random>
 
-#include "host/game.h"
+#include "host/game_movie.h"
 #include "host/host.h"
 #include "host/loop.h"
 #include "platform/audiolib/devices.h"

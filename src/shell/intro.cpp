@@ -47,11 +47,7 @@ void marching_bugs(movie::Scene& scene, int frame) {
 }  // namespace
 
 void draw_intro(movie::Scene& scene, int frame) {
-  movie::Sprite bg;
-  bg.art = "background";
-  bg.code = 10;
-  bg.box = {0, 0, 800, 600};
-  scene.add(bg);
+  scene.add(movie::sprite("background", 10, {0, 0, 800, 600}));
   if (frame <= 159) {
     const double grow = movie::ease_out_quad(progress(frame, 90, 120));
     logo(scene, 1, 0.8 + 0.2 * grow, 0, fade(frame, 90, 159, 15, 10));

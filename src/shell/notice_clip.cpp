@@ -1,6 +1,7 @@
 #include "shell/notice_clip.h"
 
-#include "shell/look.h"
+#include "shell/menu/look.h"
+#include "shell/play/pause_flags.h"
 
 namespace quelt::shell {
 
@@ -10,8 +11,8 @@ class NoticeClip : public GameClip {
  public:
   void tick(Shell& shell) override {
     auto& rt = shell.rt();
-    if (rt.get("escape_downed").is_text("true")) {
-      rt.set("escape_downed", false);
+    if (play::PauseFlags flags(rt); flags.escape()) {
+      flags.reset_escape();
       shell.goto_frame("main");
     }
     auto& scene = rt.scene();

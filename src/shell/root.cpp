@@ -9,8 +9,9 @@
 #include "shell/cue_volume.h"
 #include "shell/cues.h"
 #include "shell/intro.h"
-#include "shell/menu.h"
+#include "shell/menu/menu.h"
 #include "shell/notice_clip.h"
+#include "shell/play/lesson_player.h"
 #include "shell/runtime_version.h"
 
 namespace quelt::shell {
@@ -55,6 +56,9 @@ class Root final : public movie::Movie, public Shell {
   void music(const std::string& name) override { cues_->music(name); }
   void musicstop(const std::string&) override {}
   void goto_frame(const std::string& label) override { pending_ = label; }
+  std::unique_ptr<play::Lesson> make_lesson(std::string_view name, const board::LiveRulesMaker& rules) override {
+    return clips_.lessons ? clips_.lessons(name, *this, rules) : nullptr;
+  }
   const config::TuningTable* adv_vars() const override { return table(0); }
   const config::TuningTable* endl_vars() const override { return table(1); }
   const config::TuningTable* vol_vars() const override { return table(2); }

@@ -4,10 +4,16 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
+#include "board/live_rules.h"
 #include "config/tuning_table.h"
 #include "platform/movie/movie.h"
 #include "platform/movie/ui.h"
+
+namespace quelt::play {
+class Lesson;
+}
 
 namespace quelt::shell {
 
@@ -28,6 +34,10 @@ class Shell {
   // Takes effect once the calling clip's frame is over.
   virtual void goto_frame(const std::string& label) = 0;
 
+  // The lesson of this name, its live boards playing under the rules `rules` makes; nullptr for
+  // a name that is no lesson.
+  virtual std::unique_ptr<play::Lesson> make_lesson(std::string_view name, const board::LiveRulesMaker& rules) = 0;
+
   // The parsed tuning tables `adv_vars`, `endl_vars`, `vol_vars`; null until the host's text has
   // arrived, and every reader then uses its default.
   virtual const config::TuningTable* adv_vars() const = 0;
@@ -45,13 +55,17 @@ class Shell {
     rt().fscommand(on ? "doFullScreen" : "undoFullScreen", "");
   }
 
-  // A game's way back to the menu with its result, which the high-score screen then shows and
-  // stores: `type` is "adventure", "endless" or "logic".
-  void return_with_score(const movie::Value& score, const std::string& type) {
+  // A game's result, which the high-score screen shows and stores once the menu is back:
+  // `type` is "adventure", "endless" or "logic". A game whose end shows a panel first leaves it
+  // there and goes to "main" from the panel; return_with_score does both at once.
+  void leave_score(const movie::Value& score, const std::string& type) {
     rt().set("showscore", true);
     rt().set("sv_score", score);
     rt().set("sv_player", rt().get("last_player"));
     rt().set("sv_type", type);
+  }
+  void return_with_score(const movie::Value& score, const std::string& type) {
+    leave_score(score, type);
     goto_frame("main");
   }
 };

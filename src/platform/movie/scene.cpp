@@ -4,4 +4,32 @@ namespace quelt::movie {
 
 void Scene::add(Item item) { items.push_back(std::move(item)); }
 
+const Widget* find_button(const Scene& scene, std::string_view label) {
+  const Widget* found = nullptr;
+  for (const Item& item : scene.items)
+    if (const auto* w = std::get_if<Widget>(&item))
+      if ((w->kind == WidgetKind::button || w->kind == WidgetKind::check_box) && w->enabled && w->label == label)
+        found = w;
+  return found;
+}
+
+Sprite sprite(std::string art, int code, Rect box, int state) {
+  Sprite s;
+  s.art = std::move(art);
+  s.code = code;
+  s.state = state;
+  s.box = box;
+  return s;
+}
+
+Text text(std::string text, Rect box, double size, Align align, bool bold) {
+  Text t;
+  t.text = std::move(text);
+  t.box = box;
+  t.size = size;
+  t.align = align;
+  t.bold = bold;
+  return t;
+}
+
 }  // namespace quelt::movie

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -75,6 +76,10 @@ struct Widget {
 
 using Item = std::variant<Sprite, Text, Shape, Widget>;
 
+// One-line pictures and texts; what they leave out keeps its default.
+Sprite sprite(std::string art, int code, Rect box, int state = 0);
+Text text(std::string text, Rect box, double size, Align align = Align::left, bool bold = false);
+
 struct Scene {
   std::vector<Item> items;  // back to front
 
@@ -84,5 +89,9 @@ struct Scene {
   void clear() { items.clear(); }
   bool operator==(const Scene&) const = default;
 };
+
+// The button a player would press for `label`: the visible, enabled button or check box so
+// labelled, the topmost when there are several; null when there is none.
+const Widget* find_button(const Scene& scene, std::string_view label);
 
 }  // namespace quelt::movie

@@ -7,7 +7,6 @@
 namespace quelt::lesson {
 
 namespace {
-constexpr int kGlideFrames = 5;
 constexpr int kFadeFrames = 12;
 }  // namespace
 
@@ -25,7 +24,9 @@ void BoardMotion::fade(const std::vector<int>& cells) {
 void BoardMotion::step(std::vector<int>& cells) {
   if (glide_.active) {
     ++glide_frames_;
-    glide_.progress = glide_frames_ >= kGlideFrames ? 1 : movie::ease_out_quad(static_cast<double>(glide_frames_) / kGlideFrames);
+    glide_.progress = glide_frames_ >= board::kGlideFrames
+                          ? 1
+                          : movie::ease_out_quad(static_cast<double>(glide_frames_) / board::kGlideFrames);
     glide_.active = glide_.progress < 1;
     return;  // a burst waits for the push to arrive
   }

@@ -27,9 +27,7 @@ void draw_lesson_board(movie::Scene& scene, const board::Placement& at, int n, c
     for (int c = 0; c < n; ++c) {
       const int code = cells[static_cast<size_t>(r * n + c)];
       if (code == 0) continue;
-      board::Point p{cell * c, cell * r};
-      if (glide.moves({c, r}))
-        p = board::place_of(glide.aim, board::glide_place(board::index_of(glide.aim, {c, r}, n), glide.progress), n, cell);
+      const board::Point p = glide.place({c, r}, n, cell);
       movie::Sprite s;
       s.art = "bug";
       s.code = code;
@@ -41,7 +39,7 @@ void draw_lesson_board(movie::Scene& scene, const board::Placement& at, int n, c
       scene.add(s);
     }
   if (glide.active && motion.pushed_off() != 0) {  // the pushed-off bug slides out past the far edge and fades
-    const board::Point p = board::place_of(glide.aim, board::glide_place(n, glide.progress), n, cell);
+    const board::Point p = glide.pushed_off(n, cell);
     movie::Sprite s;
     s.art = "bug";
     s.code = motion.pushed_off();

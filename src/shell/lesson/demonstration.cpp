@@ -11,15 +11,7 @@ namespace {
 constexpr int kDwellFrames = 20;  // the result stays this long before the demonstration loops
 
 // Just outside the step's line, in board units.
-void pointer_target(const LessonStep& s, int n, double& x, double& y) {
-  const double far = kLessonCell * (n - 1), out = kLessonCell * 1.1, at = kLessonCell * s.line;
-  switch (s.side) {
-    case Side::left: x = -out, y = at; break;
-    case Side::right: x = far + out, y = at; break;
-    case Side::top: x = at, y = -out; break;
-    case Side::bottom: x = at, y = far + out; break;
-  }
-}
+board::Point pointer_target(const LessonStep& s, int n) { return board::place_of({s.side, s.line}, -1.1, n, kLessonCell); }
 
 bool has_bomb(const LessonBoard& b, const std::vector<int>& cells) {
   return std::any_of(cells.begin(), cells.end(), [&](int c) {
@@ -62,8 +54,7 @@ bool Demonstration::tick(shell::Shell& shell, bool frozen) {
     if (!clicked_) {
       // From below the board to the line, then a short wait before the click.
       const double mid = kLessonCell * (board_.n() - 1) / 2;
-      double tx = 0, ty = 0;
-      pointer_target(step_, board_.n(), tx, ty);
+      const auto [tx, ty] = pointer_target(step_, board_.n());
       const double e = movie::ease_out_quad(std::min(1.0, t_ / 45.0));
       const double sx = mid + kLessonCell * 0.5, sy = mid + kLessonCell * 3;
       x_ = sx + (tx - sx) * e;

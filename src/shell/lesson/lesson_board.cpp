@@ -1,6 +1,7 @@
 #include "shell/lesson/lesson_board.h"
 
 #include "board/gun_sprite.h"
+#include "board/line_outline.h"
 #include "shell/lesson/board_picture.h"
 
 namespace quelt::lesson {

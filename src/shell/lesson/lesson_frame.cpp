@@ -1,5 +1,7 @@
 #include "shell/lesson/lesson_frame.h"
 
+#include "shell/play/pause_flags.h"
+
 namespace quelt::lesson {
 
 namespace {
@@ -18,24 +20,13 @@ constexpr movie::Color kOnPanel{255, 255, 255, 255};
 
 void add_text(shell::Shell& shell, std::string_view s, Rect box, double size, bool bold = false,
               movie::Color color = kOnLeaf) {
-  movie::Text t;
-  t.text = std::string(s);
-  t.box = box;
-  t.size = size;
-  t.bold = bold;
+  movie::Text t = movie::text(std::string(s), box, size, movie::Align::center, bold);
   t.color = color;
   t.wrap = true;
-  t.align = movie::Align::center;
   shell.rt().scene().add(t);
 }
 
-void add_panel(shell::Shell& shell, int code, Rect box) {
-  movie::Sprite s;
-  s.art = "panel";
-  s.code = code;
-  s.box = box;
-  shell.rt().scene().add(s);
-}
+void add_panel(shell::Shell& shell, int code, Rect box) { shell.rt().scene().add(movie::sprite("panel", code, box)); }
 }  // namespace
 
 LessonFrame::LessonFrame(const LessonDef& def)
@@ -61,21 +52,15 @@ Lesson::Outcome LessonFrame::tick(shell::Shell& shell) {
   auto& ui = shell.ui();
   // The blocker: the game beneath sees none of the pointer while a lesson is up.
   add_panel(shell, 2, {0, 0, 800, 600});
-  movie::Sprite bg;
-  bg.art = "background";
-  bg.code = 13;
-  bg.box = {30, 30, 740, 540};
-  rt.scene().add(bg);
+  rt.scene().add(movie::sprite("background", 13, {30, 30, 740, 540}));
   add_text(shell, def_.instruction, {50, 42, 700, 84}, 17);
   // Low enough that a gun on the boards' bottom side stays clear of them.
   add_text(shell, "пример", {80, 462, 270, 24}, 15);
   add_text(shell, "ваша очередь", {450, 462, 270, 24}, 15);
 
   if (!gamepaused_ && !completed_) {
-    const auto& esc = rt.get("escape_downed");
-    const auto& deact = rt.get("deactivated");
-    if (esc.is_text("true") || deact.is_text("true")) {
-      rt.set(esc.is_text("true") ? "escape_downed" : "deactivated", false);
+    if (play::PauseFlags flags(rt); flags.any()) {
+      flags.reset_cause();
       label_ = "пауза";
       gamepaused_ = true;
       shell.snd("show_menu");
@@ -102,8 +87,7 @@ Lesson::Outcome LessonFrame::tick(shell::Shell& shell) {
     add_panel(shell, 0, {250, 220, 300, 160});
     add_text(shell, label_, {270, 240, 260, 40}, 26, true, kOnPanel);
     if (ui.button("Продолжить", {310, 310, 180, 44})) {
-      rt.set("escape_downed", false);
-      rt.set("deactivated", false);
+      play::PauseFlags(rt).reset_both();
       gamepaused_ = false;
       resumed();
     }

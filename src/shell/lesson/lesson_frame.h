@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "shell/lesson/lesson.h"
+#include "shell/lesson/make_lesson.h"
 #include "shell/lesson/lesson_board.h"
 #include "shell/lesson/lesson_def.h"
 

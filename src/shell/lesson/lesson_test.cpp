@@ -1,17 +1,17 @@
-#include "shell/lesson/lesson.h"
+#include "shell/lesson/make_lesson.h"
 
 #include <algorithm>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "shell/lesson/clip_driver.h"
+#include "shell/testing/clip_driver.h"
 #include "shell/lesson/demonstration.h"
 
 namespace quelt::lesson {
 namespace {
 
-using testing::ClipDriver;
+using shell::testing::ClipDriver;
 
 // A game clip that shows one lesson chain and counts the calls of its tutor_complete.
 class LessonClip final : public shell::GameClip {
@@ -31,7 +31,7 @@ class LessonClip final : public shell::GameClip {
   int& completed_;
   board::LiveRulesMaker rules_;
   bool started_ = false;
-  LessonPlayer player_;
+  play::LessonPlayer player_;
 };
 
 struct LessonTest : ::testing::Test {

@@ -5,8 +5,16 @@
 
 namespace quelt::lesson {
 
+namespace {
+// A game's rules, or the pushing board when it hands in none (or its maker makes none).
+std::unique_ptr<board::LiveRules> rules_of(const board::LiveRulesMaker& maker) {
+  std::unique_ptr<board::LiveRules> rules = maker ? maker() : nullptr;
+  return rules ? std::move(rules) : make_push_only_rules();
+}
+}  // namespace
+
 LiveLesson::LiveLesson(const LessonDef& def, shell::Shell& shell, const board::LiveRulesMaker& rules)
-    : LessonFrame(def), rules_(rules ? rules() : make_push_only_rules()) {
+    : LessonFrame(def), rules_(rules_of(rules)) {
   bug_ = draw_bug(shell);
   rules_->start(def.initial, def.n);
   demonstration_.show(def.initial, {Side::left, 1, bug_, {}, {}});

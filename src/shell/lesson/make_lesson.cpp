@@ -1,4 +1,4 @@
-#include "shell/lesson/lesson.h"
+#include "shell/lesson/make_lesson.h"
 #include "shell/lesson/lesson_def.h"
 #include "shell/lesson/live_lesson.h"
 #include "shell/lesson/scripted_lesson.h"

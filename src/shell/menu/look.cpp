@@ -1,0 +1,88 @@
+#include "shell/menu/look.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace quelt::shell::look {
+
+namespace {
+struct Resting {
+  int code;
+  double x, y, size, rotation;
+};
+// Bugs resting along the edges of the menu background: plain colours and a few of the special
+// kinds the games bring in later.
+constexpr Resting kResting[] = {
+    {1, 28, 470, 70, -25},  {5, 96, 520, 56, 15},   {10, 30, 380, 52, 40},  {3, 690, 480, 76, 30},
+    {7, 620, 530, 54, -10}, {21, 712, 396, 50, -35}, {9, 44, 40, 48, 20},   {14, 716, 36, 52, -20},
+};
+}  // namespace
+
+void bug(movie::Scene& scene, int code, const movie::Rect& box, double rotation) {
+  movie::Sprite s;
+  s.art = "bug";
+  s.code = code;
+  s.box = box;
+  s.rotation = rotation;
+  scene.add(s);
+}
+
+void backdrop(movie::Scene& scene, long frame) {
+  scene.add(movie::sprite("background", 0, {0, 0, 800, 600}));
+  // Now and then one bug fidgets for a moment while the others sit still. A frame that looks
+  // like the last one is not drawn again, so a menu the player is reading costs next to nothing.
+  constexpr long kFidgetEvery = 375;  // frames from one fidget to the next
+  constexpr long kFidgetFrames = 6;
+  const long phase = frame % kFidgetEvery;
+  const size_t fidgeting = static_cast<size_t>((frame / kFidgetEvery) * 5) % std::size(kResting);
+  for (size_t i = 0; i < std::size(kResting); ++i) {
+    const Resting& r = kResting[i];
+    const bool moving = i == fidgeting && phase < kFidgetFrames;
+    const double stir = moving ? 8 * std::sin(static_cast<double>(phase) * std::numbers::pi / 3) : 0;
+    bug(scene, r.code, {r.x, r.y, r.size, r.size}, r.rotation + stir);
+  }
+}
+
+void caption(movie::Scene& scene, const std::string& text, const movie::Rect& box, double size,
+             movie::Align align, movie::Color color) {
+  movie::Text t = movie::text(text, box, size, align);
+  t.color = color;
+  scene.add(t);
+}
+
+void panel(movie::Scene& scene, const movie::Rect& box, const std::string& title) {
+  movie::Sprite p;
+  p.art = "panel";
+  p.code = 0;
+  p.box = box;
+  scene.add(p);
+  movie::Text shadow;
+  shadow.text = title;
+  shadow.box = {box.x + 2, box.y + 16, box.w, 36};
+  shadow.size = 28;
+  shadow.bold = true;
+  shadow.align = movie::Align::center;
+  shadow.color = kShadow;
+  scene.add(shadow);
+  movie::Text t = shadow;
+  t.box.x -= 2;
+  t.box.y -= 2;
+  t.color = kTitle;
+  scene.add(t);
+}
+
+void game_title(movie::Scene& scene, const movie::Rect& box) {
+  movie::Text t;
+  t.text = "QUELT";
+  t.box = {box.x + 3, box.y + 4, box.w, box.h};
+  t.size = 68;
+  t.bold = true;
+  t.align = movie::Align::center;
+  t.color = {24, 56, 14, 230};
+  scene.add(t);
+  t.box = box;
+  t.color = {104, 178, 52, 255};
+  scene.add(t);
+}
+
+}  // namespace quelt::shell::look

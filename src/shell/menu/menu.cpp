@@ -1,0 +1,59 @@
+#include "shell/menu/menu.h"
+
+#include "shell/play/pause_flags.h"
+#include "shell/play/redraw_frame.h"
+#include "shell/menu/screens.h"
+
+namespace quelt::shell {
+
+std::unique_ptr<Screen> make_screen(ScreenId id) {
+  switch (id) {
+    case ScreenId::main_menu: return make_main_menu();
+    case ScreenId::game_type: return make_game_type_screen();
+    case ScreenId::player_list: return make_player_list_screen();
+    case ScreenId::new_player: return make_new_player_screen();
+    case ScreenId::new_or_continue: return make_new_or_continue_screen();
+    case ScreenId::options: return make_options_screen();
+    case ScreenId::high_score: return make_high_score_screen();
+  }
+  return make_main_menu();
+}
+
+bool Menu::escape() {
+  play::PauseFlags flags(rt());  // the menus take no notice of focus loss
+  if (!flags.escape()) return false;
+  flags.reset_escape();
+  return true;
+}
+
+void Menu::tick() {
+  if (!screen_) {
+    next_ = ScreenId::main_menu;
+  } else {
+    screen_->poll(*this);
+    if (!next_) show();
+  }
+  // A screen may lead straight on to another (the main menu to the high scores after a game);
+  // each switch is bounded so a wrong turn can never lock the frame.
+  for (int hops = 0; next_ && hops < 4; ++hops) {
+    const ScreenId id = *next_;
+    next_.reset();
+    rt().scene().clear();
+    screen_ = make_screen(id);
+    screen_->enter(*this);
+    if (!next_) show();
+  }
+  next_.reset();
+}
+
+void Menu::show() {
+  play::act_then_redraw(
+      ui(), rt().scene(),
+      [this] {
+        screen_->show(*this);
+        return !next_;  // a screen that is leaving is not drawn again
+      },
+      [this] { screen_->show(*this); });
+}
+
+}  // namespace quelt::shell

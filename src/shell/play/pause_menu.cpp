@@ -1,0 +1,77 @@
+#include "shell/play/pause_menu.h"
+
+namespace quelt::play {
+
+using Choice = PauseMenu::Choice;
+
+void PauseMenu::open(shell::Shell& shell) {
+  page_ = Page::main;
+  help_page_ = 0;
+  settings_.open(shell.rt());
+}
+
+Choice PauseMenu::escape() {
+  if (page_ == Page::main) return Choice::resume();
+  page_ = Page::main;
+  return {};
+}
+
+Choice PauseMenu::tick(shell::Shell& shell) {
+  auto& scene = shell.rt().scene();
+  scene.add(movie::sprite("panel", 2, {0, 0, 800, 600}));
+  scene.add(movie::sprite("panel", 0, def_.box));
+  switch (page_) {
+    case Page::settings:
+      title(shell, "НАСТРОЙКИ");
+      if (settings_.tick(shell)) page_ = Page::main;
+      return {};
+    case Page::help: return help_page(shell);
+    case Page::main: break;
+  }
+  return main_page(shell);
+}
+
+void PauseMenu::title(shell::Shell& shell, const char* text) const {
+  shell.rt().scene().add(movie::text(text, at({0, 24, def_.box.w, 36}), 26, movie::Align::center, true));
+}
+
+Choice PauseMenu::main_page(shell::Shell& shell) {
+  title(shell, "ПАУЗА");
+  Choice choice;
+  double y = 90;
+  for (const PauseMenuDef::MainButton& b : def_.main) {
+    const bool pressed = shell.ui().button(b.label, at({85, y, 250, 44}));
+    y += 60;
+    if (!pressed) continue;
+    switch (b.opens) {
+      case PauseMenuDef::Opens::resume: choice = Choice::resume(); break;
+      case PauseMenuDef::Opens::settings: page_ = Page::settings; break;
+      case PauseMenuDef::Opens::help: page_ = Page::help; break;
+      case PauseMenuDef::Opens::game: choice = Choice::game(b.action); break;
+    }
+    // What a button does takes effect at once: the buttons below it are not drawn this frame.
+    if (choice.kind != Choice::Kind::none) return choice;
+  }
+  return choice;
+}
+
+Choice PauseMenu::help_page(shell::Shell& shell) {
+  title(shell, "ПОМОЩЬ");
+  if (def_.help.empty()) {
+    if (shell.ui().button(def_.back.label, at(def_.back.box))) page_ = Page::main;
+    return {};
+  }
+  const HelpPage& page = def_.help[help_page_];
+  movie::Text t = movie::text(page.text, at({40, 90, def_.box.w - 80, 150}), 20, movie::Align::center);
+  t.wrap = true;
+  shell.rt().scene().add(t);
+  auto& ui = shell.ui();
+  for (const HelpPage::Replay& r : page.replays)
+    if (ui.button(r.label, at(r.box))) return Choice::replay(r.lesson);
+  if (help_page_ > 0 && ui.button(def_.previous.label, at(def_.previous.box))) --help_page_;
+  if (help_page_ + 1 < def_.help.size() && ui.button(def_.next.label, at(def_.next.box))) ++help_page_;
+  if (ui.button(def_.back.label, at(def_.back.box))) page_ = Page::main;
+  return {};
+}
+
+}  // namespace quelt::play

@@ -1,0 +1,100 @@
+#pragma once
+// A game's pause menu: a main page of buttons, a settings page and help pages, over a panel that
+// blocks the game beneath. The game says what the menu holds (PauseMenuDef) and acts on what the
+// player chooses (Choice); the menu itself only turns its pages.
+//
+// A game opens it with `open` when the player asks to pause, then calls `tick` every frame it
+// shows (its widgets act there; run again as the redraw of act_then_redraw, it only draws), and
+// `escape` on a frame on which Escape was pressed (PauseFlags). The menu never closes itself: on
+// Choice::resume the game hides it and goes on.
+//
+//   play::PauseMenuDef def;
+//   def.main = {{"Продолжить", Opens::resume, 0}, {"Настройки", Opens::settings, 0},
+//               {"Помощь", Opens::help, 0}, {"Сохранить", Opens::game, kSave}};
+//   def.help = {{"Как играть ...", {}}, {"Уроки", {{"Основы", "tutor1", {85, 90, 250, 44}}}}};
+//   def.previous = {"<", {...}};  def.next = {">", {...}};  // the game's own labels and places
+//   def.settings = ...;  // where the settings page puts its rows, in stage units
+
+#include <string>
+#include <vector>
+
+#include "platform/movie/scene.h"
+#include "shell/play/settings_page.h"
+#include "shell/shell.h"
+
+namespace quelt::play {
+
+// A button of a page, its box in the menu's own coordinates (from the panel's top left).
+struct MenuButton {
+  std::string label;
+  movie::Rect box;
+};
+
+struct HelpPage {
+  std::string text;  // wrapped and centred under the title
+  // Buttons that replay a lesson: the menu hands the game the lesson's name.
+  struct Replay {
+    std::string label;
+    std::string lesson;
+    movie::Rect box;
+  };
+  std::vector<Replay> replays;
+};
+
+struct PauseMenuDef {
+  movie::Rect box{190, 90, 420, 420};  // the panel on the stage
+
+  // The main page's buttons under its title, top down, 60 units apart.
+  enum class Opens { resume, settings, help, game };
+  struct MainButton {
+    std::string label;
+    Opens opens = Opens::game;
+    int action = 0;  // with Opens::game: the game's own number for what the button does
+  };
+  std::vector<MainButton> main;
+
+  // The help pages, the first shown first. `back` returns to the main page; `previous` and `next`
+  // turn the pages and show only where there is a page to turn to.
+  std::vector<HelpPage> help;
+  MenuButton back{"Назад", {135, 340, 150, 44}};
+  MenuButton previous, next;
+
+  SettingsLayout settings;
+};
+
+class PauseMenu {
+ public:
+  struct Choice {
+    enum class Kind { none, resume, action, lesson };
+    Kind kind = Kind::none;
+    int action = 0;      // Kind::action: the main button's number
+    std::string lesson;  // Kind::lesson: the lesson to replay
+
+    static Choice resume() { return {Kind::resume, 0, {}}; }
+    static Choice game(int action) { return {Kind::action, action, {}}; }
+    static Choice replay(std::string lesson) { return {Kind::lesson, 0, std::move(lesson)}; }
+  };
+
+  explicit PauseMenu(PauseMenuDef def) : def_(std::move(def)), settings_(def_.settings) {}
+
+  // Opens on the main page, the sliders at the current volumes.
+  void open(shell::Shell& shell);
+  // Escape: resumes from the main page, goes back to it from the others.
+  Choice escape();
+  // Draws the page and handles its widgets.
+  Choice tick(shell::Shell& shell);
+
+ private:
+  enum class Page { main, settings, help };
+  Choice main_page(shell::Shell& shell);
+  Choice help_page(shell::Shell& shell);
+  movie::Rect at(const movie::Rect& r) const { return {def_.box.x + r.x, def_.box.y + r.y, r.w, r.h}; }
+  void title(shell::Shell& shell, const char* text) const;
+
+  PauseMenuDef def_;
+  SettingsPage settings_;
+  Page page_ = Page::main;
+  size_t help_page_ = 0;
+};
+
+}  // namespace quelt::play
