@@ -46,7 +46,6 @@ class ClearingStep {
   // One frame of the animations and blasts; true when all of them are over.
   bool frame(Board& board, bool& bombexplode, PlayContext& ctx);
 
-  int sc() const { return sc_; }
   int inaction() const { return static_cast<int>(blasts_.size()); }
   int fade(int i, int j) const { return fade_[i][j]; }  // 1 to 15 while the bug is cleared
   const std::vector<Ghost>& ghosts() const { return ghosts_; }

@@ -22,7 +22,7 @@ void GroupSearch::visit(const Board& board, int i, int j, int c) {
   }
   if (own == code::universal && !(universal_[i][j] & (1u << c))) {
     group_[size_++] = {i, j};
-    universal_[i][j] |= static_cast<uint8_t>(1u << c);
+    universal_[i][j] |= static_cast<uint16_t>(1u << c);
     neighbours();
   }
 }

@@ -25,8 +25,8 @@ class GroupSearch {
   void visit(const Board& board, int i, int j, int c);
 
   using Grid8 = std::array<std::array<uint8_t, Board::kMax>, Board::kMax>;
-  Grid8 visited_;    // the bug's own colour taken by a group
-  Grid8 universal_;  // a universal bug's colours taken, bit c
+  Grid8 visited_;  // the bug's own colour taken by a group
+  std::array<std::array<uint16_t, Board::kMax>, Board::kMax> universal_;  // colours taken, bit c
   Grid8 r_, morph_;
   std::array<std::array<bool, Board::kMax>, Board::kMax> seed_;
   std::array<Cell, 4 * Board::kMax * Board::kMax> group_;

@@ -24,7 +24,6 @@ class GunTrack {
   int pos() const { return pos_; }
   Aim target() const { return target_; }
   bool ready_to_shoot() const { return ready_; }
-  int size() const { return ring_.size(); }
 
  private:
   board::GunRing ring_;

@@ -72,6 +72,7 @@ struct LevelPlay::State {
   PumpGauge pump;
   std::optional<Hint> arrow;
   bool needhint = false;
+  bool clear_first = false;  // a board set by hand starts its clearing step with the next tick
   int bombs_left = 0;
   std::array<std::array<int, Board::kMax>, Board::kMax> fly_speed{};
 
@@ -92,6 +93,7 @@ struct LevelPlay::State {
   void show_hint();
   void swap();
   void hint_button();
+  void step(const PlayInput& in);
   double shot_along() const;
 };
 
@@ -315,10 +317,50 @@ void LevelPlay::set_layout(const Layout& layout) {
   s.arrow.reset();
   s.pump = {};
   s.mouse_downed = false;
-  if (layout.clearing_first)
-    s.begin_cascade();
-  else
+  s.clear_first = layout.clearing_first;
+  if (s.clear_first) {
+    s.phase = Phase::clearing;
+    s.phase_frame = 0;
+  } else {
     s.enter_gun();
+  }
+}
+
+// One frame of the phase the level is in.
+void LevelPlay::State::step(const PlayInput& in) {
+  switch (phase) {
+    case Phase::drop_in:
+      if (++phase_frame >= kDropFrames && !in.paused) begin_cascade();
+      break;
+    case Phase::clearing:
+    case Phase::gravity:
+    case Phase::refill:
+    case Phase::push:
+    case Phase::rainbow:
+      if (turn.frame(board, search, ctx)) {
+        gun_start();
+      } else {
+        phase = phase_of(turn.stage());
+        phase_frame = turn.frame_in_stage();
+      }
+      break;
+    case Phase::gun:
+      ++phase_frame;
+      if (!in.paused) gun_frame(in);
+      break;
+    case Phase::fly_off:
+      if (++phase_frame >= kFlyOffFrames) {
+        board.clear();
+        next_shows = false;
+        phase = Phase::won;
+        phase_frame = 0;
+        if (!endless()) events.snd("level_up");
+      }
+      break;
+    case Phase::idle:
+    case Phase::won:
+    case Phase::lost: break;
+  }
 }
 
 void LevelPlay::tick(const PlayInput& raw) {
@@ -335,37 +377,11 @@ void LevelPlay::tick(const PlayInput& raw) {
   }
   if (!in.paused && s.phase != Phase::lost && s.gun.frame(in.u, in.v, in.held)) s.events.look_up = true;
 
-  switch (s.phase) {
-    case Phase::drop_in:
-      if (++s.phase_frame >= kDropFrames && !in.paused) s.begin_cascade();
-      break;
-    case Phase::clearing:
-    case Phase::gravity:
-    case Phase::refill:
-    case Phase::push:
-    case Phase::rainbow:
-      if (s.turn.frame(s.board, s.search, s.ctx)) {
-        s.gun_start();
-      } else {
-        s.phase = phase_of(s.turn.stage());
-        s.phase_frame = s.turn.frame_in_stage();
-      }
-      break;
-    case Phase::gun:
-      ++s.phase_frame;
-      if (!in.paused) s.gun_frame(in);
-      break;
-    case Phase::fly_off:
-      if (++s.phase_frame >= kFlyOffFrames) {
-        s.board.clear();
-        s.phase = Phase::won;
-        s.phase_frame = 0;
-        if (!s.endless()) s.events.snd("level_up");
-      }
-      break;
-    case Phase::idle:
-    case Phase::won:
-    case Phase::lost: break;
+  if (s.clear_first) {
+    s.clear_first = false;
+    s.begin_cascade();
+  } else {
+    s.step(in);
   }
   if (s.phase == Phase::clearing || s.phase == Phase::gravity) {
     s.arrow.reset();

@@ -25,7 +25,7 @@ namespace quelt::game {
 // clearing step finds nothing; the next bug is then drawn in the same frame and the Gun phase
 // begins. A shot leads to push (5 frames) or rainbow (12 frames).
 enum class Phase {
-  idle,      // no level started yet, or a won level's board has flown off (`won`)
+  idle,      // no level started yet
   drop_in,   // the new board slides in from above: 10 frames, then waits while paused
   clearing,  // a clearing step's animations and bomb blasts (15 frames a wave)
   gravity,   // 5 frames
@@ -34,7 +34,8 @@ enum class Phase {
   push,      // a normal, strong or destroying shot slides in: 5 frames
   rainbow,   // the rainbow bug crosses its line: 12 frames
   fly_off,   // a won level's bugs fly off: 40 frames, then `won`
-  won,       // the level is over and its board empty; the game goes on to its next level
+  won,       // the level is over, its board empty and the slot hidden; the game goes on to its
+             // next level. After the adventure's level 64 it comes at once, without a fly-off.
   lost,      // the bar ran out (adventure only); nothing moves any more
 };
 
@@ -95,7 +96,7 @@ struct Layout {
   std::vector<Cell> webs;         // bugs with a full web
   int current = 0;                // the gun bug; 0 keeps the one there is
   std::optional<int> next;        // the next bug, shown in the slot; none: the slot is empty
-  bool clearing_first = false;    // start with a clearing step instead of the Gun phase
+  bool clearing_first = false;    // a clearing step on the next tick instead of the Gun phase
 };
 
 class LevelPlay {

@@ -212,7 +212,9 @@ TEST_F(PlayFixture, ACascadeOfTwoStepsShowsTheComboBanner) {
   random.then({0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0});  // step 2 likewise
   play.set_layout({cells, {}, 4, 3, true});
   EXPECT_EQ(play.phase(), Phase::clearing);
+  tick();
   EXPECT_EQ(play.events().cleared, 3);
+  EXPECT_EQ(count("pop"), 3);
   std::vector<Banner> banners;
   for (int f = 0; f < 100 && play.phase() != Phase::gun; ++f) {
     tick();
@@ -233,6 +235,7 @@ TEST_F(PlayFixture, FullBarMidCascadeEndsTheLevelOnlyAtTheGunPhase) {
   for (int j : {3, 4, 5}) put(cells, 0, j, 6);
   random.then({0, 0, 0, 0, 6, 0, 5, 0, 3, 0, 0});  // the step's cues, the fall, a quiet refill
   play.set_layout({cells, {}, 4, 3, true});
+  tick();
   EXPECT_TRUE(play.level_complete());
   EXPECT_EQ(play.phase(), Phase::clearing);
   for (int f = 0; f < 200 && play.phase() != Phase::fly_off; ++f) {
@@ -277,21 +280,36 @@ TEST_F(PlayFixture, HintBelowThirtyLosesTheAdventureButNotTheEndlessGame) {
   }
 }
 
-TEST_F(PlayFixture, HintAskedDuringTheCascadeShowsWithTheNextScan) {
-  ready({Side::top, 0}, 3);
-  in.hint = true;
-  play.set_layout({pattern_layout(), {}, 3, 3, true});  // a clearing step that finds nothing
-  ASSERT_EQ(play.phase(), Phase::gun);
-  // A hint press during the drop-in of a new level waits for the scan.
-  LevelParams p;
-  play.start_level(p);
+TEST_F(PlayFixture, TheHintGoesWithTheShotsFall) {
+  ready({Side::left, 2}, 3);
   in.hint = true;
   tick();
-  EXPECT_TRUE(play.needhint());
-  for (int f = 0; f < 40 && !play.hint(); ++f) tick();
-  EXPECT_TRUE(play.hint());
-  EXPECT_FALSE(play.needhint());
-  EXPECT_LT(play.time(), 96 - 29);
+  ASSERT_TRUE(play.hint());
+  EXPECT_NEAR(play.time(), 96 - 30 - 10 * 0.033, 1e-9);
+  press();
+  release();
+  ASSERT_EQ(play.phase(), Phase::push);
+  EXPECT_TRUE(play.hint()) << "it stays while the bug slides in";
+  frames(5);
+  ASSERT_EQ(play.phase(), Phase::gravity);
+  EXPECT_FALSE(play.hint());
+}
+
+TEST_F(PlayFixture, HintAskedBeforeTheGunPhaseShowsWithTheNextScan) {
+  movie::SeededRandom seeded(2);
+  LevelPlay lp(seeded);
+  lp.start_game();
+  lp.start_level(LevelParams{});
+  in.hint = true;  // during the drop-in
+  lp.tick(in);
+  in.hint = false;
+  EXPECT_TRUE(lp.needhint());
+  EXPECT_FALSE(lp.hint());
+  for (int f = 0; f < 40 && !lp.hint(); ++f) lp.tick(in);
+  ASSERT_TRUE(lp.hint());
+  EXPECT_EQ(lp.phase(), Phase::gun);
+  EXPECT_FALSE(lp.needhint());
+  EXPECT_LT(lp.time(), 96 - 29) << "shown with its cost";
 }
 
 TEST_F(PlayFixture, LevelStartDropsTheBoardInThenClears) {
@@ -319,6 +337,90 @@ TEST_F(PlayFixture, LevelStartDropsTheBoardInThenClears) {
   lp.tick(idle);
   EXPECT_EQ(lp.phase(), Phase::gun) << "a fresh board has no group";
   EXPECT_TRUE(lp.next_shows());
+}
+
+TEST_F(PlayFixture, TheBottomStripNeverShoots) {
+  ready({Side::left, 2}, 3);
+  in.bottom_strip = true;
+  press();
+  EXPECT_TRUE(play.mouseDowned()) << "a press there only marks the button";
+  release();
+  EXPECT_FALSE(play.mouseDowned());
+  EXPECT_EQ(play.phase(), Phase::gun);
+  EXPECT_FALSE(play.events().refused);
+  in.bottom_strip = false;
+  press();
+  release();
+  EXPECT_EQ(play.phase(), Phase::push) << "the same shot above the strip goes";
+}
+
+TEST_F(PlayFixture, PauseHoldsTheGunPhaseButNotTheCascade) {
+  ready({Side::top, 0}, 11);
+  press();
+  frames(5);
+  in.paused = true;
+  const double time = play.time();
+  const int pos = play.gun_pos();
+  aim({Side::bottom, 5});
+  frames(50);
+  EXPECT_EQ(play.phase(), Phase::gun);
+  EXPECT_EQ(play.pump().frames, 5) << "the pump waits";
+  EXPECT_EQ(play.time(), time) << "no drain while paused";
+  EXPECT_EQ(play.gun_pos(), pos) << "nor does the gun move";
+  in.paused = false;
+  aim({Side::top, 0});
+  random.then({0, 0, 5, 0, 6, 0, 0});  // the shot's cue, its rotation, a quiet refill of two
+  frames(16);
+  EXPECT_EQ(play.phase(), Phase::push) << "the pump goes on and fires by itself";
+  in.paused = true;
+  frames(16);
+  EXPECT_EQ(play.phase(), Phase::gun) << "the shot's cascade ran to its end while paused";
+}
+
+TEST_F(PlayFixture, TheGunLooksUpOnItsFirstReadyFrame) {
+  play.set_layout({pattern_layout(), {}, 3, 3});
+  aim({Side::top, 0});
+  play.place_gun(in.u, in.v);
+  aim({Side::bottom, 5});  // half the track away
+  int moving = 0;
+  for (tick(); !play.ready_to_shoot(); tick()) {
+    EXPECT_FALSE(play.events().look_up);
+    ++moving;
+  }
+  EXPECT_TRUE(play.events().look_up);
+  EXPECT_LE(moving, 8);
+  tick();
+  EXPECT_FALSE(play.events().look_up);
+}
+
+TEST_F(PlayFixture, SpritesFollowThePushAndTheFall) {
+  ready({Side::top, 0}, 11);
+  random.then({0, 0, 5, 0, 0});
+  press();
+  release();
+  const auto shot = play.shot();
+  ASSERT_TRUE(shot);
+  EXPECT_DOUBLE_EQ(shot->y, -90) << "1.5 cells outside the entry";
+  EXPECT_EQ(shot->x, 0);
+  frames(4);
+  ASSERT_EQ(play.phase(), Phase::push);
+  EXPECT_GT(play.shot()->y, 40);
+  int column0 = 0;
+  for (const BugSprite& b : play.sprites()) {
+    if (b.cell.col != 0) continue;
+    ++column0;
+    EXPECT_GT(b.y, 60.0 * b.cell.row) << "the line is drawn pushed ahead";
+  }
+  EXPECT_EQ(column0, 6);
+  tick();
+  EXPECT_FALSE(play.shot()) << "landed";
+  frames(5);
+  ASSERT_EQ(play.phase(), Phase::refill);
+  for (const BugSprite& b : play.sprites()) {
+    if (b.cell.col == 0 && b.cell.row == 0) {
+      EXPECT_DOUBLE_EQ(b.y, -480) << "the new bug starts 480 above its cell";
+    }
+  }
 }
 
 // Whatever the hands do, every frame, the turn never sticks and nothing breaks.

@@ -28,7 +28,6 @@ class ScoreBar {
   int score() const { return score_; }
   bool level_complete() const { return level_complete_; }
   void clear_level_complete() { level_complete_ = false; }
-  double hb() const { return hb_; }
 
  private:
   double time_ = 96, next_lev_ = 300, tick_ = 0.033, hb_ = 0;

@@ -19,7 +19,6 @@ class ScriptedRandom final : public movie::RandomSource {
     values_.pop_front();
     return v < n ? v : n - 1;
   }
-  size_t left() const { return values_.size(); }
 
  private:
   std::deque<int> values_;

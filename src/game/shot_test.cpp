@@ -58,6 +58,16 @@ TEST(Shot, StrongPowerThreeFromTheBottomIntoColumnFour) {
   EXPECT_EQ(b.at(4, 2).rotation, 43);
 }
 
+TEST(Shot, WebsTravelWithTheirBugs) {
+  Board b = numbered();
+  b.at(1, 4).web = Web::full;
+  ScriptedRandom r;
+  commit_push(b, Shot{{Side::left, 4}, 13, 2, 3, 0}, r);
+  EXPECT_FALSE(b.at(1, 4).webbed());
+  EXPECT_TRUE(b.at(3, 4).webbed());
+  EXPECT_EQ(b.at(3, 4).rotation, 14);
+}
+
 TEST(Shot, TrialPushLeavesTheBoardAsItWas) {
   Board b = numbered();
   const Board before = b;

@@ -19,7 +19,6 @@ class Turn {
 
   // `instant_seed_bomb`: the endless game's seeds become bombs at once.
   explicit Turn(bool instant_seed_bomb = false) : instant_seed_bomb_(instant_seed_bomb) {}
-  void set_instant_seed_bomb(bool on) { instant_seed_bomb_ = on; }
 
   // Entering the Gun phase: `combos` 0 and the score the turn's points are counted from.
   void start_turn(int score);
@@ -35,8 +34,6 @@ class Turn {
   const std::optional<Shot>& shot() const { return shot_; }
   const Motion& motion() const { return motion_; }
   const ClearingStep& step() const { return step_; }
-  int combos() const { return combos_; }
-  bool bombexplode() const { return bombexplode_; }
 
  private:
   void clearing(Board& board, GroupSearch& search, int destroy_color, PlayContext& ctx);

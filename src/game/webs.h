@@ -21,7 +21,6 @@ class Webs {
 
   int cages() const { return cages_; }
   int timer() const { return timer_; }    // the planned countdown, -1 when off
-  int timer2() const { return timer2_; }  // the unplanned countdown
 
  private:
   void arm(int level);
