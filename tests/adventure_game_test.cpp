@@ -134,6 +134,18 @@ TEST(Adventure, ContinuingAtAStagesFirstLevelSavesItsCheckpointAgain) {
   EXPECT_THAT(from(commands(r), "setLevel 5", 3), ElementsAre("setLevel 5", "setTime 96", "setGameScore 0"));
 }
 
+TEST(Adventure, ADamagedSavedLevelOpensAtTheNearestLevelThereIs) {
+  const std::pair<const char*, const char*> cases[] = {{"abc", "Уровень 1-1"}, {"99", "Уровень 10-7"}, {"-3", "Уровень 1-1"}};
+  for (const auto& [saved, shown] : cases) {
+    const auto r = run(to_menu(std::string("send setGameType \"0\"\nsend setLevel \"") + saved +
+                               "\"\nsend setGameScore \"900\"\nsend setTime \"NaN\"\n") +
+                       kAdventureChoice + "press \"ПРОДОЛЖИТЬ\"\nframes 3\ndump\n");
+    ASSERT_EQ(r.status, 0) << saved << ": " << r.errors;
+    EXPECT_TRUE(shows_text(dumps(r).at(0), shown)) << saved;
+    EXPECT_TRUE(shows_text(dumps(r).at(0), "Очки: 900")) << saved << ": the saved score stands";
+  }
+}
+
 TEST(Adventure, LosingLeavesTheSavedProgressAndShowsTheScore) {
   const auto r = run(to_menu("send setGameType \"0\"\nsend setLevel \"12\"\nsend setGameScore \"500\"\n"
                              "send setTime \"80\"\n") +

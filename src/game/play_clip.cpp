@@ -157,10 +157,11 @@ void PlayClip::controls(shell::Shell& shell) {
 void PlayClip::start_panel(shell::Shell& shell) {
   auto& scene = shell.rt().scene();
   shell::look::panel(scene, {220, 190, 360, 220}, "Совет");
-  shell::look::caption(scene, "Правая кнопка мыши меняет местами жука в пушке и следующего жука.",
-                       {240, 248, 320, 60}, 18);
-  movie::Text& t = std::get<movie::Text>(scene.items.back());
+  movie::Text t = movie::text("Правая кнопка мыши меняет местами жука в пушке и следующего жука.", {240, 248, 320, 60},
+                               18, movie::Align::center);
   t.wrap = true;
+  t.color = shell::look::kText;
+  scene.add(t);
   if (shell.ui().button("OK", {330, 336, 140, 44}, !menu_shown_)) start_panel_ = StartPanel::none;
 }
 
