@@ -23,13 +23,16 @@ int web_state(const Bug& b) {
   return 0;
 }
 
-void bugs(movie::Scene& scene, const LevelPlay& play) {
+void bugs(movie::Scene& scene, const LevelPlay& play, int look_up) {
   const double oy = play.drop_y();
+  const Cell entry = board::cell_of(play.target(), 0, L::kSize);
   for (const BugSprite& s : play.sprites()) {
-    const double grow = 1 + 0.025 * s.fade;
+    // The entry bug of the line the gun has reached lifts its head, lit, for a few frames.
+    const bool looks = look_up > 0 && s.fade == 0 && s.cell == entry;
+    const double grow = 1 + 0.025 * s.fade + (looks ? 0.03 * look_up : 0);
     const double alpha = s.fade > 0 ? std::max(0.0, 1.0 - static_cast<double>(s.fade) / kFadeFrames) : 1;
     const Rect box = L::bug_box(s.x, s.y, oy, 0.92 * grow);
-    add_sprite(scene, "bug", s.bug.code, 0, box, s.bug.rotation, alpha);
+    add_sprite(scene, "bug", s.bug.code, looks ? 1 : 0, box, s.bug.rotation, alpha);
     if (s.bug.webbed()) add_sprite(scene, "web", 0, web_state(s.bug), L::bug_box(s.x, s.y, oy, 1.04), 0, alpha);
   }
   for (const BlastSprite& b : play.blasts())
@@ -96,7 +99,7 @@ movie::Color signal_colour(int code) {
 void draw_level(movie::Scene& scene, const LevelPlay& play, const BoardLook& look) {
   add_sprite(scene, "background", look.picture, 0, {0, 0, 800, 600});
   add_sprite(scene, "track", 0, 0, {0, 0, 800, 600});
-  bugs(scene, play);
+  bugs(scene, play, look.look_up);
   const Phase ph = play.phase();
   const bool board_up = ph != Phase::idle && ph != Phase::won && ph != Phase::fly_off && ph != Phase::drop_in;
   if (look.outline && board_up) outline(scene, play.target(), play.current());

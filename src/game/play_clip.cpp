@@ -18,6 +18,7 @@ namespace L = layout;
 
 constexpr int kBlinkFrames = 6;
 constexpr int kRefusalFrames = 12;
+constexpr int kLookUpFrames = 6;
 constexpr int kDropFrames = 10;
 
 // The N of a combo banner, "N X КОМБО".
@@ -41,6 +42,7 @@ void PlayClip::tick(shell::Shell& shell) {
   banners_.step();
   blink_ = std::max(0, blink_ - 1);
   refusal_ = std::max(0, refusal_ - 1);
+  look_up_ = std::max(0, look_up_ - 1);
   ++arrival_;
   fixtures(shell);
   const bool lesson = lessons_.active();
@@ -214,6 +216,7 @@ void PlayClip::events(shell::Shell& shell) {
   }
   if (e.refused) refusal_ = kRefusalFrames;
   if (e.arrival) arrival_ = 0;
+  if (e.look_up) look_up_ = kLookUpFrames;
   if (e.bar_blink) blink_ = kBlinkFrames;
   report_.points = play_.score() - score_at_start_;
   if (e.level_complete) level_complete(shell);
@@ -240,6 +243,7 @@ void PlayClip::draw(shell::Shell& shell) {
   look.outline = !menu_shown_ && start_panel_ != StartPanel::shown && !lessons_.active();
   look.refusal = refusal_;
   look.arrival = arrival_;
+  look.look_up = look_up_;
   look.frame = shell.rt().frame();
   draw_level(scene, play_, look);
 }
