@@ -19,6 +19,7 @@ namespace L = layout;
 constexpr int kBlinkFrames = 6;
 constexpr int kRefusalFrames = 12;
 constexpr int kLookUpFrames = 6;
+constexpr double kAlertLevel = 19;
 constexpr int kDropFrames = 10;
 
 // The N of a combo banner, "N X КОМБО".
@@ -140,7 +141,9 @@ void PlayClip::controls(shell::Shell& shell) {
     v.score = play_.score();
     v.time = play_.time();
     v.bar_colour = bar_colour();
-    v.blink = blink_ > 0;
+    // Below the alert's level the adventure's bar flashes with the alert.
+    const bool alert = mode_ == Mode::adventure && play_.time() <= kAlertLevel && shell.rt().frame() / 5 % 2 == 0;
+    v.blink = blink_ > 0 || alert;
     v.next = play_.next_ball();
     v.next_shows = play_.next_shows();
     v.next_fly_frame = play_.next_fly_frame();
