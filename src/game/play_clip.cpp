@@ -44,7 +44,7 @@ void PlayClip::tick(shell::Shell& shell) {
   blink_ = std::max(0, blink_ - 1);
   refusal_ = std::max(0, refusal_ - 1);
   look_up_ = std::max(0, look_up_ - 1);
-  ++arrival_;
+  arrival_ = std::min(arrival_ + 1, 99);  // only its first frames matter
   fixtures(shell);
   const bool lesson = lessons_.active();
   // The frame shows the game as the actions and the model's frame have left it; under a lesson
