@@ -243,7 +243,7 @@ void PlayClip::draw(shell::Shell& shell) {
   if (view_ != View::board) return;
   BoardLook look;
   look.picture = picture();
-  look.outline = !menu_shown_ && start_panel_ != StartPanel::shown && !lessons_.active();
+  look.outline = !menu_shown_ && start_panel_ != StartPanel::shown && !lessons_.active() && pausable();
   look.refusal = refusal_;
   look.arrival = arrival_;
   look.look_up = look_up_;
