@@ -75,7 +75,8 @@ class WindowHostTest : public ::testing::Test {
   static void TearDownTestSuite() { delete display_; }
 
   void SetUp() override {
-    if (!display_->ok()) GTEST_SKIP() << "Xvfb and openbox are needed for window tests";
+    if (display_->missing()) GTEST_SKIP() << "Xvfb, openbox and xdotool are needed for window tests";
+    ASSERT_TRUE(display_->ok()) << display_->error();
     unsetenv("SDL_VIDEODRIVER");
     home_ = std::filesystem::temp_directory_path() / ("quelt-window-test-" + std::to_string(getpid()));
     setenv("XDG_DATA_HOME", home_.c_str(), 1);
