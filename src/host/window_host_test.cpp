@@ -1,14 +1,21 @@
 // The host in the real window, under a private Xvfb with openbox: full screen over the desktop,
 // the windowed mode, pointer positions in stage units, the right button's relay, Escape from the
 // keyboard state and the notice window. Skipped where Xvfb or openbox is missing.
+//
+// The window manager works on its own time: a test waits for what it needs to hold (the X
+// server's own account of the window, read with xwininfo and xprop, and SDL's account agreeing
+// with it), never for a fixed time, and a loaded machine only makes it wait longer.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <SDL_syswm.h>
 
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "host/host.h"
 #include "host/loop.h"
@@ -20,6 +27,48 @@ namespace quelt::host {
 namespace {
 
 constexpr int kScreenW = 1280, kScreenH = 800;  // wider than the stage: bars left and right
+constexpr uint64_t kPatienceMs = 30000;         // how long a wait may take on a loaded machine
+
+// The X server's account of a window: its client area on the screen, whether it is shown, and
+// the frame the window manager gave it (none until the manager has taken the window in).
+struct XState {
+  int x = -1, y = -1, w = 0, h = 0;
+  bool viewable = false;
+  bool managed = false;  // the manager has set _NET_FRAME_EXTENTS on it
+  bool framed = false;   // ... and they are not all zero: a title bar and a border
+};
+
+// The output of a shell command (its standard error dropped).
+std::string output_of(const std::string& command) {
+  std::string out;
+  if (FILE* p = popen(("timeout 60 " + command + " 2>/dev/null").c_str(), "r")) {
+    char buf[512];
+    while (size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
+    pclose(p);
+  }
+  return out;
+}
+
+int field(const std::string& text, const std::string& label) {
+  const size_t at = text.find(label);
+  return at == std::string::npos ? -1 : std::atoi(text.c_str() + at + label.size());
+}
+
+XState x_state(unsigned long window) {
+  const std::string id = std::to_string(window);
+  const std::string info = output_of("xwininfo -id " + id);
+  XState s;
+  s.x = field(info, "Absolute upper-left X:");
+  s.y = field(info, "Absolute upper-left Y:");
+  s.w = field(info, "Width:");
+  s.h = field(info, "Height:");
+  s.viewable = info.find("Map State: IsViewable") != std::string::npos;
+  const std::string extents = output_of("xprop -id " + id + " _NET_FRAME_EXTENTS");
+  const size_t eq = extents.find(" = ");
+  s.managed = eq != std::string::npos;
+  s.framed = s.managed && extents.find_first_of("123456789", eq) != std::string::npos;
+  return s;
+}
 
 // Fills the stage with one colour and keeps the input of every frame.
 class Canvas final : public movie::Movie {
@@ -98,20 +147,49 @@ class WindowHostTest : public ::testing::Test {
     host_->start();
     loop_.emplace(*host_, w);
     run_until([&] { return !seen_.empty() || host_->notice_mode(); });
-    run_ms(300);
+    // The manager has taken the window in and done what start-up asked (full screen for the
+    // movie), and SDL has heard of it.
+    settle([&](const XState& x) {
+      return x.managed && (!full_screen() || (x.x == 0 && x.y == 0 && x.w == kScreenW && x.h == kScreenH && !x.framed));
+    });
   }
   void start() { start(*sdl_); }
 
-  void run_ms(uint64_t ms) {
+  // Runs until `done` holds, for at most kPatienceMs: the window manager takes its time.
+  bool run_until(const std::function<bool()>& done) {
     window::Window& w = sdl_.value();
-    const uint64_t end = w.now_ms() + ms;
-    loop_->run([&] { return w.now_ms() >= end; });
+    const uint64_t end = w.now_ms() + kPatienceMs;
+    bool held = false;
+    loop_->run([&] { return (held = done()) || w.now_ms() >= end; });
+    return held;
   }
-  // Runs until `done` holds, for at most a few seconds: the window manager takes its time.
-  void run_until(const std::function<bool()>& done) {
+
+  unsigned long x_window() const {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    return SDL_GetWindowWMInfo(sdl_window(), &info) ? info.info.x11.window : 0;
+  }
+
+  // Runs until the X server's account of the window satisfies `want`, the window is shown and SDL
+  // knows its place and size, then handles what SDL has still queued (a redraw after a resize).
+  // The X server is asked again every 20 ms of running.
+  void settle(const std::function<bool(const XState&)>& want) {
     window::Window& w = sdl_.value();
-    const uint64_t end = w.now_ms() + 5000;
-    loop_->run([&] { return done() || w.now_ms() >= end; });
+    uint64_t next = 0;
+    XState last;
+    const bool held = run_until([&] {
+      if (w.now_ms() < next) return false;
+      next = w.now_ms() + 20;
+      last = x_state(x_window());
+      int x = 0, y = 0;
+      SDL_GetWindowPosition(sdl_window(), &x, &y);
+      return last.viewable && want(last) && std::make_pair(x, y) == std::make_pair(last.x, last.y) &&
+             size() == std::make_pair(last.w, last.h);
+    });
+    loop_->drain();
+    EXPECT_TRUE(held) << "the window did not settle: X has it at " << last.x << "," << last.y << " size " << last.w
+                      << "x" << last.h << (last.viewable ? " shown" : " not shown")
+                      << (last.managed ? (last.framed ? " framed" : " unframed") : " unmanaged");
   }
 
   // The red, green and blue of one screen pixel, "r,g,b".
@@ -137,12 +215,17 @@ class WindowHostTest : public ::testing::Test {
     SDL_GetWindowSize(sdl_window(), &w, &h);
     return {w, h};
   }
-  // Sends a display-mode command and waits for the mode it asks for.
+  // Sends a display-mode command and waits until the X server shows the mode it asks for:
+  // the whole screen without a frame, or a framed 800 x 600 client area near the middle.
   void command(const std::string& name) {
     host_->flashFSCommand(name, "");
     const bool full = name == "doFullScreen";
-    run_until([&] { return full_screen() == full && size() == (full ? std::make_pair(kScreenW, kScreenH) : std::make_pair(800, 600)); });
-    run_ms(200);
+    settle([&](const XState& x) {
+      if (full_screen() != full || !x.managed) return false;
+      if (full) return x.x == 0 && x.y == 0 && x.w == kScreenW && x.h == kScreenH && !x.framed;
+      return x.w == 800 && x.h == 600 && x.framed && std::abs(x.x - (kScreenW - 800) / 2) <= 30 &&
+             std::abs(x.y - (kScreenH - 600) / 2) <= 30;
+    });
   }
 
   static window::TestDisplay* display_;
@@ -193,8 +276,10 @@ TEST_F(WindowHostTest, PointerArrivesInStageUnitsAndTheRightButtonOnlyAsNotifica
   bool pressed = false;
   seen_.clear();
   display_->run("xdotool click 1");
-  run_ms(200);
-  for (const auto& in : seen_) pressed = pressed || in.left_pressed;
+  run_until([&] {
+    for (const auto& in : seen_) pressed = pressed || in.left_pressed;
+    return pressed;
+  });
   EXPECT_TRUE(pressed);
 
   command("undoFullScreen");
@@ -212,22 +297,34 @@ TEST_F(WindowHostTest, LosingTheFocusMinimisesAndRestoringShowsThePictureAgain) 
   run_until([&] { return notes_.count("deactivated") >= 2; });
   EXPECT_TRUE(SDL_GetWindowFlags(sdl_window()) & SDL_WINDOW_MINIMIZED);
   EXPECT_GE(notes_.count("deactivated"), 2) << "the deactivation, then the minimising";
-  display_->run("xdotool search --name '^Quelt$' windowactivate --sync");
+  ASSERT_EQ(display_->run("xdotool search --name '^Quelt$' windowactivate --sync"), 0);
   run_until([&] { return notes_.count("resumeMusic") >= 1; });
-  run_ms(300);
+  // Shown again at full screen, and drawn again (a window that was not shown has no picture).
+  settle([&](const XState& x) {
+    return !(SDL_GetWindowFlags(sdl_window()) & SDL_WINDOW_MINIMIZED) && x.x == 0 && x.y == 0 && x.w == kScreenW &&
+           x.h == kScreenH;
+  });
   EXPECT_FALSE(SDL_GetWindowFlags(sdl_window()) & SDL_WINDOW_MINIMIZED);
   EXPECT_GE(notes_.count("resumeMusic"), 1);
   EXPECT_EQ(pixel(kScreenW / 2, kScreenH / 2), "200,40,40");
 }
 
+// Held long enough for the keyboard to repeat it a few times, then let go.
 TEST_F(WindowHostTest, EscapeHeldDownIsOnePress) {
   start();
-  display_->run("xdotool search --name Quelt windowactivate --sync");
-  run_ms(200);
+  ASSERT_TRUE(display_->activate("^Quelt$"));
+  ASSERT_TRUE(run_until([&] { return SDL_GetKeyboardFocus() == sdl_window(); })) << "the window has the keyboard";
+  int repeats = 0;
+  const SDL_EventFilter count_repeats = [](void* n, SDL_Event* e) {
+    if (e->type == SDL_KEYDOWN && e->key.repeat && e->key.keysym.sym == SDLK_ESCAPE) ++*static_cast<int*>(n);
+    return 1;
+  };
+  SDL_AddEventWatch(count_repeats, &repeats);
   display_->run("xdotool keydown Escape");
-  run_ms(600);
+  EXPECT_TRUE(run_until([&] { return repeats >= 3 && sdl_->escape_down(); })) << "the key repeats while held";
   display_->run("xdotool keyup Escape");
-  run_ms(200);
+  EXPECT_TRUE(run_until([&] { return !sdl_->escape_down(); })) << "the key is let go";
+  SDL_DelEventWatch(count_repeats, &repeats);
   EXPECT_EQ(notes_.count("escape_downed"), 1);
 }
 
