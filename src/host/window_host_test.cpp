@@ -164,6 +164,16 @@ class WindowHostTest : public ::testing::Test {
     return held;
   }
 
+  // Moves the pointer to a screen position and waits until the movie sees it at (x, y) on the
+  // stage.
+  void move_pointer(int screen_x, int screen_y, double x, double y) {
+    display_->run("xdotool mousemove " + std::to_string(screen_x) + " " + std::to_string(screen_y));
+    auto near = [&] { return std::abs(seen_.back().mouse_x - x) < 2 && std::abs(seen_.back().mouse_y - y) < 2; };
+    run_until(near);
+    EXPECT_TRUE(near()) << "the pointer at " << screen_x << "," << screen_y << " is at " << seen_.back().mouse_x << ","
+                        << seen_.back().mouse_y << " on the stage, not " << x << "," << y;
+  }
+
   unsigned long x_window() const {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
@@ -264,11 +274,11 @@ TEST_F(WindowHostTest, FullScreenFillsTheDesktopLetterboxedAndTheWindowedModeIsC
 
 TEST_F(WindowHostTest, PointerArrivesInStageUnitsAndTheRightButtonOnlyAsNotifications) {
   start();
-  // Full screen: the stage is 1066 x 800 from x = 107.
-  display_->run("xdotool mousemove 640 400");
-  run_until([&] { return std::abs(seen_.back().mouse_x - 400) < 2; });
-  EXPECT_NEAR(seen_.back().mouse_x, 400, 2);
-  EXPECT_NEAR(seen_.back().mouse_y, 300, 2);
+  // Full screen: the stage is 1066 x 800 from x = 107. The pointer starts in the middle of the
+  // screen, where a move to the middle makes no event: the last one may be from before the
+  // window filled the screen. So away first, then to the middle.
+  move_pointer(107 + 200 * 4 / 3, 100 * 4 / 3, 200, 100);
+  move_pointer(640, 400, 400, 300);
   display_->run("xdotool click 3");
   run_until([&] { return notes_.count("RMouseUp") > 0; });
   EXPECT_EQ(notes_.count("RMouseDown"), 1);
@@ -285,10 +295,7 @@ TEST_F(WindowHostTest, PointerArrivesInStageUnitsAndTheRightButtonOnlyAsNotifica
   command("undoFullScreen");
   int x = 0, y = 0;
   SDL_GetWindowPosition(sdl_window(), &x, &y);
-  display_->run("xdotool mousemove " + std::to_string(x + 100) + " " + std::to_string(y + 50));
-  run_until([&] { return std::abs(seen_.back().mouse_x - 100) < 2; });
-  EXPECT_NEAR(seen_.back().mouse_x, 100, 2);
-  EXPECT_NEAR(seen_.back().mouse_y, 50, 2);
+  move_pointer(x + 100, y + 50, 100, 50);
 }
 
 TEST_F(WindowHostTest, LosingTheFocusMinimisesAndRestoringShowsThePictureAgain) {
