@@ -132,7 +132,9 @@ TEST(Program, ShowsItsFirstPictureAndEndsWhenTheWindowIsClosed) {
             {"SDL_VIDEODRIVER"});
   ASSERT_TRUE(game.wait_for("first-frame", std::chrono::seconds(60)));
   // Once the manager has taken the window in and focused it, its close key closes it.
-  ASSERT_TRUE(display.activate("^Quelt$"));
+  const unsigned long window = display.shown_window("^quelt$");
+  ASSERT_NE(window, 0u) << "the game's window shows";
+  ASSERT_TRUE(display.activate(window));
   display.run("xdotool key alt+F4");
   const Finished f = game.wait(std::chrono::seconds(60));
   EXPECT_EQ(f.status, 0);
@@ -147,7 +149,13 @@ TEST(Program, WithoutASoundDeviceRunsSilentWithTheTitleSayingSo) {
   Game game({"XDG_DATA_HOME=" + home.path().string(), "DISPLAY=" + display.name(), "SDL_AUDIODRIVER=no-such-device"},
             {"SDL_VIDEODRIVER"});
   ASSERT_TRUE(game.wait_for("first-frame", std::chrono::seconds(60)));
-  ASSERT_TRUE(display.activate("^[?]{4}$")) << "the title is \"????\"";
+  const unsigned long window = display.shown_window("^quelt$");
+  ASSERT_NE(window, 0u) << "the game's window shows";
+  // The title it was shown with, as the window manager noted it when it took the window in
+  // (openbox's _OB_APP_TITLE): a looping sound that cannot play writes its error number over the
+  // title later, at a moment of the movie's choosing.
+  EXPECT_EQ(display.property(window, "_OB_APP_TITLE"), "\"????\"");
+  ASSERT_TRUE(display.activate(window));
   display.run("xdotool key alt+F4");
   const Finished f = game.wait(std::chrono::seconds(60));
   EXPECT_EQ(f.status, 0);

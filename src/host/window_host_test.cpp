@@ -15,7 +15,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "host/host.h"
 #include "host/loop.h"
@@ -38,35 +37,23 @@ struct XState {
   bool framed = false;   // ... and they are not all zero: a title bar and a border
 };
 
-// The output of a shell command (its standard error dropped).
-std::string output_of(const std::string& command) {
-  std::string out;
-  if (FILE* p = popen(("timeout 60 " + command + " 2>/dev/null").c_str(), "r")) {
-    char buf[512];
-    while (size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
-    pclose(p);
-  }
-  return out;
-}
-
 int field(const std::string& text, const std::string& label) {
   const size_t at = text.find(label);
   return at == std::string::npos ? -1 : std::atoi(text.c_str() + at + label.size());
 }
 
-XState x_state(unsigned long window) {
+XState x_state(const window::TestDisplay& display, unsigned long window) {
   const std::string id = std::to_string(window);
-  const std::string info = output_of("xwininfo -id " + id);
+  const std::string info = display.output("xwininfo -id " + id);
   XState s;
   s.x = field(info, "Absolute upper-left X:");
   s.y = field(info, "Absolute upper-left Y:");
   s.w = field(info, "Width:");
   s.h = field(info, "Height:");
   s.viewable = info.find("Map State: IsViewable") != std::string::npos;
-  const std::string extents = output_of("xprop -id " + id + " _NET_FRAME_EXTENTS");
-  const size_t eq = extents.find(" = ");
-  s.managed = eq != std::string::npos;
-  s.framed = s.managed && extents.find_first_of("123456789", eq) != std::string::npos;
+  const std::string extents = display.property(window, "_NET_FRAME_EXTENTS");
+  s.managed = !extents.empty();
+  s.framed = extents.find_first_of("123456789") != std::string::npos;
   return s;
 }
 
@@ -168,8 +155,9 @@ class WindowHostTest : public ::testing::Test {
   // stage.
   void move_pointer(int screen_x, int screen_y, double x, double y) {
     display_->run("xdotool mousemove " + std::to_string(screen_x) + " " + std::to_string(screen_y));
-    auto near = [&] { return std::abs(seen_.back().mouse_x - x) < 2 && std::abs(seen_.back().mouse_y - y) < 2; };
+    auto near = [&] { return !seen_.empty() && std::abs(seen_.back().mouse_x - x) < 2 && std::abs(seen_.back().mouse_y - y) < 2; };
     run_until(near);
+    ASSERT_FALSE(seen_.empty());
     EXPECT_TRUE(near()) << "the pointer at " << screen_x << "," << screen_y << " is at " << seen_.back().mouse_x << ","
                         << seen_.back().mouse_y << " on the stage, not " << x << "," << y;
   }
@@ -190,7 +178,7 @@ class WindowHostTest : public ::testing::Test {
     const bool held = run_until([&] {
       if (w.now_ms() < next) return false;
       next = w.now_ms() + 20;
-      last = x_state(x_window());
+      last = x_state(*display_, x_window());
       int x = 0, y = 0;
       SDL_GetWindowPosition(sdl_window(), &x, &y);
       return last.viewable && want(last) && std::make_pair(x, y) == std::make_pair(last.x, last.y) &&
@@ -304,7 +292,7 @@ TEST_F(WindowHostTest, LosingTheFocusMinimisesAndRestoringShowsThePictureAgain) 
   run_until([&] { return notes_.count("deactivated") >= 2; });
   EXPECT_TRUE(SDL_GetWindowFlags(sdl_window()) & SDL_WINDOW_MINIMIZED);
   EXPECT_GE(notes_.count("deactivated"), 2) << "the deactivation, then the minimising";
-  ASSERT_EQ(display_->run("xdotool search --name '^Quelt$' windowactivate --sync"), 0);
+  ASSERT_TRUE(display_->activate(x_window()));
   run_until([&] { return notes_.count("resumeMusic") >= 1; });
   // Shown again at full screen, and drawn again (a window that was not shown has no picture).
   settle([&](const XState& x) {
@@ -319,7 +307,7 @@ TEST_F(WindowHostTest, LosingTheFocusMinimisesAndRestoringShowsThePictureAgain) 
 // Held long enough for the keyboard to repeat it a few times, then let go.
 TEST_F(WindowHostTest, EscapeHeldDownIsOnePress) {
   start();
-  ASSERT_TRUE(display_->activate("^Quelt$"));
+  ASSERT_TRUE(display_->activate(x_window()));
   ASSERT_TRUE(run_until([&] { return SDL_GetKeyboardFocus() == sdl_window(); })) << "the window has the keyboard";
   int repeats = 0;
   const SDL_EventFilter count_repeats = [](void* n, SDL_Event* e) {

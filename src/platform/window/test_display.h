@@ -10,6 +10,12 @@
 // write display number") right after it named a display that the game then cannot open. The
 // window manager is ready when it runs its --startup command, which it does after it has taken
 // the screen, set its hints and grabbed its keys, just before its event loop.
+//
+// The first key sent through XTest on a display changes its keyboard map once (a MappingNotify);
+// openbox then lets go of its key bindings and takes them again, and a key that arrives meanwhile
+// (the alt+F4 that closes a window) goes past it to the window. So the display sends that first
+// key itself, and then waits for openbox to answer a request it handles only after the map change
+// (a new number of desktops).
 
 #include <fcntl.h>
 #include <poll.h>
@@ -26,6 +32,7 @@
 #include <initializer_list>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace quelt::window {
@@ -70,11 +77,37 @@ class TestDisplay {
     return std::system(("DISPLAY=" + name_ + " timeout 60 " + command + " >/dev/null 2>&1").c_str());
   }
 
-  // Waits until the window manager has taken in a window of this title (xdotool's --name
-  // pattern) and shown it, and gives it the focus. Only a managed window is viewable under a
-  // manager, so a key or a close request sent after this reaches the window.
-  bool activate(const std::string& title_pattern) const {
-    return run("xdotool search --sync --onlyvisible --name '" + title_pattern + "' windowactivate --sync") == 0;
+  // The output of a command on this display (its standard error dropped).
+  std::string output(const std::string& command) const {
+    std::string out;
+    if (FILE* p = popen(("DISPLAY=" + name_ + " timeout 60 " + command + " 2>/dev/null").c_str(), "r")) {
+      char buf[512];
+      while (size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
+      pclose(p);
+    }
+    return out;
+  }
+
+  // Waits until the window manager has taken in a window of this class (WM_CLASS, an xdotool
+  // pattern) and shows it, and returns it; 0 when none shows within a minute. Only a window that
+  // the manager has taken in is viewable under a manager. (A game's title can change while it
+  // runs; its class does not.)
+  unsigned long shown_window(const std::string& class_pattern) const {
+    return std::strtoul(
+        output("xdotool search --sync --onlyvisible --classname '" + class_pattern + "'").c_str(), nullptr, 10);
+  }
+
+  // Gives the window the focus and waits until the manager says it has it.
+  bool activate(unsigned long window) const { return run("xdotool windowactivate --sync " + std::to_string(window)) == 0; }
+
+  // A property of a window as xprop shows its value ("\"????\"", "0, 0, 0, 0"); empty when unset.
+  std::string property(unsigned long window, const std::string& name) const {
+    std::string out = output("xprop -id " + std::to_string(window) + " " + name);
+    const size_t eq = out.find(" = ");
+    if (eq == std::string::npos) return "";
+    out = out.substr(eq + 3);
+    while (!out.empty() && out.back() == '\n') out.pop_back();
+    return out;
   }
 
  private:
@@ -171,7 +204,30 @@ class TestDisplay {
                "\nXvfb said: " + log("Xvfb");
       return false;
     }
+    return settle_keyboard();
+  }
+
+  bool settle_keyboard() {
+    const int desktops = number_of_desktops();
+    if (desktops < 1 || run("xdotool key shift") != 0 ||
+        run("xdotool set_num_desktops " + std::to_string(desktops + 1)) != 0) {
+      error_ = "xdotool cannot reach openbox on " + name_ + ": " + log("openbox");
+      return false;
+    }
+    const auto end = std::chrono::steady_clock::now() + kStartLimit;
+    while (number_of_desktops() != desktops + 1) {
+      if (std::chrono::steady_clock::now() > end) {
+        error_ = "openbox did not take its key bindings again on " + name_ + ": " + log("openbox");
+        return false;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));  // between two questions, not a wait for openbox
+    }
     return true;
+  }
+
+  int number_of_desktops() const {
+    const std::string out = output("xdotool get_num_desktops");
+    return out.empty() ? -1 : std::atoi(out.c_str());
   }
 
   // Starts a program with its output in this display's folder; `keep_fd` stays open in it.
