@@ -154,7 +154,7 @@ TEST(Program, WithoutASoundDeviceRunsSilentWithTheTitleSayingSo) {
   // The title it was shown with, as the window manager noted it when it took the window in
   // (openbox's _OB_APP_TITLE): a looping sound that cannot play writes its error number over the
   // title later, at a moment of the movie's choosing.
-  EXPECT_EQ(display.property(window, "_OB_APP_TITLE"), "\"????\"");
+  EXPECT_EQ(display.property(window, "_OB_APP_TITLE"), "????");
   ASSERT_TRUE(display.activate(window));
   display.run("xdotool key alt+F4");
   const Finished f = game.wait(std::chrono::seconds(60));

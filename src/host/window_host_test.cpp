@@ -3,7 +3,7 @@
 // keyboard state and the notice window. Skipped where Xvfb or openbox is missing.
 //
 // The window manager works on its own time: a test waits for what it needs to hold (the X
-// server's own account of the window, read with xwininfo and xprop, and SDL's account agreeing
+// server's own account of the window, read through Xlib, and SDL's account agreeing
 // with it), never for a fixed time, and a loaded machine only makes it wait longer.
 
 #include <gmock/gmock.h>
@@ -37,20 +37,14 @@ struct XState {
   bool framed = false;   // ... and they are not all zero: a title bar and a border
 };
 
-int field(const std::string& text, const std::string& label) {
-  const size_t at = text.find(label);
-  return at == std::string::npos ? -1 : std::atoi(text.c_str() + at + label.size());
-}
-
 XState x_state(const window::TestDisplay& display, unsigned long window) {
-  const std::string id = std::to_string(window);
-  const std::string info = display.output("xwininfo -id " + id);
+  const auto g = display.geometry(window);
   XState s;
-  s.x = field(info, "Absolute upper-left X:");
-  s.y = field(info, "Absolute upper-left Y:");
-  s.w = field(info, "Width:");
-  s.h = field(info, "Height:");
-  s.viewable = info.find("Map State: IsViewable") != std::string::npos;
+  s.x = g.x;
+  s.y = g.y;
+  s.w = g.w;
+  s.h = g.h;
+  s.viewable = g.viewable;
   const std::string extents = display.property(window, "_NET_FRAME_EXTENTS");
   s.managed = !extents.empty();
   s.framed = extents.find_first_of("123456789") != std::string::npos;

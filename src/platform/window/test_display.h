@@ -17,6 +17,8 @@
 // key itself, and then waits for openbox to answer a request it handles only after the map change
 // (a new number of desktops).
 
+#include <X11/Xlib.h>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -30,12 +32,107 @@
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 namespace quelt::window {
+
+// Reads windows on a display through Xlib, loaded when it is needed (SDL's X11 support loads the
+// same library; the tests are not linked with it). Errors such as a window that has gone answer
+// "nothing" instead of ending the process.
+class XReader {
+ public:
+  explicit XReader(const std::string& display) {
+    lib_ = dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL);
+    if (!lib_ || !load(open_, "XOpenDisplay") || !load(close_, "XCloseDisplay") || !load(sync_, "XSync") ||
+        !load(handler_, "XSetErrorHandler") || !load(atom_, "XInternAtom") || !load(property_, "XGetWindowProperty") ||
+        !load(free_, "XFree") || !load(attributes_, "XGetWindowAttributes") ||
+        !load(translate_, "XTranslateCoordinates"))
+      return;
+    dpy_ = open_(display.c_str());
+  }
+  ~XReader() {
+    if (dpy_) close_(dpy_);
+    if (lib_) dlclose(lib_);
+  }
+  XReader(const XReader&) = delete;
+  XReader& operator=(const XReader&) = delete;
+
+  bool ok() const { return dpy_ != nullptr; }
+
+  // Where a window's area is on the screen, its size, and whether it is shown.
+  struct Geometry {
+    int x = -1, y = -1, w = 0, h = 0;
+    bool viewable = false;
+  };
+  Geometry geometry(unsigned long window) const {
+    Geometry g;
+    guarded([&] {
+      XWindowAttributes a;
+      if (!attributes_(dpy_, window, &a)) return;
+      ::Window child = 0;
+      if (!translate_(dpy_, window, a.root, 0, 0, &g.x, &g.y, &child)) return;
+      g.w = a.width;
+      g.h = a.height;
+      g.viewable = a.map_state == IsViewable;
+    });
+    return g;
+  }
+
+  // A property of a window: a text as it is, numbers as "0, 0, 0, 0"; empty when it has none.
+  std::string property(unsigned long window, const std::string& name) const {
+    std::string out;
+    guarded([&] {
+      const Atom atom = atom_(dpy_, name.c_str(), True);
+      if (atom == None) return;
+      Atom type = None;
+      int format = 0;
+      unsigned long count = 0, after = 0;
+      unsigned char* data = nullptr;
+      if (property_(dpy_, window, atom, 0, 4096, False, AnyPropertyType, &type, &format, &count, &after, &data) !=
+          Success)
+        return;
+      if (type != None && format == 8) out.assign(reinterpret_cast<const char*>(data), count);
+      if (type != None && format == 32)
+        for (unsigned long i = 0; i < count; ++i)
+          out += (i ? ", " : "") + std::to_string(reinterpret_cast<const long*>(data)[i]);
+      if (data) free_(data);
+    });
+    return out;
+  }
+
+ private:
+  template <class F>
+  bool load(F& f, const char* name) {
+    f = reinterpret_cast<F>(dlsym(lib_, name));
+    return f != nullptr;
+  }
+  // Runs `read` with X errors ignored, and waits for the server's answers before the handler
+  // is put back.
+  template <class F>
+  void guarded(F&& read) const {
+    if (!dpy_) return;
+    const auto previous = handler_([](Display*, XErrorEvent*) { return 0; });
+    read();
+    sync_(dpy_, False);
+    handler_(previous);
+  }
+
+  void* lib_ = nullptr;
+  Display* dpy_ = nullptr;
+  decltype(&XOpenDisplay) open_ = nullptr;
+  decltype(&XCloseDisplay) close_ = nullptr;
+  decltype(&XSync) sync_ = nullptr;
+  decltype(&XSetErrorHandler) handler_ = nullptr;
+  decltype(&XInternAtom) atom_ = nullptr;
+  decltype(&XGetWindowProperty) property_ = nullptr;
+  decltype(&XFree) free_ = nullptr;
+  decltype(&XGetWindowAttributes) attributes_ = nullptr;
+  decltype(&XTranslateCoordinates) translate_ = nullptr;
+};
 
 class TestDisplay {
  public:
@@ -53,6 +150,7 @@ class TestDisplay {
     if (start_server(width, height)) start_manager();
   }
   ~TestDisplay() {
+    x_.reset();  // before its server goes
     for (pid_t p : {openbox_, xvfb_}) {
       if (p <= 0) continue;
       kill(p, SIGTERM);
@@ -100,14 +198,11 @@ class TestDisplay {
   // Gives the window the focus and waits until the manager says it has it.
   bool activate(unsigned long window) const { return run("xdotool windowactivate --sync " + std::to_string(window)) == 0; }
 
-  // A property of a window as xprop shows its value ("\"????\"", "0, 0, 0, 0"); empty when unset.
+  // A window's place, size and whether it is shown, and its properties ("????", "0, 0, 0, 0"),
+  // as the X server has them.
+  XReader::Geometry geometry(unsigned long window) const { return x_ ? x_->geometry(window) : XReader::Geometry{}; }
   std::string property(unsigned long window, const std::string& name) const {
-    std::string out = output("xprop -id " + std::to_string(window) + " " + name);
-    const size_t eq = out.find(" = ");
-    if (eq == std::string::npos) return "";
-    out = out.substr(eq + 3);
-    while (!out.empty() && out.back() == '\n') out.pop_back();
-    return out;
+    return x_ ? x_->property(window, name) : "";
   }
 
  private:
@@ -169,6 +264,11 @@ class TestDisplay {
     }
     name_ = ":" + line.substr(0, line.find('\n'));
     setenv("DISPLAY", name_.c_str(), 1);
+    x_ = std::make_unique<XReader>(name_);
+    if (!x_->ok()) {
+      error_ = "cannot read windows on " + name_ + " through libX11: " + log("Xvfb");
+      return false;
+    }
     return true;
   }
 
@@ -252,6 +352,7 @@ class TestDisplay {
   std::string name_;
   pid_t xvfb_ = -1;
   pid_t openbox_ = -1;
+  std::unique_ptr<XReader> x_;
 };
 
 }  // namespace quelt::window
