@@ -148,12 +148,31 @@ class WindowHostTest : public ::testing::Test {
   // Moves the pointer to a screen position and waits until the movie sees it at (x, y) on the
   // stage.
   void move_pointer(int screen_x, int screen_y, double x, double y) {
+    const size_t from = seen_.size();
     display_->run("xdotool mousemove " + std::to_string(screen_x) + " " + std::to_string(screen_y));
     auto near = [&] { return !seen_.empty() && std::abs(seen_.back().mouse_x - x) < 2 && std::abs(seen_.back().mouse_y - y) < 2; };
     run_until(near);
     ASSERT_FALSE(seen_.empty());
-    EXPECT_TRUE(near()) << "the pointer at " << screen_x << "," << screen_y << " is at " << seen_.back().mouse_x << ","
-                        << seen_.back().mouse_y << " on the stage, not " << x << "," << y;
+    if (near()) return;
+    // What SDL and the X server knew, to read a failure by.
+    std::string path;
+    for (size_t i = from; i < seen_.size(); ++i)
+      if (i == from || seen_[i].mouse_x != seen_[i - 1].mouse_x || seen_[i].mouse_y != seen_[i - 1].mouse_y)
+        path += " " + std::to_string(seen_[i].mouse_x) + "," + std::to_string(seen_[i].mouse_y);
+    SDL_Renderer* r = SDL_GetRenderer(sdl_window());
+    SDL_Rect view{};
+    float sx = 0, sy = 0;
+    int ow = 0, oh = 0, wx = 0, wy = 0;
+    SDL_RenderGetViewport(r, &view);
+    SDL_RenderGetScale(r, &sx, &sy);
+    SDL_GetRendererOutputSize(r, &ow, &oh);
+    SDL_GetWindowPosition(sdl_window(), &wx, &wy);
+    const XState xs = x_state(*display_, x_window());
+    ADD_FAILURE() << "the pointer at " << screen_x << "," << screen_y << " is at " << seen_.back().mouse_x << ","
+                  << seen_.back().mouse_y << " on the stage, not " << x << "," << y << "; positions since the move:" << path
+                  << "; SDL: window " << wx << "," << wy << " " << size().first << "x" << size().second << ", output " << ow
+                  << "x" << oh << ", viewport " << view.x << "," << view.y << " " << view.w << "x" << view.h << ", scale "
+                  << sx << "," << sy << "; X: " << xs.x << "," << xs.y << " " << xs.w << "x" << xs.h;
   }
 
   unsigned long x_window() const {
