@@ -1,5 +1,7 @@
 // The logic game as a player meets it: shots, undo, the queue, the menu, saving and the pars.
 
+#include <cmath>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -19,9 +21,11 @@ using shell::widget;
 std::vector<int> board_row(const std::vector<Line>& dump, int j) {
   std::vector<int> row(10, 0);
   for (const Line& l : dump)
-    if (l.kind == "sprite" && l.field(4) == "bug" && l.number(2) == 40 && l.number(1) == 60 + 40 * j) {
-      const double i = (l.number(0) - 310) / 40;
-      if (i >= 0 && i < 10 && i == static_cast<int>(i)) row[static_cast<size_t>(i)] = static_cast<int>(l.number(5));
+    // A board bug is centred on its cell, whatever its size.
+    if (l.kind == "sprite" && l.field(4) == "bug" && std::abs(l.number(1) + l.number(3) / 2 - (80 + 40 * j)) < 0.01) {
+      const double i = (l.number(0) + l.number(2) / 2 - 330) / 40;
+      if (i > -0.01 && i < 9.01 && std::abs(i - std::round(i)) < 0.01)
+        row[static_cast<size_t>(std::lround(i))] = static_cast<int>(l.number(5));
     }
   return row;
 }

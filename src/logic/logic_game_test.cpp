@@ -69,6 +69,71 @@ TEST_F(LogicGameTest, SolvingLevelOneScoresThousandLessTheShotsAndShowsThePar) {
   EXPECT_TRUE(g.shows_text("ОЧКИ: 972"));
 }
 
+TEST_F(LogicGameTest, TheTargetShowsAroundTheBugsAndABugOnItsOwnColourIsHome) {
+  int tiles = 0, home = 0;
+  for (const auto& t : g.items<movie::Sprite>())
+    if (t.art == "tile") ++tiles, home += t.state;
+  EXPECT_EQ(tiles, 100);
+  EXPECT_EQ(home, 100 - 16) << "every green bug on a green tile, none on the sixteen red ones";
+  for (const auto& b : g.items<movie::Sprite>())
+    if (b.art == "bug" && b.box.x > 300) {
+      EXPECT_LT(b.box.w, 40 * 0.8) << "a bug leaves its tile's rim bare";
+    }
+  shoot(g, Side::top, 4);  // a red bug lands on (4, 0), a green tile; column 4 moves down
+  for (const auto& t : g.items<movie::Sprite>())
+    if (t.art == "tile" && t.box.cx() == 330 + 4 * 40 && t.box.cy() == 80) {
+      EXPECT_EQ(t.state, 0) << "a red bug on a green tile is not home";
+    }
+}
+
+TEST_F(LogicGameTest, EnterOrItsButtonShowsTheTargetForAMoment) {
+  const auto bugs_alpha = [&] {
+    double most = 0;
+    for (const auto& b : g.items<movie::Sprite>())
+      if (b.art == "bug" && b.box.x > 300 && b.box.y < 470) most = std::max(most, b.alpha);
+    return most;
+  };
+  EXPECT_EQ(bugs_alpha(), 1);
+  g.key(movie::Key::enter);
+  EXPECT_LT(bugs_alpha(), 0.2);
+  g.frames(60);
+  EXPECT_EQ(bugs_alpha(), 1) << "only for a moment";
+  ASSERT_TRUE(g.press("Подложка (Enter)"));
+  EXPECT_LT(bugs_alpha(), 0.2);
+  EXPECT_TRUE(g.shows_text("ХОДЫ: 0")) << "looking is not a shot";
+}
+
+TEST_F(LogicGameTest, HoveringTheQueueSaysWhatItsButtonDoes) {
+  EXPECT_FALSE(g.shows_text("пробел"));
+  g.mouse(115, 250);
+  g.frames(1);
+  EXPECT_TRUE(g.shows_text("Повернуть очередь: щелчок или пробел"));
+}
+
+TEST_F(LogicGameTest, TheResultPanelOpensTheFrameAfterTheSolvingShotLandsBesideTheBoard) {
+  for (int round = 0; round < 7; ++round)
+    for (int c = 3; c <= 6; ++c) {
+      if (round == 6 && c == 6) break;
+      shoot(g, Side::top, c);
+    }
+  aim(g, Side::top, 6);
+  g.frames(15);
+  g.click(g.rt().input().mouse_x, g.rt().input().mouse_y);  // the shot: its glide ends 5 frames on
+  const auto landed = [&] { return std::count(g.sounds.begin(), g.sounds.end(), "level_complete") == 1; };
+  int frames = 0;
+  while (!landed() && frames < 10) g.frames(1), ++frames;
+  ASSERT_TRUE(landed());
+  EXPECT_FALSE(g.shows_text("Очки на текущем уровне:")) << "not yet on the frame the level was solved";
+  g.frames(1);
+  ASSERT_TRUE(g.shows_text("Очки на текущем уровне:"));
+  const movie::Rect board{310, 60, 400, 400};
+  for (const auto& p : g.items<movie::Sprite>())
+    if (p.art == "panel") {
+      const bool apart = p.box.x + p.box.w <= board.x || p.box.y + p.box.h <= board.y;
+      EXPECT_TRUE(apart) << "the panel leaves the finished board in sight";
+    }
+}
+
 TEST_F(LogicGameTest, UndoneShotsStillCount) {
   for (int k = 0; k < 5; ++k) shoot(g, Side::left, k);
   for (int k = 0; k < 5; ++k) {
@@ -313,7 +378,12 @@ TEST(LogicGameRun, TheHelpPageReplaysTheLessonOverThePausedGame) {
   ASSERT_TRUE(g.press("Показать урок"));
   g.frames(1);
   EXPECT_TRUE(g.shows_text("Следуйте инструкциям"));
-  EXPECT_TRUE(g.shows_text("УРОВЕНЬ: 1"));  // the game stays beneath
+  // The lesson covers the game: a stage-filling picture under it, nothing of the game at all.
+  const auto& first = std::get<movie::Sprite>(g.scene().items.front());
+  EXPECT_EQ(first.box, (movie::Rect{0, 0, 800, 600}));
+  EXPECT_EQ(first.art, "background");
+  EXPECT_FALSE(g.shows_text("УРОВЕНЬ")) << "the game's top bar";
+  for (const auto& w : g.items<movie::Widget>()) EXPECT_NE(w.label, "Меню") << "the game's menu button";
   ASSERT_TRUE(g.press("Пропустить урок"));
   g.frames(1);
   EXPECT_FALSE(g.shows_text("Следуйте инструкциям"));
