@@ -110,6 +110,13 @@ TEST(ShellPlayers, CyrillicTypingBackspaceAndPastedControlCharacters) {
   EXPECT_TRUE(shows_text(dumps(r).at(0), "Добро пожаловать, Анняик!"));
 }
 
+TEST(ShellPlayers, TypingAndABackspaceOfOneFrameAreTakenInTheOrderTheyCame) {
+  const auto r = run(kToMenu + "type \"Annx\"\ntype-key backspace\ntype \"a\"\nframes 1\n"
+                    "press \"ГОТОВО\"\nframes 1\n");
+  ASSERT_EQ(r.status, 0) << r.errors;
+  EXPECT_THAT(commands(r), Contains("newPlayer Anna"));
+}
+
 TEST(ShellPlayers, AVeryLongNameAndNamesWithTheReplySeparatorsDoNotBreakTheMenu) {
   const std::string longest(6000, 'w');
   const auto r = run(kToMenu + "type " + scenario::quoted(longest) + "\nframes 1\npress \"ГОТОВО\"\nframes 2\npress " +

@@ -96,6 +96,12 @@ class Driver {
     else if (n == "click") click(number_arg(d, 0), number_arg(d, 1));
     else if (n == "press") press(d);
     else if (n == "key") key(key_named(d));
+    // A key pressed while typing: it goes with the text around it into the next frame.
+    else if (n == "type-key") {
+      const Event e = key_named(d);
+      if (e.key == movie::Key::escape) throw ScriptError(d.line, "type-key: escape is only polled; use key");
+      window_.push(e);
+    }
     else if (n == "type") {
       Event e = window::event_of(Event::Kind::text);
       e.text = d.args[0];

@@ -103,7 +103,7 @@ TEST_F(RootTest, SkipWindowsJumpOnceAndOnlyInsideThemselves) {
   EXPECT_EQ(logo(), 2);
   frame(press());  // the first window has closed: 161
   Input key;
-  key.keys = {movie::Key::space};
+  key.press(movie::Key::space);
   frames(38);      // up to 199
   frame(key);      // 200 arms
   frame(key);      // jumps to 249

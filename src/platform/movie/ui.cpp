@@ -151,9 +151,10 @@ bool Ui::text_field(const Rect& box, std::string& text, std::string_view id) {
   if (box.contains(input_->mouse_x, input_->mouse_y) && input_->left_pressed && !redraw_) focused_ = key;
   const std::string before = text;
   if (focused_ == key && !redraw_) {
-    for (Key k : input_->keys)
-      if (k == Key::backspace) erase_last_character(text);
-    append_typed(text, input_->text);
+    for (const Input::Stroke& s : input_->strokes) {
+      if (const auto* typed = std::get_if<std::string>(&s)) append_typed(text, *typed);
+      else if (std::get<Key>(s) == Key::backspace) erase_last_character(text);
+    }
   }
   Widget w;
   w.kind = WidgetKind::text_field;
