@@ -130,7 +130,7 @@ TEST(ShellPlayers, AVeryLongNameAndNamesWithTheReplySeparatorsDoNotBreakTheMenu)
   const auto names = list_names(dumps(r).at(0));
   ASSERT_EQ(names.size(), 4u);
   EXPECT_EQ(names[0], "B;C|D");
-  EXPECT_LT(names[1].size(), 200u) << "a long name is shown cut";
+  EXPECT_EQ(names[1], longest) << "the row holds the whole name; its picture ends it where the row ends";
   EXPECT_EQ(names[2], "A");
 }
 

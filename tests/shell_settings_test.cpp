@@ -107,14 +107,19 @@ TEST(ShellScores, AShortOrBrokenReplyShowsTheMissingLinesEmpty) {
   EXPECT_TRUE(texts_in_rows(d[2], 196, 196 + 28 * 10).empty());
 }
 
-TEST(ShellScores, ALongNameIsCutBeforeItRunsIntoItsScore) {
+TEST(ShellScores, ALongNameIsShownWholeInABoxThatEndsBeforeItsScore) {
   const std::string wide = "ЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖ";  // 30 of the widest letters
   const auto r = run(kAnna + kToMenu + "press \"РЕКОРДЫ\"\nset hisco " + scenario::quoted(wide + ",12345") +
                      "\nframes 1\ndump\n");
   ASSERT_EQ(r.status, 0) << r.errors;
-  const auto row = texts_in_rows(dumps(r).at(0), 196, 196 + 28);
-  ASSERT_THAT(row, ElementsAre("1.", ::testing::StartsWith("ЖЖЖ"), "12345"));
-  EXPECT_EQ(row[1], "ЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖ…");
+  const auto d = dumps(r).at(0);
+  ASSERT_THAT(texts_in_rows(d, 196, 196 + 28), ElementsAre("1.", wide, "12345"));
+  double name_end = 0, score_start = 0;
+  for (const Line& l : d) {
+    if (l.kind == "text" && l.field(4) == wide) name_end = l.number(0) + l.number(2);
+    if (l.kind == "text" && l.field(4) == "12345") score_start = l.number(0);
+  }
+  EXPECT_LT(name_end, score_start) << "the renderer sets the name smaller within its box";
 }
 
 }  // namespace

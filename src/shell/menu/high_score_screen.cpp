@@ -133,8 +133,11 @@ class HighScoreScreen : public Screen {
       if (k >= entries.size()) continue;
       const ScoreEntry& e = entries[k];
       look::caption(scene, std::to_string(k + 1) + ".", {184, y, 40, 22}, 17, movie::Align::right, look::kDim);
-      // Fifteen of the widest letters (Ж, Ш, W) still end clear of a long score.
-      look::caption(scene, shown_name(e.name.text(), 15), {236, y, 280, 22}, 17, movie::Align::left);
+      // The whole name, set smaller when long, ends clear of the score.
+      movie::Text name = movie::text(e.name.text(), {236, y, 254, 22}, 17);
+      name.min_size = look::kSmallestReadable;
+      name.color = look::kText;
+      scene.add(name);
       look::caption(scene, e.score.is_defined() ? shown_name(e.score.text(), 10) : "", {500, y, 110, 22}, 17,
                     movie::Align::right);
     }

@@ -5,7 +5,6 @@
 #include "shell/menu/look.h"
 #include "shell/menu/menu.h"
 #include "shell/menu/screens.h"
-#include "shell/menu/shown_name.h"
 
 namespace quelt::shell {
 
@@ -42,7 +41,7 @@ class PlayerListScreen : public Screen {
     scene.add(well);
     for (int row = 0; row < kListRows; ++row) {
       const int index = pos_.cur_pos + row;
-      const std::string label = index < pos_.total ? shown_name(m.pls[static_cast<size_t>(index)], 26) : "";
+      const std::string label = index < pos_.total ? m.pls[static_cast<size_t>(index)] : "";
       const bool selected = pos_.bar_visible() && pos_.rect_pos - pos_.cur_pos == row;
       const movie::Rect box{kListLeft, kListTop + kRowHeight * row, kListWidth, kRowHeight};
       if (ui.list_row(label, box, selected, "player_row_" + std::to_string(row))) pos_.click_row(row);
