@@ -46,7 +46,7 @@ std::string solve_level_one() {
 }
 
 TEST(LogicGame, LevelOneSolvedScoresThousandLessTheShots) {
-  const auto r = run(kLevelOne + solve_level_one() + "dump\npress \"OK\"\nframes 1\ndump\n");
+  const auto r = run(kLevelOne + solve_level_one() + "dump\npress \"ОК\"\nframes 1\ndump\n");
   ASSERT_EQ(r.status, 0) << r.errors;
   const auto d = dumps(r);
   ASSERT_EQ(d.size(), 2u);
@@ -131,9 +131,9 @@ TEST(LogicGame, EscapeOpensTheMenuAndEscapeAgainResumes) {
   ASSERT_EQ(r.status, 0) << r.errors;
   const auto d = dumps(r);
   ASSERT_EQ(d.size(), 3u);
-  EXPECT_TRUE(shows_text(d[0], "ПАУЗА"));
+  EXPECT_TRUE(shows_text(d[0], "Пауза"));
   EXPECT_NE(widget(d[0], "Продолжить"), nullptr);
-  EXPECT_FALSE(shows_text(d[1], "ПАУЗА"));
+  EXPECT_FALSE(shows_text(d[1], "Пауза"));
   EXPECT_TRUE(shows_text(d[2], "ХОДЫ: 1"));
 }
 
@@ -142,14 +142,14 @@ TEST(LogicGame, MenuButtonThenEscapeResumesWithTheGunFree) {
   ASSERT_EQ(r.status, 0) << r.errors;
   const auto d = dumps(r);
   ASSERT_EQ(d.size(), 3u);
-  EXPECT_TRUE(shows_text(d[0], "ПАУЗА"));
-  EXPECT_FALSE(shows_text(d[1], "ПАУЗА"));
+  EXPECT_TRUE(shows_text(d[0], "Пауза"));
+  EXPECT_FALSE(shows_text(d[1], "Пауза"));
   EXPECT_TRUE(shows_text(d[2], "ХОДЫ: 1")) << "zpressed was cleared: the gun aims and shoots again";
 }
 
 TEST(LogicGame, SaveAndExitOnLevelOneStoresLevelOneAndOffersNoContinue) {
   const auto r = run(kLevelOne + "key escape\nframes 2\npress \"Сохранить и выйти\"\nframes 3\ndump\n" +
-                     "press \"НАЗАД\"\nframes 1\npress \"ИГРАТЬ\"\nframes 1\npress \"ЛОГИКА\"\nframes 3\ndump\n");
+                     "press \"Назад\"\nframes 1\npress \"Играть\"\nframes 1\npress \"Логика\"\nframes 3\ndump\n");
   ASSERT_EQ(r.status, 0) << r.errors;
   std::vector<std::string> saving;
   for (const Line& l : r.all("cmd"))
@@ -158,7 +158,7 @@ TEST(LogicGame, SaveAndExitOnLevelOneStoresLevelOneAndOffersNoContinue) {
   EXPECT_THAT(saving, ElementsAre("saveScore 0", "setLevel 1", "setGameScore 0"));
   const auto d = dumps(r);
   ASSERT_EQ(d.size(), 2u);
-  const Line* resume = widget(d[1], "ПРОДОЛЖИТЬ");
+  const Line* resume = widget(d[1], "Продолжить");
   ASSERT_NE(resume, nullptr);
   EXPECT_FALSE(shell::has_flag(*resume, "enabled")) << "stored level 1: nothing to continue";
 }
@@ -191,7 +191,7 @@ TEST(LogicGame, TheStoredSolutionsSolveTheirLevels) {
     std::string s = "send getPlayers \"\"\nsend newPlayer \"Anna\"\nsend setLastPlayer \"Anna\"\n"
                     "send setGameType \"2\"\nsend setLevel \"" +
                     std::to_string(level) + "\"\n" + kToLogicChoice.substr(kToLogicChoice.find("frames 184")) +
-                    (level == 1 ? "press \"НОВАЯ ИГРА\"\n" : "press \"ПРОДОЛЖИТЬ\"\n") +
+                    (level == 1 ? "press \"Новая игра\"\n" : "press \"Продолжить\"\n") +
                     "frames 2\npress \"Пропустить урок\"\nframes 2\n";
     for (const quelt::logic::Move& m : *moves) {
       for (int k = 0; k < m.rotations; ++k) s += "key space\n";

@@ -62,7 +62,7 @@ TEST_F(LogicGameTest, SolvingLevelOneScoresThousandLessTheShotsAndShowsThePar) {
   EXPECT_TRUE(g.shows_text("972"));
   EXPECT_TRUE(g.shows_text("всего Очков:"));
   EXPECT_TRUE(g.shows_text("лучшее решение: " + std::to_string(par(1))));
-  ASSERT_TRUE(g.press("OK"));
+  ASSERT_TRUE(g.press("ОК"));
   g.frames(1);
   EXPECT_TRUE(g.shows_text("УРОВЕНЬ: 2"));
   EXPECT_EQ(g.musics.back(), "Music_3.mo3");
@@ -221,7 +221,7 @@ TEST_F(LogicGameTest, SpaceTurnsTheQueueDuringAShot) {
 TEST_F(LogicGameTest, EscapeOpensAndClosesTheMenu) {
   g.host_flag("escape_downed");
   g.frames(1);
-  EXPECT_TRUE(g.shows_text("ПАУЗА"));
+  EXPECT_TRUE(g.shows_text("Пауза"));
   EXPECT_TRUE(g.var("escape_downed").is_bool());
   EXPECT_THAT(g.sounds, ::testing::Contains("show_menu"));
   ASSERT_TRUE(g.press("Помощь"));
@@ -229,19 +229,19 @@ TEST_F(LogicGameTest, EscapeOpensAndClosesTheMenu) {
   EXPECT_TRUE(g.shows_text("Расположите жуков в соответствии с цветом подложки."));
   g.host_flag("escape_downed");
   g.frames(1);
-  EXPECT_TRUE(g.shows_text("ПАУЗА"));  // back to the main page
+  EXPECT_TRUE(g.shows_text("Пауза"));  // back to the main page
   g.host_flag("escape_downed");
   g.frames(1);
-  EXPECT_FALSE(g.shows_text("ПАУЗА"));
+  EXPECT_FALSE(g.shows_text("Пауза"));
 }
 
 TEST_F(LogicGameTest, MenuButtonThenEscapeResumesAndShootingWorksAgain) {
   ASSERT_TRUE(g.press("Меню"));
   g.frames(1);
-  EXPECT_TRUE(g.shows_text("ПАУЗА"));
+  EXPECT_TRUE(g.shows_text("Пауза"));
   g.host_flag("escape_downed");
   g.frames(1);
-  EXPECT_FALSE(g.shows_text("ПАУЗА"));
+  EXPECT_FALSE(g.shows_text("Пауза"));
   shoot(g, Side::right, 4);
   EXPECT_TRUE(g.shows_text("ХОДЫ: 1"));
 }
@@ -252,7 +252,7 @@ TEST_F(LogicGameTest, FocusLossPausesAndAShotInFlightStillLands) {
   g.click(330 + 120, 20);
   g.host_flag("deactivated");
   g.frames(6);
-  EXPECT_TRUE(g.shows_text("ПАУЗА"));
+  EXPECT_TRUE(g.shows_text("Пауза"));
   EXPECT_TRUE(g.shows_text("ХОДЫ: 1"));
   ASSERT_TRUE(g.press("Продолжить"));
   shoot(g, Side::top, 3);
@@ -342,7 +342,7 @@ TEST(LogicGameRun, FinishingLevelNineSendsOnlyTheScoreAndLeavesForTheTable) {
   g.set("last_lev", "9");
   g.frames(1);
   play_solution(g, 9);
-  ASSERT_TRUE(g.press("OK"));
+  ASSERT_TRUE(g.press("ОК"));
   g.frames(1);
   EXPECT_TRUE(g.shows_text("Поздравляем!"));
   const std::string score = std::to_string(9000 - par(9));
@@ -350,7 +350,7 @@ TEST(LogicGameRun, FinishingLevelNineSendsOnlyTheScoreAndLeavesForTheTable) {
   EXPECT_TRUE(g.var("showscore").truthy());
   EXPECT_EQ(g.var("sv_score").number(), 9000 - par(9));
   EXPECT_TRUE(g.frames_gone_to.empty());
-  ASSERT_TRUE(g.press("OK"));
+  ASSERT_TRUE(g.press("ОК"));
   EXPECT_THAT(g.frames_gone_to, ElementsAre("main"));
 }
 
@@ -387,7 +387,7 @@ TEST(LogicGameRun, TheHelpPageReplaysTheLessonOverThePausedGame) {
   ASSERT_TRUE(g.press("Пропустить урок"));
   g.frames(1);
   EXPECT_FALSE(g.shows_text("Следуйте инструкциям"));
-  EXPECT_TRUE(g.shows_text("ПОМОЩЬ")) << "back on the help page of the paused game";
+  EXPECT_TRUE(g.shows_text("Помощь")) << "back on the help page of the paused game";
   EXPECT_EQ(std::count(g.sounds.begin(), g.sounds.end(), "level_start"), 1) << "a replay starts no level";
 }
 

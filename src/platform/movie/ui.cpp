@@ -165,12 +165,13 @@ bool Ui::text_field(const Rect& box, std::string& text, std::string_view id) {
   return text != before;
 }
 
-bool Ui::list_row(std::string_view label, const Rect& box, bool selected, std::string_view id) {
-  const Pointer p = track_pointer(make_id(label, box, id), box, true, false);
+bool Ui::list_row(std::string_view label, const Rect& box, bool selected, std::string_view id, bool enabled) {
+  const Pointer p = track_pointer(make_id(label, box, id), box, enabled, false);
   Widget w;
   w.kind = WidgetKind::list_row;
   w.label = std::string(label);
   w.box = box;
+  w.enabled = enabled;
   w.hover = p.over;
   w.pressed = p.pressed;
   w.checked = selected;

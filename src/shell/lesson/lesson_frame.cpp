@@ -83,7 +83,7 @@ Lesson::Outcome LessonFrame::tick(shell::Shell& shell) {
   if (completed_) {
     add_panel(shell, 0, {230, 190, 340, 210});
     add_text(shell, def_.completion, {250, 215, 300, 100}, 22, true, kOnPanel);
-    if (ui.button("OK", {325, 330, 150, 44})) return def_.next.empty() ? Outcome::finished : Outcome::next;
+    if (ui.button("ОК", {325, 330, 150, 44})) return def_.next.empty() ? Outcome::finished : Outcome::next;
   } else if (gamepaused_) {
     add_panel(shell, 0, {250, 220, 300, 160});
     add_text(shell, label_, {270, 240, 260, 40}, 26, true, kOnPanel);

@@ -8,7 +8,6 @@
 namespace quelt::shell::look {
 
 inline constexpr movie::Color kTitle{255, 230, 150, 255};
-inline constexpr movie::Color kShadow{40, 24, 8, 200};
 inline constexpr movie::Color kText{250, 244, 225, 255};
 inline constexpr movie::Color kDim{215, 205, 175, 255};
 inline constexpr movie::Color kHighlight{255, 200, 60, 110};

@@ -62,10 +62,10 @@ class MainMenu : public Screen {
       scene.add(welcome);
       if (ui.button("ЕСЛИ ЭТО НЕ ВЫ, КЛИКНИТЕ ЗДЕСЬ", {268, 266, 264, 26})) m.go(ScreenId::player_list);
     }
-    if (ui.button("ИГРАТЬ", {290, 306, 220, 46})) m.go(ScreenId::game_type);
-    if (ui.button("НАСТРОЙКИ", {290, 358, 220, 46})) m.go(ScreenId::options);
-    if (ui.button("РЕКОРДЫ", {290, 410, 220, 46})) m.go(ScreenId::high_score);
-    if (ui.button("ВЫХОД", {290, 472, 220, 46})) rt.fscommand("Exit", "");
+    if (ui.button("Играть", {290, 306, 220, 46})) m.go(ScreenId::game_type);
+    if (ui.button("Настройки", {290, 358, 220, 46})) m.go(ScreenId::options);
+    if (ui.button("Рекорды", {290, 410, 220, 46})) m.go(ScreenId::high_score);
+    if (ui.button("Выход", {290, 472, 220, 46})) rt.fscommand("Exit", "");
   }
 
  private:
