@@ -46,6 +46,14 @@ long count_arg(const Directive& d) {
   return static_cast<long>(n);
 }
 
+// A side of a shot in pixels; the picture itself refuses sizes it cannot make.
+int side_arg(const Directive& d, size_t index) {
+  const double n = number_arg(d, index);
+  if (!(n >= 1 && n <= 1e6) || n != std::trunc(n))
+    throw ScriptError(d.line, "shot: \"" + d.args[index] + "\" is not a size in pixels");
+  return static_cast<int>(n);
+}
+
 // A key press as the window reports it.
 Event key_named(const Directive& d) {
   static const struct {
@@ -199,7 +207,8 @@ class Driver {
 
   void shot(const Directive& d) {
     try {
-      render::save_png(host_->scene(), d.args[0]);
+      if (d.args.size() == 3) render::save_png(host_->scene(), d.args[0], side_arg(d, 1), side_arg(d, 2));
+      else render::save_png(host_->scene(), d.args[0]);
     } catch (const std::exception& e) {
       throw ScriptError(d.line, std::string("shot: ") + e.what());
     }

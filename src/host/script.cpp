@@ -70,7 +70,9 @@ std::vector<Directive> parse_script(std::string_view text) {
     Directive d{number, std::move(words.front()), {words.begin() + 1, words.end()}};
     const auto it = arities().find(d.name);
     if (it == arities().end()) throw ScriptError(number, "unknown directive \"" + d.name + "\"");
-    if (d.args.size() != it->second)
+    // A shot may name its picture's size: "shot FILE.png 1920 1080".
+    const bool sized_shot = d.name == "shot" && d.args.size() == 3;
+    if (d.args.size() != it->second && !sized_shot)
       throw ScriptError(number, d.name + " takes " + std::to_string(it->second) + " argument(s)");
     script.push_back(std::move(d));
   }
