@@ -32,7 +32,7 @@ bool victory_screen(shell::Shell& shell, long score) {
   look::game_title(scene, {200, 24, 400, 70});
   look::caption(scene, "Победа! Все 64 уровня пройдены.", {150, 420, 500, 32}, 26, movie::Align::center, look::kTitle);
   look::caption(scene, "Ваши очки: " + std::to_string(score), {150, 458, 500, 30}, 22);
-  return shell.ui().button("OK", {330, 510, 140, 46});
+  return shell.ui().button("ОК", {330, 510, 140, 46});
 }
 
 }  // namespace quelt::game

@@ -47,6 +47,14 @@ long count_arg(const Directive& d) {
   return static_cast<long>(n);
 }
 
+// A side of a shot in pixels; the picture itself refuses sizes it cannot make.
+int side_arg(const Directive& d, size_t index) {
+  const double n = number_arg(d, index);
+  if (!(n >= 1 && n <= 1e6) || n != std::trunc(n))
+    throw ScriptError(d.line, "shot: \"" + d.args[index] + "\" is not a size in pixels");
+  return static_cast<int>(n);
+}
+
 // A key press as the window reports it.
 Event key_named(const Directive& d) {
   static const struct {
@@ -97,6 +105,12 @@ class Driver {
     else if (n == "click") click(number_arg(d, 0), number_arg(d, 1));
     else if (n == "press") press(d);
     else if (n == "key") key(key_named(d));
+    // A key pressed while typing: it goes with the text around it into the next frame.
+    else if (n == "type-key") {
+      const Event e = key_named(d);
+      if (e.key == movie::Key::escape) throw ScriptError(d.line, "type-key: escape is only polled; use key");
+      window_.push(e);
+    }
     else if (n == "type") {
       Event e = window::event_of(Event::Kind::text);
       e.text = d.args[0];
@@ -197,7 +211,8 @@ class Driver {
 
   void shot(const Directive& d) {
     try {
-      render::save_png(host_->scene(), d.args[0]);
+      if (d.args.size() == 3) render::save_png(host_->scene(), d.args[0], side_arg(d, 1), side_arg(d, 2));
+      else render::save_png(host_->scene(), d.args[0]);
     } catch (const std::exception& e) {
       throw ScriptError(d.line, std::string("shot: ") + e.what());
     }
