@@ -112,20 +112,18 @@ TEST(ShellMenu, ButtonsSoundOnEntryAndPressAndActOnRelease) {
   EXPECT_NE(widget(d[1], "ИГРАТЬ"), nullptr) << "released outside: nothing happens";
 }
 
-TEST(ShellMenu, TheEndlessGameNotBuiltYetSaysSoAndEscapeReturnsKeepingTheSettings) {
+TEST(ShellMenu, TheEndlessGameOpensWithoutItsLessonOnceTutorialsAreOff) {
   const auto r = run(kAnna + kToMenu + "send setSoundVolume \"30\"\npress \"НАСТРОЙКИ\"\nclick 240 324\n"
-                     "press \"ГОТОВО\"\npress \"ИГРАТЬ\"\npress \"БЕСКОНЕЧНАЯ ИГРА\"\ndump\nkey escape\nframes 2\n"
-                     "dump\nget skiptutorial\nget game_type\n");
+                     "press \"ГОТОВО\"\npress \"ИГРАТЬ\"\npress \"БЕСКОНЕЧНАЯ ИГРА\"\nframes 14\ndump\n"
+                     "get skiptutorial\nget game_type\n");
   ASSERT_EQ(r.status, 0) << r.errors;
   EXPECT_THAT(commands(r), Contains("setGameType 1"));
   const auto d = dumps(r);
-  ASSERT_EQ(d.size(), 2u);
-  EXPECT_TRUE(shows_text(d[0], "Этот режим ещё не готов"));
-  EXPECT_EQ(widget(d[0], "ИГРАТЬ"), nullptr);
-  EXPECT_TRUE(shows_text(d[1], "Добро пожаловать, Anna!"));
+  ASSERT_EQ(d.size(), 1u);
+  EXPECT_TRUE(shows_text(d[0], "УРОВЕНЬ")) << "the first level's board, not a lesson";
+  EXPECT_TRUE(shows_text(d[0], "Правая кнопка мыши меняет местами"));
   EXPECT_EQ(r.get("skiptutorial"), "true");
   EXPECT_EQ(r.get("game_type"), "1");
-  EXPECT_EQ(r.cmds("getVolumes").size(), 2u) << "the main frame's arrival runs again";
 }
 
 TEST(ShellMenu, NewOrContinueAsksForTheStoredGameAndOffersContinueOnlyForOne) {
@@ -146,7 +144,7 @@ TEST(ShellMenu, NewOrContinueAsksForTheStoredGameAndOffersContinueOnlyForOne) {
                          kToMenu + to_adventure + "press \"ПРОДОЛЖИТЬ\"\nframes 1\ndump\nget last_score\n");
   ASSERT_EQ(saved.status, 0) << saved.errors;
   EXPECT_TRUE(shows_text(dumps(saved).at(0), "уровень 7"));
-  EXPECT_TRUE(shows_text(dumps(saved).at(1), "Этот режим ещё не готов"));
+  EXPECT_TRUE(shows_text(dumps(saved).at(1), "Уровень 2-3")) << "the map of the saved level";
   EXPECT_EQ(saved.get("last_score"), "1200");
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/fixture.h"
 #include "host/game_movie.h"
 #include "host/host.h"
 #include "host/loop.h"
@@ -117,6 +118,9 @@ class Driver {
       }
     }
     else if (n == "set") host_->SetVariable(d.args[0], d.args[1]);
+    // Fixtures of the adventure and the endless game, which their clips take on their next frame.
+    else if (n == "board") host_->SetVariable(game::kFixtureBoard, d.args[0]);
+    else if (n == "level") host_->SetVariable(game::kFixtureLevel, d.args[0]);
     else if (n == "get") get(d.args[0]);
     else if (n == "dump") dump_scene(host_->scene(), host_->trace_frame(), out_);
     else if (n == "shot") shot(d);
