@@ -65,9 +65,14 @@ game::PlayInput Bot::input(const game::LevelPlay& play) {
     return in;
   }
   if (choice_->swap) {
-    // The swap waits until the gun bug has flown in; the next frame decides afresh.
+    // The swap waits until the gun bug has flown in. The shot chosen for the next bug stands
+    // while nothing else changes.
     in.swap = !play.gun_hidden();
-    if (in.swap) swapped_ = true;
+    if (in.swap) {
+      swapped_ = true;
+      choice_->swap = false;
+      decided_on_ = Seen{now.next, now.current, now.next_shows, now.webbed};
+    }
     in.u = u_, in.v = v_;
     return in;
   }
