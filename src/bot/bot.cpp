@@ -37,16 +37,21 @@ void Bot::aim_at(game::Aim a) {
 }
 
 game::PlayInput Bot::input(const game::LevelPlay& play) {
+  game::PlayInput in = hands(play);
+  in.u = u_;
+  in.v = v_;
+  return in;
+}
+
+game::PlayInput Bot::hands(const game::LevelPlay& play) {
   game::PlayInput in;
   if (play.phase() != game::Phase::gun) {
     in_gun_ = false;
-    in.u = u_, in.v = v_;
     return in;
   }
   if (!in_gun_) begin_gun_phase();
   if (think_left_ > 0) {
     --think_left_;
-    in.u = u_, in.v = v_;
     return in;
   }
   if (pumping_) return shoot(play, in);
@@ -61,7 +66,6 @@ game::PlayInput Bot::input(const game::LevelPlay& play) {
   if (!choice_) {
     in.hint = !hinted_;
     hinted_ = true;
-    in.u = u_, in.v = v_;
     return in;
   }
   if (choice_->swap) {
@@ -73,7 +77,6 @@ game::PlayInput Bot::input(const game::LevelPlay& play) {
       choice_->swap = false;
       decided_on_ = Seen{now.next, now.current, now.next_shows, now.webbed};
     }
-    in.u = u_, in.v = v_;
     return in;
   }
   aim_at(choice_->aim);
@@ -81,7 +84,6 @@ game::PlayInput Bot::input(const game::LevelPlay& play) {
 }
 
 game::PlayInput Bot::shoot(const game::LevelPlay& play, game::PlayInput in) {
-  in.u = u_, in.v = v_;
   if (pumping_) {
     const game::PumpGauge pump = play.pump();
     // A press the model did not take as a pump (its move scan was still running) fires at

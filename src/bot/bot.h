@@ -40,6 +40,8 @@ class Bot {
     bool operator==(const Seen&) const = default;
   };
   static Seen seen(const game::LevelPlay& play);
+  // The frame's buttons; the pointer is added by `input`.
+  game::PlayInput hands(const game::LevelPlay& play);
   void begin_gun_phase();
   void aim_at(game::Aim a);
   game::PlayInput shoot(const game::LevelPlay& play, game::PlayInput in);
