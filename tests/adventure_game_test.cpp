@@ -126,6 +126,17 @@ TEST(Adventure, SavingMidThreeThreeAndContinuingThere) {
   EXPECT_TRUE(bombs == 1 || bombs == 2) << bombs << " bombs: the saved one and the level's, at most 2";
 }
 
+TEST(Adventure, SavingDuringTheFlyOffSavesTheLevelToCome) {
+  const auto r = run(to_menu() + kNewAdventure + "level \"2 191.5\"\nframes 1\nboard \"" + kGroupFromTheLeft + "\"\n" +
+                     aim('L', 2) + shoot('L', 2) + "frames 50\nkey escape\nframes 1\npress \"Сохранить и выйти\"\n");
+  ASSERT_EQ(r.status, 0) << r.errors;
+  const auto cmds = commands(r);
+  ASSERT_THAT(cmds, Contains("Play 11_Level _Complete.ogg")) << "the fly-off had begun";
+  ASSERT_THAT(cmds, Not(Contains("Play 18_LevelUp.ogg"))) << "... and not ended";
+  EXPECT_THAT(from(cmds, "setLevel 3", 5),
+              ElementsAre("setLevel 3", "setTime 96", "setCages 0", "setBombs 0", "setGameScore 6"));
+}
+
 TEST(Adventure, ContinuingAtAStagesFirstLevelSavesItsCheckpointAgain) {
   const auto r = run(to_menu("send setGameType \"0\"\nsend setLevel \"5\"\nsend setGameScore \"900\"\n") +
                      kAdventureChoice + "press \"ПРОДОЛЖИТЬ\"\nframes 3\ndump\n");

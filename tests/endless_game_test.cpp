@@ -33,6 +33,18 @@ TEST(Endless, LevelEightyOneDrawsFromTheFirstRow) {
   EXPECT_FALSE(shows_text(d, "Совет")) << "a start above 1 has no start panel";
 }
 
+TEST(Endless, APlayerWhoNeverScoresStaysOnLevelOneAndNothingEndsTheGame) {
+  // Past the lesson and the start panel, then two minutes of waiting.
+  const auto r = run(to_menu() + kEndless + "press \"Пропустить урок\"\nframes 14\npress \"OK\"\nframes 3000\ndump\n");
+  ASSERT_EQ(r.status, 0) << r.errors;
+  const auto d = dumps(r).at(0);
+  EXPECT_TRUE(shows_text(d, "УРОВЕНЬ"));
+  EXPECT_EQ(score(d), 0);
+  EXPECT_EQ(bar(d), 0) << "an empty bar that never drains";
+  EXPECT_FALSE(shows_text(d, "Игра окончена"));
+  EXPECT_TRUE(commands(r).size() > 0 && r.cmds("saveScore").empty());
+}
+
 TEST(Endless, ReachingLevelFourOpensTheRainbowLessonBeforeTheBoardDropsIn) {
   const auto r = run(to_menu(endless_text("start_level=3|rainbow_lev=4")) + kEndless + "level \"3 191.5\"\nframes 1\n"
                      "board \"" + kGroupFromTheLeft + "\"\n" + aim('L', 2) + shoot('L', 2) + "frames 140\ndump\n"

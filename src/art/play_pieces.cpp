@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "art/bug.h"
 #include "art/nature.h"
 #include "art/paint.h"
-#include "art/palette.h"
+#include "art/pieces.h"
 #include "art/stage_pictures.h"
 
 namespace quelt::art {
@@ -23,18 +22,6 @@ constexpr Rgb kBarColours[7] = {rgb(0x5fd04a), rgb(0xf2c53a), rgb(0xf58a2c), rgb
                                 rgb(0xa56cf0), rgb(0xf0507a), rgb(0x2fd0b8)};
 
 Rgb bar_colour(int colour) { return kBarColours[std::clamp(colour, 1, 7) - 1]; }
-
-// The colour a gun shows for the bug it holds.
-Rgb held(int code) {
-  const BugKind k = bug_kind(code);
-  switch (k.type) {
-    case BugType::plain:
-    case BugType::strong:
-    case BugType::bomb: return hue(k.colour).signal;
-    case BugType::destroying: return rgb(0xff4a1c);
-    default: return rgb(0xffd54a);
-  }
-}
 
 }  // namespace
 
@@ -187,7 +174,7 @@ void draw_slot(cairo_t* cr) {
 }
 
 void draw_launcher(cairo_t* cr, int held_code, bool ready) {
-  const Rgb c = held(held_code);
+  const Rgb c = held_colour(held_code);
   // The barrel reaches towards the board; the cup around the bug behind it.
   rounded_rect(cr, 36, 60, 28, 38, 8);
   Pattern barrel = linear(36, 0, 64, 0);

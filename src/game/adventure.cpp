@@ -98,12 +98,19 @@ class Adventure final : public PlayClip {
 
   void save(shell::Shell& shell) override {
     auto& rt = shell.rt();
-    const bool on_map = screen_ == Screen::map || screen_ == Screen::start_map;
-    // On the map the level has not begun: it is saved as it would start.
-    const double time = on_map ? (opening_ ? opening_->time : kHalfBar) : play().time();
-    const int webs = on_map ? (opening_ ? opening_->webs : 0) : play().board().webbed_count();
-    const int bombs = on_map ? (opening_ ? opening_->bombs : carried_) : play().board().bomb_count();
-    for (const movie::Command& c : save_commands(level_, time, webs, bombs, play().score())) rt.fscommand(c.name, c.arg);
+    std::vector<movie::Command> cmds;
+    if (screen_ == Screen::map || screen_ == Screen::start_map) {
+      // On the map the level has not begun: it is saved as it would start.
+      cmds = save_commands(level_, opening_ ? opening_->time : kHalfBar, opening_ ? opening_->webs : 0,
+                           opening_ ? opening_->bombs : carried_, play().score());
+    } else if (play().phase() == Phase::fly_off || play().phase() == Phase::won) {
+      // A level won and flying off is behind the player: the next one is saved as the map will open it.
+      cmds = save_commands(level_ + 1, kHalfBar, 0, play().bombs_left(), play().score());
+    } else {
+      cmds = save_commands(level_, play().time(), play().board().webbed_count(), play().board().bomb_count(),
+                           play().score());
+    }
+    for (const movie::Command& c : cmds) rt.fscommand(c.name, c.arg);
     rt.set("showscore", false);
     shell.goto_frame("main");
   }

@@ -12,6 +12,7 @@ struct BoardLook {
   bool outline = true;      // the aimed line's outline (not under a panel or the menu)
   int refusal = 0;          // frames left of the gun's refusal shake
   int arrival = 0;          // frames since a new bug stood in the gun
+  int look_up = 0;          // frames left of the aimed line's entry bug looking up at the gun
   long frame = 0;           // the movie's frame, for what idles
 };
 

@@ -125,7 +125,9 @@ void LevelPlay::State::enter_gun() {
   phase_frame = 0;
   turn.start_turn(bar.score());
   scan.start();
-  press_on = false;
+  // The scan started for the next bug switches presses off, and the Gun phase that follows
+  // switches them on again: only a scan run again after a web keeps them off while it runs.
+  press_on = true;
   webs.begin(board, params.level);
 }
 

@@ -137,18 +137,15 @@ TEST_F(PlayFixture, LockedLineRefusesEveryPressOnlyInTheEndlessGame) {
   }
 }
 
-TEST_F(PlayFixture, PressesWaitForTheMoveScan) {
+TEST_F(PlayFixture, PressesCountFromTheGunPhasesFirstFramesWhileTheScanRuns) {
   play.set_layout({pattern_layout(), {}, 11, 3});
   aim({Side::top, 0});
   play.place_gun(in.u, in.v);
-  frames(8);
-  press();  // the ninth frame: the scan's final step comes after the press
-  EXPECT_FALSE(play.pump().active);
-  EXPECT_FALSE(play.mouseDowned());
-  in.held = false;
-  tick();
-  press();
-  EXPECT_TRUE(play.pump().active);
+  frames(1);
+  ASSERT_EQ(play.phase(), Phase::gun);
+  press();  // the scan is still on its first entries
+  EXPECT_TRUE(play.pump().active) << "the Gun phase switched presses on again after the scan began";
+  EXPECT_TRUE(play.mouseDowned());
 }
 
 TEST_F(PlayFixture, PlainShotWithoutAGroupIsRefusedAndChangesNothing) {

@@ -4,7 +4,6 @@
 #include <iterator>
 #include <variant>
 
-#include "game/sprites.h"
 #include "shell/menu/look.h"
 
 namespace quelt::game {
@@ -93,7 +92,7 @@ bool shows(const movie::Scene& scene, size_t from, std::string_view text) {
 void row_of_bugs(movie::Scene& scene, std::initializer_list<int> codes, double y) {
   double x = 400 - 34.0 * static_cast<double>(codes.size());
   for (int c : codes) {
-    add_sprite(scene, c == 0 ? "web" : "bug", c, c == 0 ? 3 : 0, {x + 6, y, 56, 56});
+    scene.add(movie::sprite(c == 0 ? "web" : "bug", c, {x + 6, y, 56, 56}, c == 0 ? 3 : 0));
     x += 68;
   }
 }
@@ -133,15 +132,15 @@ void PauseMenu::decorate(shell::Shell& shell, size_t from, const PauseInfo& info
                     {kBox.x, kBox.y + 384, kBox.w, 22}, 16, movie::Align::center, look::kDim);
     }
   } else if (shows(scene, from, adventure ? kControls : kEndlessControls)) {
-    add_sprite(scene, "controls", adventure ? 0 : 1, 0, {270, kBox.y + 232, 260, 123});
+    scene.add(movie::sprite("controls", adventure ? 0 : 1, {270, kBox.y + 232, 260, 123}, 0));
   } else if (shows(scene, from, kSpecialBugs)) {
     row_of_bugs(scene, {13, 10, 9, 20}, kBox.y + 270);
   } else if (shows(scene, from, kBombsAndWebs)) {
     row_of_bugs(scene, {24, 0}, kBox.y + 270);
-    add_sprite(scene, "arrow", 0, 0, {480, kBox.y + 280, 36, 36});
+    scene.add(movie::sprite("arrow", 0, {480, kBox.y + 280, 36, 36}, 0));
   } else if (shows(scene, from, adventure ? kBar : kEndlessBar)) {
-    add_sprite(scene, "bar_frame", 0, 0, {384, kBox.y + 230, 32, 140});
-    add_sprite(scene, "bar", 2, 0, {390, kBox.y + 290, 20, 74});
+    scene.add(movie::sprite("bar_frame", 0, {384, kBox.y + 230, 32, 140}, 0));
+    scene.add(movie::sprite("bar", 2, {390, kBox.y + 290, 20, 74}, 0));
   }
 }
 

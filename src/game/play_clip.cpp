@@ -18,6 +18,8 @@ namespace L = layout;
 
 constexpr int kBlinkFrames = 6;
 constexpr int kRefusalFrames = 12;
+constexpr int kLookUpFrames = 6;
+constexpr double kAlertLevel = 19;
 constexpr int kDropFrames = 10;
 
 // The N of a combo banner, "N X КОМБО".
@@ -41,7 +43,8 @@ void PlayClip::tick(shell::Shell& shell) {
   banners_.step();
   blink_ = std::max(0, blink_ - 1);
   refusal_ = std::max(0, refusal_ - 1);
-  ++arrival_;
+  look_up_ = std::max(0, look_up_ - 1);
+  arrival_ = std::min(arrival_ + 1, 99);  // only its first frames matter
   fixtures(shell);
   const bool lesson = lessons_.active();
   // The frame shows the game as the actions and the model's frame have left it; under a lesson
@@ -138,7 +141,9 @@ void PlayClip::controls(shell::Shell& shell) {
     v.score = play_.score();
     v.time = play_.time();
     v.bar_colour = bar_colour();
-    v.blink = blink_ > 0;
+    // Below the alert's level the adventure's bar flashes with the alert.
+    const bool alert = mode_ == Mode::adventure && play_.time() <= kAlertLevel && shell.rt().frame() / 5 % 2 == 0;
+    v.blink = blink_ > 0 || alert;
     v.next = play_.next_ball();
     v.next_shows = play_.next_shows();
     v.next_fly_frame = play_.next_fly_frame();
@@ -214,6 +219,7 @@ void PlayClip::events(shell::Shell& shell) {
   }
   if (e.refused) refusal_ = kRefusalFrames;
   if (e.arrival) arrival_ = 0;
+  if (e.look_up) look_up_ = kLookUpFrames;
   if (e.bar_blink) blink_ = kBlinkFrames;
   report_.points = play_.score() - score_at_start_;
   if (e.level_complete) level_complete(shell);
@@ -237,9 +243,10 @@ void PlayClip::draw(shell::Shell& shell) {
   if (view_ != View::board) return;
   BoardLook look;
   look.picture = picture();
-  look.outline = !menu_shown_ && start_panel_ != StartPanel::shown && !lessons_.active();
+  look.outline = !menu_shown_ && start_panel_ != StartPanel::shown && !lessons_.active() && pausable();
   look.refusal = refusal_;
   look.arrival = arrival_;
+  look.look_up = look_up_;
   look.frame = shell.rt().frame();
   draw_level(scene, play_, look);
 }

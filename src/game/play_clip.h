@@ -111,7 +111,7 @@ class PlayClip : public shell::GameClip {
   bool swap_ = false, hint_ = false;  // pressed on this frame's display
   bool won_seen_ = false;
   long score_at_start_ = 0;
-  int blink_ = 0, refusal_ = 0, arrival_ = 99;
+  int blink_ = 0, refusal_ = 0, look_up_ = 0, arrival_ = 99;
 };
 
 }  // namespace quelt::game

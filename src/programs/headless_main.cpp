@@ -27,8 +27,9 @@ std::string read_file(const std::string& path, bool& ok) {
 
 constexpr const char* kDirectives =
     "script directives, one a line (# starts a comment, texts may be double-quoted):\n"
-    "  frames N | mouse X Y | down | up | click X Y | press \"LABEL\" | key escape|space|return|backspace\n"
-    "  type \"TEXT\" | rclick | focus-out | focus-in | minimize | restore | send NAME \"ARG\"\n"
+    "  frames N | mouse X Y | down | up | click X Y | press \"LABEL\"\n"
+    "  key escape|space|return|backspace|f11|alt+return|alt+f4\n"
+    "  type \"TEXT\" | rclick | focus-out | focus-in | minimize | restore | close | send NAME \"ARG\"\n"
     "  set NAME \"VALUE\" | get NAME | dump | shot FILE.png\n"
     "  board \"CODES...\"  fixture: the running adventure or endless level plays on this board from its\n"
     "                    Gun phase: 36 bug codes row by row from the top, then any of web=C,R gun=N\n"

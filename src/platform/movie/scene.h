@@ -77,7 +77,7 @@ struct Widget {
 using Item = std::variant<Sprite, Text, Shape, Widget>;
 
 // One-line pictures and texts; what they leave out keeps its default.
-Sprite sprite(std::string art, int code, Rect box, int state = 0);
+Sprite sprite(std::string art, int code, Rect box, int state = 0, double rotation = 0, double alpha = 1);
 Text text(std::string text, Rect box, double size, Align align = Align::left, bool bold = false);
 
 struct Scene {
