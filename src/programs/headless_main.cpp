@@ -36,7 +36,7 @@ constexpr const char* kDirectives =
     "                    next=N clear (a clearing step first)\n"
     "  level \"N [T]\"     fixture: the running game starts level N at once, its bar at T\n"
     "--record FILE writes the run's seed, runtime version and script with a checksum of the scene after\n"
-    "every frame; --replay FILE runs them again and stops with an error line at the first frame that differs.\n";
+    "every frame; --replay FILE runs them again and ends with an error line naming the first frame that differs.\n";
 
 int usage(const char* why) {
   std::fprintf(stderr,
