@@ -4,6 +4,7 @@
 
 #include "game/fixture.h"
 #include "host/game_movie.h"
+#include "host/headless_replay.h"
 #include "host/host.h"
 #include "host/loop.h"
 #include "host/scene_dump.h"
@@ -79,7 +80,7 @@ Event key_named(const Directive& d) {
 
 class Driver {
  public:
-  Driver(const HeadlessOptions& options, std::ostream& out) : out_(out), printer_(out) {
+  Driver(const HeadlessOptions& options, std::ostream& out) : out_(out), printer_(out), on_frame_(options.on_frame) {
     window_.on_title = [this](const std::string& t) { printer_.title(t); };
     window_.on_mode = [this](bool full) { printer_.mode(full); };
     HostParts parts;
@@ -153,7 +154,14 @@ class Driver {
 
   void frames(long n) {
     const long target = loop_->frames_run() + n;
-    loop_->run([&] { return loop_->frames_run() >= target; });
+    long marked = loop_->frames_run();
+    loop_->run([&] {
+      if (on_frame_ && loop_->frames_run() != marked) {
+        marked = loop_->frames_run();
+        on_frame_(host_->trace_frame(), scene_checksum(host_->scene()));
+      }
+      return loop_->frames_run() >= target;
+    });
     escape_release_unseen_ = false;
   }
 
@@ -225,6 +233,7 @@ class Driver {
 
   std::ostream& out_;
   Printer printer_;
+  std::function<void(long, uint64_t)> on_frame_;
   window::NullWindow window_;
   std::optional<Host> host_;
   std::optional<Loop> loop_;

@@ -3,6 +3,7 @@
 // what crosses the seam (see the tool's description in the project's design notes).
 
 #include <cstdint>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -12,6 +13,9 @@ namespace quelt::host {
 struct HeadlessOptions {
   uint64_t seed = 1;
   std::string runtime_version;
+  // Called after every movie frame with its number and the checksum of the scene it left (for
+  // recordings and their replays).
+  std::function<void(long frame, uint64_t checksum)> on_frame;
 };
 
 // Runs the script to its end, or until the program ends, and returns the exit status: 0, or 1
