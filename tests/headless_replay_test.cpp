@@ -45,7 +45,7 @@ std::string shots(int count) {
 }
 
 const std::string kAdventureGame = to_menu() + kNewAdventure + shots(24);
-const std::string kEndlessGame = to_menu() + kEndless + "frames 3\npress \"Пропустить урок\"\nframes 12\npress \"OK\"\n"
+const std::string kEndlessGame = to_menu() + kEndless + "frames 3\npress \"Пропустить урок\"\nframes 12\npress \"ОК\"\n"
                                  "frames 60\n" + shots(24);
 
 TEST(HeadlessReplay, ARecordedGameReplaysFrameByFrame) {
