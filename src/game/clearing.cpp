@@ -63,10 +63,8 @@ ClearingStep::Found ClearingStep::begin(Board& board, GroupSearch& search, int d
         continue;
       }
       score(bombexplode, ctx);
-      if (!destroyed) {
-        ctx.events.snd("pop");
-        ctx.events.snd(chainblow(ctx.random.draw(3)));
-      }
+      ctx.events.snd("pop");
+      ctx.events.snd(chainblow(ctx.random.draw(3)));
       start_fade({i, j}, false);
     }
   return {groups, cleared};

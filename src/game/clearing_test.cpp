@@ -129,6 +129,22 @@ TEST(Clearing, CornerBombClearsTheThreeCellsOnTheBoardWebsOrNot) {
   EXPECT_EQ(s.bar.score(), 10);
 }
 
+TEST(Clearing, ADestroyedBugSoundsTheDestroyerAndItsOwnClearing) {
+  Step s;
+  for (int i = 0; i < 6; ++i)
+    for (int j = 0; j < 6; ++j) put(s.cells, i, j, 7 + (i + j) % 2);
+  put(s.cells, 2, 2, 31);  // the landed destroying bug of colour 1
+  put(s.cells, 4, 4, 1);
+  s.random.then({1, 2});
+  s.load();
+  const auto found = s.step.begin(s.board, s.search, 1, false, s.bombexplode, s.ctx);
+  EXPECT_EQ(found.cleared, 2);
+  std::vector<std::string> cues;
+  for (const Cue& c : s.events.cues) cues.emplace_back(c.name);
+  EXPECT_EQ(cues, (std::vector<std::string>{"destroyer_blow", "pop", "pop", "chainblow_2", "destroyer_blow", "pop",
+                                            "pop", "chainblow_3"}));
+}
+
 TEST(Clearing, BlastReachesThroughAWeb) {
   Step s;
   for (int i = 0; i < 6; ++i)
