@@ -44,7 +44,7 @@ void BM_MoveScan(benchmark::State& state) {
   game::Board b = fresh_board(3);
   game::GroupSearch search;
   game::MoveScan scan;
-  bool found = false;
+  std::optional<game::Aim> found;
   for (auto _ : state) {
     scan.start();
     while (scan.frame(b, search, 4, found) == game::MoveScan::Step::running) {

@@ -90,7 +90,7 @@ struct LevelPlay::State {
   void refuse();
   void stop_pump();
   void scan_frame();
-  void show_hint();
+  void show_hint(Aim a);
   void swap();
   void hint_button();
   void step(const PlayInput& in);
@@ -109,6 +109,9 @@ void LevelPlay::State::begin_cascade() {
 
 // The cascade is over: the next bug is drawn, and the Gun phase begins unless the bar is full.
 void LevelPlay::State::gun_start() {
+  // The clearing step that found nothing began this very frame, and it takes the hint's arrow
+  // with it like every clearing step; the check after the phase in `tick` misses it.
+  arrow.reset();
   next_ball = draw_next_bug(params, random);
   next_shows = true;
   next_fly = 1;
@@ -164,7 +167,9 @@ void LevelPlay::State::press(const PlayInput& in) {
   if (!in.bottom_strip && ready() && !mouse_downed) {
     const bool locked = board.locked(gun.target());
     const bool strong = code::strong(current);
-    if (locked && (strong || (endless() && current != code::rainbow))) {
+    // The endless game gives the refusal on a locked line whatever the gun holds, even the
+    // rainbow bug, whose release still crosses the line.
+    if (locked && (strong || endless())) {
       refuse();
     } else if (strong) {
       pump = {true, 2, 0};
@@ -208,19 +213,17 @@ void LevelPlay::State::try_fire(int power) {
   phase_frame = 0;
 }
 
-void LevelPlay::State::show_hint() {
-  const std::optional<Aim> a = scan.hint();
-  if (!a) return;
-  arrow = Hint{board::cell_of(*a, 0, board.size()), hint_angle(a->side), *a};
+void LevelPlay::State::show_hint(Aim a) {
+  arrow = Hint{board::cell_of(a, 0, board.size()), hint_angle(a.side), a};
   bar.take_hint();
   needhint = false;
 }
 
 void LevelPlay::State::scan_frame() {
   if (!scan.running()) return;
-  bool found = false;
-  const MoveScan::Step step = scan.frame(board, search, current, found);
-  if (found && needhint) show_hint();
+  std::optional<Aim> first;
+  const MoveScan::Step step = scan.frame(board, search, current, first);
+  if (first && needhint) show_hint(*first);
   if (step == MoveScan::Step::running) return;
   press_on = true;
   if (step == MoveScan::Step::no_move && current <= code::universal) {
@@ -262,7 +265,7 @@ void LevelPlay::State::swap() {
 
 void LevelPlay::State::hint_button() {
   if (phase == Phase::gun) {
-    show_hint();
+    if (const std::optional<Aim> a = scan.hint()) show_hint(*a);
     return;
   }
   if (phase != Phase::lost) needhint = true;

@@ -137,6 +137,21 @@ TEST_F(PlayFixture, LockedLineRefusesEveryPressOnlyInTheEndlessGame) {
   }
 }
 
+TEST_F(PlayFixture, EndlessRefusesTheRainbowsPressOnALockedLineAndItsReleaseStillGoes) {
+  for (Mode mode : {Mode::adventure, Mode::endless}) {
+    LevelParams p;
+    p.mode = mode;
+    play.start_level(p);
+    cues.clear();
+    ready({Side::left, 3}, code::rainbow, {{0, 3}});
+    press();
+    EXPECT_EQ(play.events().refused, mode == Mode::endless) << "the press on a webbed row";
+    EXPECT_EQ(count("bad_move"), mode == Mode::endless ? 1 : 0);
+    release();
+    EXPECT_EQ(play.phase(), Phase::rainbow) << "the rainbow crosses a locked line in either game";
+  }
+}
+
 TEST_F(PlayFixture, PressesCountFromTheGunPhasesFirstFramesWhileTheScanRuns) {
   play.set_layout({pattern_layout(), {}, 11, 3});
   aim({Side::top, 0});
@@ -290,6 +305,39 @@ TEST_F(PlayFixture, TheHintGoesWithTheShotsFall) {
   frames(5);
   ASSERT_EQ(play.phase(), Phase::gravity);
   EXPECT_FALSE(play.hint());
+}
+
+TEST_F(PlayFixture, TheHintsArrowGoesWithAClearingStepThatFindsNothing) {
+  ready({Side::left, 2}, 3, {}, code::rainbow);
+  in.hint = true;
+  tick();
+  ASSERT_TRUE(play.hint());
+  in.swap = true;
+  tick();
+  ASSERT_EQ(play.current(), code::rainbow);
+  random.then({2, 7, 1, 6, 7, 6});  // row 2 keeps its colours: 3 8 2 7 8 7
+  press();
+  release();
+  ASSERT_EQ(play.phase(), Phase::rainbow);
+  frames(12);
+  ASSERT_EQ(play.phase(), Phase::gun) << "the rainbow's clearing step found nothing";
+  EXPECT_FALSE(play.hint()) << "the clearing step took the arrow, on " << play.hint()->cell.col << ","
+                            << play.hint()->cell.row;
+}
+
+TEST_F(PlayFixture, AHintAskedForShowsTheScansFirstAllowedEntry) {
+  play.start_level(LevelParams{});
+  in.hint = true;  // during the drop-in: asked for before the Gun phase
+  tick();
+  ASSERT_TRUE(play.needhint());
+  // A 3 from the left matches in rows 1 and 2, both among the scan's first three entries.
+  play.set_layout({pattern_layout(), {}, 3, 3});
+  tick();
+  ASSERT_TRUE(play.hint());
+  EXPECT_EQ(play.hint()->aim, (Aim{Side::left, 1})) << "shown at the first allowed entry, row "
+                                                    << play.hint()->aim.line << " instead";
+  EXPECT_EQ(play.hint()->angle, -90);
+  EXPECT_FALSE(play.needhint());
 }
 
 TEST_F(PlayFixture, HintAskedBeforeTheGunPhaseShowsWithTheNextScan) {

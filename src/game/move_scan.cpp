@@ -27,8 +27,8 @@ void MoveScan::start() {
   hint_.reset();
 }
 
-MoveScan::Step MoveScan::frame(Board& board, GroupSearch& search, int code, bool& found) {
-  found = false;
+MoveScan::Step MoveScan::frame(Board& board, GroupSearch& search, int code, std::optional<Aim>& first) {
+  first.reset();
   if (pos_ < 0) return Step::done;
   const int entries = 4 * board.size();
   if (pos_ >= entries) {
@@ -44,7 +44,7 @@ MoveScan::Step MoveScan::frame(Board& board, GroupSearch& search, int code, bool
     check_status_ += n;
     if (n > 0) {
       hint_ = a;
-      found = true;
+      if (!first) first = a;
     }
   }
   return Step::running;

@@ -30,8 +30,9 @@ class MoveScan {
   bool running() const { return pos_ >= 0; }
 
   // One frame: three entries, or the final step. `no_move` once, from the final step, when no
-  // entry was allowed (`check_status` 0). `found` is set when an entry gave a new hint.
-  Step frame(Board& board, GroupSearch& search, int code, bool& found);
+  // entry was allowed (`check_status` 0). `first` is the first of this frame's entries that was
+  // allowed: a hint asked for before the scan shows that one, not the frame's last.
+  Step frame(Board& board, GroupSearch& search, int code, std::optional<Aim>& first);
 
   int check_status() const { return check_status_; }
   std::optional<Aim> hint() const { return hint_; }

@@ -31,7 +31,7 @@ TEST(MoveScan, ThreeEntriesAFrameThenTheFinalStepOnFrameNine) {
 
   MoveScan scan;
   scan.start();
-  bool found = false;
+  std::optional<Aim> found;
   for (int f = 1; f <= 8; ++f) {
     EXPECT_EQ(scan.frame(b, search, 13, found), MoveScan::Step::running) << "frame " << f;
     EXPECT_NE(scan.result(3 * f - 1), -1);
@@ -49,7 +49,7 @@ TEST(MoveScan, ThreeEntriesAFrameThenTheFinalStepOnFrameNine) {
 TEST(MoveScan, NoMoveForSpecialBugsAndLockedBoards) {
   Board b = board_of(pattern_layout());
   GroupSearch search;
-  bool found = false;
+  std::optional<Aim> found;
   MoveScan scan;
   scan.start();
   for (int f = 0; f < 8; ++f) scan.frame(b, search, 10, found);
