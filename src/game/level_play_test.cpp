@@ -124,32 +124,24 @@ TEST_F(PlayFixture, StrongPressOnALockedLineIsRefusedAtPressAndRelease) {
 }
 
 TEST_F(PlayFixture, LockedLineRefusesEveryPressOnlyInTheEndlessGame) {
-  for (Mode mode : {Mode::adventure, Mode::endless}) {
-    LevelParams p;
-    p.mode = mode;
-    play.start_level(p);
-    cues.clear();
-    ready({Side::left, 3}, 4, {{0, 3}});
-    press();
-    EXPECT_EQ(play.events().refused, mode == Mode::endless);
-    release();
-    EXPECT_EQ(count("bad_move"), mode == Mode::endless ? 2 : 1);
-  }
-}
-
-TEST_F(PlayFixture, EndlessRefusesTheRainbowsPressOnALockedLineAndItsReleaseStillGoes) {
-  for (Mode mode : {Mode::adventure, Mode::endless}) {
-    LevelParams p;
-    p.mode = mode;
-    play.start_level(p);
-    cues.clear();
-    ready({Side::left, 3}, code::rainbow, {{0, 3}});
-    press();
-    EXPECT_EQ(play.events().refused, mode == Mode::endless) << "the press on a webbed row";
-    EXPECT_EQ(count("bad_move"), mode == Mode::endless ? 1 : 0);
-    release();
-    EXPECT_EQ(play.phase(), Phase::rainbow) << "the rainbow crosses a locked line in either game";
-  }
+  for (int gun : {4, code::rainbow})
+    for (Mode mode : {Mode::adventure, Mode::endless}) {
+      const bool endless = mode == Mode::endless;
+      LevelParams p;
+      p.mode = mode;
+      play.start_level(p);
+      cues.clear();
+      ready({Side::left, 3}, gun, {{0, 3}});
+      press();
+      EXPECT_EQ(play.events().refused, endless) << "the press on a webbed row, gun bug " << gun;
+      release();
+      if (gun == code::rainbow) {
+        EXPECT_EQ(count("bad_move"), endless ? 1 : 0);
+        EXPECT_EQ(play.phase(), Phase::rainbow) << "the rainbow crosses a locked line in either game";
+      } else {
+        EXPECT_EQ(count("bad_move"), endless ? 2 : 1);
+      }
+    }
 }
 
 TEST_F(PlayFixture, PressesCountFromTheGunPhasesFirstFramesWhileTheScanRuns) {
