@@ -182,6 +182,7 @@ TEST(Adventure, WinningSixtyFourEndsInVictory) {
   EXPECT_EQ(r.get("showscore"), "true");
   EXPECT_EQ(r.get("sv_score"), "6");
   EXPECT_THAT(commands(r), Not(Contains("setLevel 65")));
+  EXPECT_THAT(commands(r), Not(Contains("SetTrack_4 Music.mo3"))) << "the last level's tune plays on";
 }
 
 TEST(Adventure, EscapeFocusLossAndClicksInEveryMomentLeaveAGameThatGoesOn) {

@@ -78,8 +78,8 @@ class Adventure final : public PlayClip {
 
   void level_won(shell::Shell& shell) override {
     if (level_ >= kLastLevel) {
+      // The last level's tune plays on under the victory: no screen asks for another.
       hand_in_score(shell, "adventure");
-      shell.music(kVictoryMusic);
       screen_ = Screen::victory;
       view_ = View::own;
       return;
