@@ -77,6 +77,7 @@ TEST(Adventure, WinningOneFourOpensTheMapOfTwoOneWithTheStageCheckpoint) {
   EXPECT_TRUE(shows_text(d[0], "Уровень 1-1")) << "the start map";
   EXPECT_TRUE(shows_text(d[1], "Уровень 2-1"));
   EXPECT_TRUE(shows_text(d[1], "Очки за уровень: 6"));
+  EXPECT_TRUE(shows_text(d[1], "радужный жук")) << "2-1 is the shipped rainbow_lev: its lesson opens over the map";
   const auto cmds = commands(r);
   EXPECT_THAT(from(cmds, "setLevel 5", 3), ElementsAre("setLevel 5", "setTime 96", "setGameScore 0"));
   EXPECT_EQ(std::count_if(cmds.begin(), cmds.end(), [](const std::string& c) { return c.starts_with("setLevel"); }), 1)
@@ -142,6 +143,7 @@ TEST(Adventure, ContinuingAtAStagesFirstLevelSavesItsCheckpointAgain) {
                      kAdventureChoice + "press \"Продолжить\"\nframes 3\ndump\n");
   ASSERT_EQ(r.status, 0) << r.errors;
   EXPECT_TRUE(shows_text(dumps(r).at(0), "Уровень 2-1"));
+  EXPECT_FALSE(shows_text(dumps(r).at(0), "радужный жук")) << "a resumed game's first map shows no lesson";
   EXPECT_THAT(from(commands(r), "setLevel 5", 3), ElementsAre("setLevel 5", "setTime 96", "setGameScore 0"));
 }
 
