@@ -52,6 +52,20 @@ TEST(Adventure, AGroupOfThreeOnOneOneAddsItsShareOfTheBar) {
   EXPECT_TRUE(shows_text(d[1], "Времени осталось: 1:53")) << "98.46 units at 0.03465 a frame";
 }
 
+TEST(Adventure, TheClickOnResumeIsNoShot) {
+  // Column 0 holds 2 ? 2: a bug of colour 2 shot from the left into row 1 makes a group of three.
+  // The point aims at that line and lies on the menu's first button.
+  const std::string board = "2 3 4 5 6 7 / 4 5 6 7 8 1 / 2 6 7 8 1 3 / 5 8 1 2 3 4 / 4 2 3 4 5 6 / 3 4 5 6 7 8 gun=2";
+  const auto r = run(to_menu() + kNewAdventure + "board \"" + board + "\"\nmouse 260 182\nframes 12\nkey escape\n"
+                     "frames 2\nclick 260 182\nframes 40\ndump\nclick 260 182\nframes 40\ndump\n");
+  ASSERT_EQ(r.status, 0) << r.errors;
+  const auto d = dumps(r);
+  ASSERT_EQ(d.size(), 2u);
+  EXPECT_FALSE(shows_text(d[0], "Пауза")) << "the menu closed";
+  EXPECT_EQ(score(d[0]), 0) << "the click closed the menu and nothing more";
+  EXPECT_EQ(score(d[1]), 6) << "the next click at the same place shoots";
+}
+
 TEST(Adventure, TheRightButtonSwapsTheGunBugWithTheNextOne) {
   const auto r = run(to_menu() + kNewAdventure + "board \"" + kGroupFromTheLeft + " next=10\"\nframes 2\nrclick\n"
                      "frames 2\ndump\nget RMouseUp\n");
