@@ -66,6 +66,15 @@ TEST(Adventure, TheClickOnResumeIsNoShot) {
   EXPECT_EQ(score(d[1]), 6) << "the next click at the same place shoots";
 }
 
+TEST(Adventure, TheMapsPlayButtonSleepsUnderThePauseMenu) {
+  // The play button lies below the menu's box, in sight.
+  const auto r = run(to_menu() + kAdventureChoice + "press \"Новая игра\"\nframes 3\nkey escape\nframes 2\n"
+                     "click 565 562\nframes 5\ndump\n");
+  ASSERT_EQ(r.status, 0) << r.errors;
+  EXPECT_TRUE(shows_text(dumps(r).at(0), "Пауза"));
+  EXPECT_THAT(commands(r), Not(Contains("Play 16_Go.ogg"))) << "the start map is still waiting";
+}
+
 TEST(Adventure, TheRightButtonSwapsTheGunBugWithTheNextOne) {
   const auto r = run(to_menu() + kNewAdventure + "board \"" + kGroupFromTheLeft + " next=10\"\nframes 2\nrclick\n"
                      "frames 2\ndump\nget RMouseUp\n");

@@ -126,10 +126,10 @@ class Adventure final : public PlayClip {
     switch (screen_) {
       case Screen::none: break;
       case Screen::start_map:
-        if (map_screen(shell, {1, play().score(), std::nullopt})) start_pressed(shell);
+        if (map_screen(shell, {1, play().score(), std::nullopt, !menu_shown()})) start_pressed(shell);
         break;
       case Screen::map:
-        if (map_screen(shell, {level_, play().score(), last_report_})) {
+        if (map_screen(shell, {level_, play().score(), last_report_, !menu_shown()})) {
           cue(shell, "go");
           play_level(shell);
         }

@@ -62,7 +62,7 @@ bool map_screen(shell::Shell& shell, const MapView& v) {
   } else {
     look::caption(scene, "Очки: " + std::to_string(v.score), {164, 548, 330, 24}, 16, movie::Align::left);
   }
-  return shell.ui().button("Играть", {500, 540, 130, 44});
+  return shell.ui().button("Играть", {500, 540, 130, 44}, v.enabled);
 }
 
 }  // namespace quelt::game

@@ -82,6 +82,7 @@ class PlayClip : public shell::GameClip {
   LevelPlay& play() { return play_; }
   const LevelPlay& play() const { return play_; }
   const LevelReport& report() const { return report_; }
+  bool menu_shown() const { return menu_shown_; }
 
   View view_ = View::empty;
 
