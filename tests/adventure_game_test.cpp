@@ -52,6 +52,29 @@ TEST(Adventure, AGroupOfThreeOnOneOneAddsItsShareOfTheBar) {
   EXPECT_TRUE(shows_text(d[1], "Времени осталось: 1:53")) << "98.46 units at 0.03465 a frame";
 }
 
+TEST(Adventure, TheClickOnResumeIsNoShot) {
+  // Column 0 holds 2 ? 2: a bug of colour 2 shot from the left into row 1 makes a group of three.
+  // The point aims at that line and lies on the menu's first button.
+  const std::string board = "2 3 4 5 6 7 / 4 5 6 7 8 1 / 2 6 7 8 1 3 / 5 8 1 2 3 4 / 4 2 3 4 5 6 / 3 4 5 6 7 8 gun=2";
+  const auto r = run(to_menu() + kNewAdventure + "board \"" + board + "\"\nmouse 260 182\nframes 12\nkey escape\n"
+                     "frames 2\nclick 260 182\nframes 40\ndump\nclick 260 182\nframes 40\ndump\n");
+  ASSERT_EQ(r.status, 0) << r.errors;
+  const auto d = dumps(r);
+  ASSERT_EQ(d.size(), 2u);
+  EXPECT_FALSE(shows_text(d[0], "Пауза")) << "the menu closed";
+  EXPECT_EQ(score(d[0]), 0) << "the click closed the menu and nothing more";
+  EXPECT_EQ(score(d[1]), 6) << "the next click at the same place shoots";
+}
+
+TEST(Adventure, TheMapsPlayButtonSleepsUnderThePauseMenu) {
+  // The play button lies below the menu's box, in sight.
+  const auto r = run(to_menu() + kAdventureChoice + "press \"Новая игра\"\nframes 3\nkey escape\nframes 2\n"
+                     "click 565 562\nframes 5\ndump\n");
+  ASSERT_EQ(r.status, 0) << r.errors;
+  EXPECT_TRUE(shows_text(dumps(r).at(0), "Пауза"));
+  EXPECT_THAT(commands(r), Not(Contains("Play 16_Go.ogg"))) << "the start map is still waiting";
+}
+
 TEST(Adventure, TheRightButtonSwapsTheGunBugWithTheNextOne) {
   const auto r = run(to_menu() + kNewAdventure + "board \"" + kGroupFromTheLeft + " next=10\"\nframes 2\nrclick\n"
                      "frames 2\ndump\nget RMouseUp\n");
@@ -77,6 +100,7 @@ TEST(Adventure, WinningOneFourOpensTheMapOfTwoOneWithTheStageCheckpoint) {
   EXPECT_TRUE(shows_text(d[0], "Уровень 1-1")) << "the start map";
   EXPECT_TRUE(shows_text(d[1], "Уровень 2-1"));
   EXPECT_TRUE(shows_text(d[1], "Очки за уровень: 6"));
+  EXPECT_TRUE(shows_text(d[1], "радужный жук")) << "2-1 is the shipped rainbow_lev: its lesson opens over the map";
   const auto cmds = commands(r);
   EXPECT_THAT(from(cmds, "setLevel 5", 3), ElementsAre("setLevel 5", "setTime 96", "setGameScore 0"));
   EXPECT_EQ(std::count_if(cmds.begin(), cmds.end(), [](const std::string& c) { return c.starts_with("setLevel"); }), 1)
@@ -142,6 +166,7 @@ TEST(Adventure, ContinuingAtAStagesFirstLevelSavesItsCheckpointAgain) {
                      kAdventureChoice + "press \"Продолжить\"\nframes 3\ndump\n");
   ASSERT_EQ(r.status, 0) << r.errors;
   EXPECT_TRUE(shows_text(dumps(r).at(0), "Уровень 2-1"));
+  EXPECT_FALSE(shows_text(dumps(r).at(0), "радужный жук")) << "a resumed game's first map shows no lesson";
   EXPECT_THAT(from(commands(r), "setLevel 5", 3), ElementsAre("setLevel 5", "setTime 96", "setGameScore 0"));
 }
 
@@ -182,6 +207,7 @@ TEST(Adventure, WinningSixtyFourEndsInVictory) {
   EXPECT_EQ(r.get("showscore"), "true");
   EXPECT_EQ(r.get("sv_score"), "6");
   EXPECT_THAT(commands(r), Not(Contains("setLevel 65")));
+  EXPECT_THAT(commands(r), Not(Contains("SetTrack_4 Music.mo3"))) << "the last level's tune plays on";
 }
 
 TEST(Adventure, EscapeFocusLossAndClicksInEveryMomentLeaveAGameThatGoesOn) {

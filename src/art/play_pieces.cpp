@@ -91,8 +91,10 @@ void draw_side_panel(cairo_t* cr, int side, double w, double h) {
   set_colour(cr, rgb(0xe8c860), 0.8);
   cairo_set_line_width(cr, 2.5);
   cairo_stroke(cr);
-  leaf(cr, side == 0 ? w - 14 : 14, 24, 34, 11, side == 0 ? M_PI * 0.75 : M_PI * 0.25, rgb(0x6cb844));
-  leaf(cr, side == 0 ? w - 14 : 14, h - 24, 30, 10, side == 0 ? -M_PI * 0.75 : -M_PI * 0.25, rgb(0x4f9e36));
+  // The leaves keep clear of the level's label and of the menu button.
+  leaf(cr, side == 0 ? w - 14 : 14, side == 0 ? 104 : 24, 34, 11, side == 0 ? M_PI * 0.75 : M_PI * 0.25, rgb(0x6cb844));
+  leaf(cr, side == 0 ? w - 14 : 14, side == 0 ? h - 24 : h - 70, 30, 10, side == 0 ? -M_PI * 0.75 : -M_PI * 0.25,
+       rgb(0x4f9e36));
 }
 
 void draw_bar_frame(cairo_t* cr, double w, double h) {

@@ -78,8 +78,8 @@ class Adventure final : public PlayClip {
 
   void level_won(shell::Shell& shell) override {
     if (level_ >= kLastLevel) {
+      // The last level's tune plays on under the victory: no screen asks for another.
       hand_in_score(shell, "adventure");
-      shell.music(kVictoryMusic);
       screen_ = Screen::victory;
       view_ = View::own;
       return;
@@ -126,10 +126,10 @@ class Adventure final : public PlayClip {
     switch (screen_) {
       case Screen::none: break;
       case Screen::start_map:
-        if (map_screen(shell, {1, play().score(), std::nullopt})) start_pressed(shell);
+        if (map_screen(shell, {1, play().score(), std::nullopt, !menu_shown()})) start_pressed(shell);
         break;
       case Screen::map:
-        if (map_screen(shell, {level_, play().score(), last_report_})) {
+        if (map_screen(shell, {level_, play().score(), last_report_, !menu_shown()})) {
           cue(shell, "go");
           play_level(shell);
         }

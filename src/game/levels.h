@@ -56,7 +56,6 @@ int endless_background(const config::TuningTable& t, int level);
 // started in the endless game.
 inline constexpr const char* kMapMusic = "Music_map.mo3";
 inline constexpr const char* kFirstLevelMusic = "Music_1.mo3";
-inline constexpr const char* kVictoryMusic = "Music_congrats.mo3";
 std::string adventure_music(int level);      // "Music_" + (1 + n mod 3) + ".mo3"
 std::string endless_first_music(int level);  // "Music_" + (1 + level mod 2) + ".mo3"
 std::string endless_music(int level);        // "Music_" + (1 + level mod 3) + ".mo3"

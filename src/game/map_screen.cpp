@@ -45,9 +45,15 @@ bool map_screen(shell::Shell& shell, const MapView& v) {
     }
     scene.add(movie::sprite("marker", stage_of(level).stage, box, state));
   }
-  // The names over every marker, so that the next row's stones never hide them.
+  // The names over every marker, so that the next row's stones never hide them, each on a pale
+  // plate that keeps it readable over the trees and the water.
   for (int level = 1; level <= v.level; ++level) {
     const Rect box = marker_box(level);
+    movie::Shape plate;
+    plate.box = {box.cx() - 17, box.y + box.h - 4, 34, 15};
+    plate.fill = {250, 244, 220, 200};
+    plate.radius = 7;
+    scene.add(plate);
     look::caption(scene, lev_txt(Mode::adventure, level), {box.x - 8, box.y + box.h - 6, box.w + 16, 16}, 12,
                   movie::Align::center, look::kOnMeadow);
   }
@@ -62,7 +68,7 @@ bool map_screen(shell::Shell& shell, const MapView& v) {
   } else {
     look::caption(scene, "Очки: " + std::to_string(v.score), {164, 548, 330, 24}, 16, movie::Align::left);
   }
-  return shell.ui().button("Играть", {500, 540, 130, 44});
+  return shell.ui().button("Играть", {500, 540, 130, 44}, v.enabled);
 }
 
 }  // namespace quelt::game

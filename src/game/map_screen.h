@@ -14,6 +14,7 @@ struct MapView {
   int level = 1;                      // the level to come
   long score = 0;
   std::optional<LevelReport> report;  // the level just won, if the map follows one
+  bool enabled = true;                // false under the pause menu
 };
 
 // The stage point of a level's marker: the way winds across the map in rows of eight.

@@ -66,9 +66,9 @@ play::PauseMenuDef definition(Mode mode) {
                               {"Радужный жук", "rainbow_tutor"},
                               {"Универсальный жук", "universal_tutor"},
                               {"Разрушающий жук", "destroyer_tutor"}};
-  // Two columns under the page's words.
+  // One column under the page's words, wide enough for every name at one size.
   for (size_t k = 0; k < std::size(lessons); ++k)
-    replays.push_back({lessons[k][0], lessons[k][1], {k < 3 ? 20.0 : 215.0, 230.0 + 46 * static_cast<double>(k % 3), 185, 40}});
+    replays.push_back({lessons[k][0], lessons[k][1], {70, 188 + 41 * static_cast<double>(k), 280, 36}});
   def.help = {{adventure ? kControls : kEndlessControls, {}},
               {kSpecialBugs, {}},
               {kBombsAndWebs, {}},

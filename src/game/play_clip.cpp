@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <utility>
 
 #include "game/board_view.h"
 #include "game/lesson_rules.h"
@@ -46,6 +47,7 @@ void PlayClip::tick(shell::Shell& shell) {
   look_up_ = std::max(0, look_up_ - 1);
   arrival_ = std::min(arrival_ + 1, 99);  // only its first frames matter
   fixtures(shell);
+  paused_before_ = menu_shown_ || start_panel_ == StartPanel::shown;
   const bool lesson = lessons_.active();
   // The frame shows the game as the actions and the model's frame have left it; under a lesson
   // the game stands still.
@@ -188,14 +190,18 @@ void PlayClip::advance(shell::Shell& shell) {
   auto& rt = shell.rt();
   const bool right = rt.get("RMouseUp").is_text("true");
   if (right) rt.set("RMouseUp", false);
-  if (view_ != View::board) return;
   const movie::Input& in = rt.input();
+  // A click begun on the menu or a panel is theirs, even when its button has just closed them:
+  // its release never reaches the gun.
+  if (in.left_pressed) click_held_back_ = paused_before_;
+  const bool released = in.left_released && !std::exchange(click_held_back_, false);
+  if (view_ != View::board) return;
   PlayInput pi;
   std::tie(pi.u, pi.v) = pointer(shell);
   // The display's buttons, like the bottom strip, take the button without shooting.
   pi.bottom_strip = in.mouse_y >= L::kBottomStrip || L::over_controls(in.mouse_x, in.mouse_y);
   pi.pressed = in.left_pressed;
-  pi.released = in.left_released;
+  pi.released = released;
   pi.held = in.left_down;
   pi.swap = swap_ || right;
   pi.hint = hint_;

@@ -82,6 +82,7 @@ class PlayClip : public shell::GameClip {
   LevelPlay& play() { return play_; }
   const LevelPlay& play() const { return play_; }
   const LevelReport& report() const { return report_; }
+  bool menu_shown() const { return menu_shown_; }
 
   View view_ = View::empty;
 
@@ -110,6 +111,8 @@ class PlayClip : public shell::GameClip {
   bool menu_shown_ = false;
   bool swap_ = false, hint_ = false;  // pressed on this frame's display
   bool won_seen_ = false;
+  bool paused_before_ = false;    // the menu or the start panel showed as the frame began
+  bool click_held_back_ = false;  // the left button went down on them
   long score_at_start_ = 0;
   int blink_ = 0, refusal_ = 0, look_up_ = 0, arrival_ = 99;
 };
