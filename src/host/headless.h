@@ -3,15 +3,35 @@
 // what crosses the seam (see the tool's description in the project's design notes).
 
 #include <cstdint>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
 
 namespace quelt::host {
 
+struct Directive;
+
 struct HeadlessOptions {
   uint64_t seed = 1;
   std::string runtime_version;
+};
+
+// The game as quelt-headless runs it, directive by directive: for run_headless, and for the
+// benchmarks that time its frames.
+class HeadlessSession {
+ public:
+  HeadlessSession(const HeadlessOptions& options, std::ostream& out);
+  ~HeadlessSession();
+  // Runs one directive of a script (script.h); false once the program has ended. Throws
+  // ScriptError.
+  bool run(const Directive& directive);
+  // Ends the program as closing its window would.
+  void finish();
+
+ private:
+  class Driver;
+  std::unique_ptr<Driver> driver_;
 };
 
 // Runs the script to its end, or until the program ends, and returns the exit status: 0, or 1

@@ -18,6 +18,8 @@ struct Input {
   std::vector<Key> keys;       // keys that went down since the last frame
   std::string text;            // UTF-8 text typed since the last frame
 
+  bool operator==(const Input&) const = default;
+
   bool key(Key k) const {
     for (Key x : keys)
       if (x == k) return true;

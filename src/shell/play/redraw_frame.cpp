@@ -2,15 +2,34 @@
 
 namespace quelt::play {
 
-void act_then_redraw(movie::Ui& ui, movie::Scene& scene, const std::function<bool()>& act,
+namespace {
+
+std::function<void()> as_redraw(movie::Ui& ui, const std::function<void()>& redraw) {
+  return [&ui, &redraw] {
+    ui.set_redraw(true);
+    redraw();
+    ui.set_redraw(false);
+  };
+}
+
+}  // namespace
+
+void act_then_redraw(movie::Ui& ui, movie::MovieRuntime& rt, movie::PictureMemo& memo,
+                     const std::function<bool()>& act, const std::function<long()>& look,
                      const std::function<void()>& redraw) {
-  auto& items = scene.items;
+  auto& items = rt.scene().items;
   const size_t mark = items.size();
   if (!act()) return;
   items.erase(items.begin() + static_cast<std::ptrdiff_t>(mark), items.end());
-  ui.set_redraw(true);
-  redraw();
-  ui.set_redraw(false);
+  memo.show(rt, look(), as_redraw(ui, redraw));
+}
+
+bool keep_still_frame(movie::Ui& ui, movie::MovieRuntime& rt, movie::PictureMemo& memo, long look,
+                      const std::function<void()>& redraw) {
+  if (!memo.stands(rt, look)) return false;
+  ui.skip_frame();
+  memo.show(rt, look, as_redraw(ui, redraw));
+  return true;
 }
 
 }  // namespace quelt::play
