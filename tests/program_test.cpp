@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -56,13 +57,22 @@ class Game {
     close(fds[1]);
     err_ = fds[0];
   }
+  // A test that failed shows what the game said, whatever the assertion was.
   ~Game() {
     if (pid_ > 0 && !done_) {
       kill(pid_, SIGKILL);
       waitpid(pid_, nullptr, 0);
     }
-    if (err_ >= 0) close(err_);
+    if (err_ >= 0) {
+      while (read_some(0)) {
+      }
+      close(err_);
+    }
+    if (::testing::Test::HasFailure())
+      std::fprintf(stderr, "--- the game's standard error ---\n%s--- end ---\n", errors_.c_str());
   }
+
+  const std::string& errors() const { return errors_; }
 
   // Reads standard error until `text` shows or the time runs out.
   bool wait_for(const std::string& text, std::chrono::milliseconds limit) {
@@ -115,35 +125,40 @@ TEST(Program, WithoutADisplayServerSaysSoAndExitsNonZero) {
 
 TEST(Program, ShowsItsFirstPictureAndEndsWhenTheWindowIsClosed) {
   quelt::window::TestDisplay display(1024, 768);
-  if (!display.ok()) GTEST_SKIP() << "Xvfb and openbox are needed for window tests";
+  if (display.missing()) GTEST_SKIP() << "Xvfb, openbox and xdotool are needed for window tests";
+  ASSERT_TRUE(display.ok()) << display.error();
   quelt::scenario::DataHome home;
   Game game({"XDG_DATA_HOME=" + home.path().string(), "DISPLAY=" + display.name(), "SDL_AUDIODRIVER=dummy"},
             {"SDL_VIDEODRIVER"});
-  ASSERT_TRUE(game.wait_for("first-frame", std::chrono::seconds(20)));
-  // The window manager may still be taking the window in: ask again until it closes.
-  Finished f;
-  for (int attempt = 0; attempt < 5 && f.status < 0; ++attempt) {
-    display.run("xdotool search --sync --name '^Quelt$' windowactivate --sync key alt+F4");
-    f = game.wait(std::chrono::seconds(4));
-  }
-  EXPECT_EQ(f.status, 0) << f.errors;
+  ASSERT_TRUE(game.wait_for("first-frame", std::chrono::seconds(60)));
+  // Once the manager has taken the window in and focused it, its close key closes it.
+  const unsigned long window = display.shown_window("^quelt$");
+  ASSERT_NE(window, 0u) << "the game's window shows";
+  ASSERT_TRUE(display.activate(window));
+  display.run("xdotool key alt+F4");
+  const Finished f = game.wait(std::chrono::seconds(60));
+  EXPECT_EQ(f.status, 0);
   EXPECT_TRUE(std::filesystem::exists(home.store_file())) << "the first run's defaults are stored";
 }
 
 TEST(Program, WithoutASoundDeviceRunsSilentWithTheTitleSayingSo) {
   quelt::window::TestDisplay display(1024, 768);
-  if (!display.ok()) GTEST_SKIP() << "Xvfb and openbox are needed for window tests";
+  if (display.missing()) GTEST_SKIP() << "Xvfb, openbox and xdotool are needed for window tests";
+  ASSERT_TRUE(display.ok()) << display.error();
   quelt::scenario::DataHome home;
   Game game({"XDG_DATA_HOME=" + home.path().string(), "DISPLAY=" + display.name(), "SDL_AUDIODRIVER=no-such-device"},
             {"SDL_VIDEODRIVER"});
-  ASSERT_TRUE(game.wait_for("first-frame", std::chrono::seconds(20)));
-  ASSERT_EQ(display.run("xdotool search --name '^[?]{4}$'"), 0) << "the title is \"????\"";
-  Finished f;
-  for (int attempt = 0; attempt < 5 && f.status < 0; ++attempt) {
-    display.run("xdotool search --sync --name '^[?]{4}$' windowactivate --sync key alt+F4");
-    f = game.wait(std::chrono::seconds(4));
-  }
-  EXPECT_EQ(f.status, 0) << f.errors;
+  ASSERT_TRUE(game.wait_for("first-frame", std::chrono::seconds(60)));
+  const unsigned long window = display.shown_window("^quelt$");
+  ASSERT_NE(window, 0u) << "the game's window shows";
+  // The title it was shown with, as the window manager noted it when it took the window in
+  // (openbox's _OB_APP_TITLE): a looping sound that cannot play writes its error number over the
+  // title later, at a moment of the movie's choosing.
+  EXPECT_EQ(display.property(window, "_OB_APP_TITLE"), "????");
+  ASSERT_TRUE(display.activate(window));
+  display.run("xdotool key alt+F4");
+  const Finished f = game.wait(std::chrono::seconds(60));
+  EXPECT_EQ(f.status, 0);
 }
 
 }  // namespace

@@ -81,6 +81,24 @@ TEST(ShellMenu, EscapeGoesOneStepBackOnEachScreenAndExitsFromTheMainMenu) {
   EXPECT_EQ(r.lines.back().kind, "exit");
 }
 
+TEST(ShellMenu, AnEscapeMeantForTheScreenThatJustClosedDoesNotEndTheGame) {
+  // The options screen closes with its button and Escape goes down on the very next frame: the
+  // press began before the main menu could be seen. The press after it ends the game.
+  const auto r = run(kAnna + kToMenu + "press \"НАСТРОЙКИ\"\npress \"ГОТОВО\"\nkey escape\nframes 5\ndump\n"
+                     "key escape\nframes 5\n");
+  ASSERT_EQ(r.status, 0) << r.errors;
+  const auto d = dumps(r);
+  ASSERT_EQ(d.size(), 1u);
+  EXPECT_TRUE(shows_text(d[0], "Добро пожаловать, Anna!"));
+  std::vector<long> escapes;
+  for (const Line& l : r.all("var"))
+    if (l.field(0) == "escape_downed" && l.field(1) == "true") escapes.push_back(l.frame);
+  ASSERT_EQ(escapes.size(), 2u);
+  const auto exits = r.cmds("Exit");
+  ASSERT_EQ(exits.size(), 1u);
+  EXPECT_EQ(exits.front().frame, escapes[1]) << "only the second press ends the game";
+}
+
 TEST(ShellMenu, ButtonsSoundOnEntryAndPressAndActOnRelease) {
   const auto r = run(kAnna + kToMenu + "mouse 400 313\nframes 1\nmouse 400 314\nframes 1\ndown\nframes 1\ndump\n"
                      "mouse 10 10\nup\nframes 1\ndump\n");
@@ -94,20 +112,18 @@ TEST(ShellMenu, ButtonsSoundOnEntryAndPressAndActOnRelease) {
   EXPECT_NE(widget(d[1], "ИГРАТЬ"), nullptr) << "released outside: nothing happens";
 }
 
-TEST(ShellMenu, TheEndlessGameNotBuiltYetSaysSoAndEscapeReturnsKeepingTheSettings) {
+TEST(ShellMenu, TheEndlessGameOpensWithoutItsLessonOnceTutorialsAreOff) {
   const auto r = run(kAnna + kToMenu + "send setSoundVolume \"30\"\npress \"НАСТРОЙКИ\"\nclick 240 324\n"
-                     "press \"ГОТОВО\"\npress \"ИГРАТЬ\"\npress \"БЕСКОНЕЧНАЯ ИГРА\"\ndump\nkey escape\nframes 2\n"
-                     "dump\nget skiptutorial\nget game_type\n");
+                     "press \"ГОТОВО\"\npress \"ИГРАТЬ\"\npress \"БЕСКОНЕЧНАЯ ИГРА\"\nframes 14\ndump\n"
+                     "get skiptutorial\nget game_type\n");
   ASSERT_EQ(r.status, 0) << r.errors;
   EXPECT_THAT(commands(r), Contains("setGameType 1"));
   const auto d = dumps(r);
-  ASSERT_EQ(d.size(), 2u);
-  EXPECT_TRUE(shows_text(d[0], "Этот режим ещё не готов"));
-  EXPECT_EQ(widget(d[0], "ИГРАТЬ"), nullptr);
-  EXPECT_TRUE(shows_text(d[1], "Добро пожаловать, Anna!"));
+  ASSERT_EQ(d.size(), 1u);
+  EXPECT_TRUE(shows_text(d[0], "УРОВЕНЬ")) << "the first level's board, not a lesson";
+  EXPECT_TRUE(shows_text(d[0], "Правая кнопка мыши меняет местами"));
   EXPECT_EQ(r.get("skiptutorial"), "true");
   EXPECT_EQ(r.get("game_type"), "1");
-  EXPECT_EQ(r.cmds("getVolumes").size(), 2u) << "the main frame's arrival runs again";
 }
 
 TEST(ShellMenu, NewOrContinueAsksForTheStoredGameAndOffersContinueOnlyForOne) {
@@ -128,7 +144,7 @@ TEST(ShellMenu, NewOrContinueAsksForTheStoredGameAndOffersContinueOnlyForOne) {
                          kToMenu + to_adventure + "press \"ПРОДОЛЖИТЬ\"\nframes 1\ndump\nget last_score\n");
   ASSERT_EQ(saved.status, 0) << saved.errors;
   EXPECT_TRUE(shows_text(dumps(saved).at(0), "уровень 7"));
-  EXPECT_TRUE(shows_text(dumps(saved).at(1), "Этот режим ещё не готов"));
+  EXPECT_TRUE(shows_text(dumps(saved).at(1), "Уровень 2-3")) << "the map of the saved level";
   EXPECT_EQ(saved.get("last_score"), "1200");
 }
 

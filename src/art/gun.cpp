@@ -7,9 +7,6 @@
 
 namespace quelt::art {
 
-namespace {
-
-// The held bug's colour for the gun's glow; special bugs glow gold.
 Rgb held_colour(int code) {
   const BugKind k = bug_kind(code);
   switch (k.type) {
@@ -23,8 +20,6 @@ Rgb held_colour(int code) {
       return rgb(0xffd54a);
   }
 }
-
-}  // namespace
 
 // A round brass cradle with four clamps; the bug sits in its open middle. A small sight on top
 // points where the held bug's head points, the way it shoots.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/fixture.h"
 #include "host/game_movie.h"
 #include "host/host.h"
 #include "host/loop.h"
@@ -46,13 +47,26 @@ long count_arg(const Directive& d) {
   return static_cast<long>(n);
 }
 
-movie::Key key_named(const Directive& d) {
-  const std::string& k = d.args[0];
-  if (k == "escape") return movie::Key::escape;
-  if (k == "space") return movie::Key::space;
-  if (k == "return") return movie::Key::enter;
-  if (k == "backspace") return movie::Key::backspace;
-  throw ScriptError(d.line, "key: unknown key \"" + k + "\"");
+// A key press as the window reports it.
+Event key_named(const Directive& d) {
+  static const struct {
+    const char* name;
+    movie::Key key;
+    bool alt;
+  } keys[] = {
+      {"escape", movie::Key::escape, false},   {"space", movie::Key::space, false},
+      {"return", movie::Key::enter, false},    {"backspace", movie::Key::backspace, false},
+      {"f11", movie::Key::f11, false},         {"alt+return", movie::Key::enter, true},
+      {"alt+f4", movie::Key::f4, true},
+  };
+  for (const auto& k : keys)
+    if (d.args[0] == k.name) {
+      Event e = window::event_of(Event::Kind::key_down);
+      e.key = k.key;
+      e.alt = k.alt;
+      return e;
+    }
+  throw ScriptError(d.line, "key: unknown key \"" + d.args[0] + "\"");
 }
 
 }  // namespace
@@ -94,6 +108,7 @@ class HeadlessSession::Driver {
       button(Event::Kind::button_down, Event::Button::right);
       button(Event::Kind::button_up, Event::Button::right);
     } else if (n == "focus-out") window_.push(window::event_of(Event::Kind::deactivate));
+    else if (n == "close") window_.push(window::event_of(Event::Kind::quit));
     // Coming back to a minimised program restores it first, as the platform does.
     else if (n == "focus-in") come_back(window_.minimized());
     else if (n == "minimize") window_.minimize();
@@ -105,6 +120,9 @@ class HeadlessSession::Driver {
       }
     }
     else if (n == "set") host_->SetVariable(d.args[0], d.args[1]);
+    // Fixtures of the adventure and the endless game, which their clips take on their next frame.
+    else if (n == "board") host_->SetVariable(game::kFixtureBoard, d.args[0]);
+    else if (n == "level") host_->SetVariable(game::kFixtureLevel, d.args[0]);
     else if (n == "get") get(d.args[0]);
     else if (n == "dump") dump_scene(host_->scene(), host_->trace_frame(), out_);
     else if (n == "shot") shot(d);
@@ -164,8 +182,8 @@ class HeadlessSession::Driver {
     click(found->box.cx(), found->box.cy());
   }
 
-  void key(movie::Key k) {
-    if (k == movie::Key::escape) {
+  void key(const Event& e) {
+    if (e.key == movie::Key::escape) {
       // A player's release lasts long enough for the polling to see it, so that the next press
       // counts as a press of its own.
       if (escape_release_unseen_) frames(1);
@@ -175,8 +193,6 @@ class HeadlessSession::Driver {
       escape_release_unseen_ = true;
       return;
     }
-    Event e = window::event_of(Event::Kind::key_down);
-    e.key = k;
     window_.push(e);
     frames(1);
   }

@@ -14,6 +14,10 @@ namespace {
 constexpr int kStageWidth = 800;
 constexpr int kStageHeight = 600;
 constexpr int kStageBits = 16;
+// The movie's record of the display mode, which its full-screen check boxes show and set.
+constexpr const char* kFullScreenVariable = "fullsceen";
+// The host writes text, and to the movie's scripts only an empty text is false.
+constexpr const char* kFalseText = "";
 }  // namespace
 
 Host::Host(window::Window& window, HostParts parts) : window_(window), parts_(std::move(parts)) {
@@ -59,10 +63,11 @@ void Host::FormCreate() {
   // 5, 6, 7. Sound: a failure leaves the game silent and says so in the title.
   mode_ = std::make_unique<MovieMode>(*this, *parts_.audio);
   mode_->start_sound();
-  // 8, 9. Borderless 800 x 600; the full-screen option takes effect at the first show.
-  window_.set_frame(window::Frame::borderless);
+  // 8, 9. Borderless 800 x 600; the full-screen option takes effect at the first show. A run
+  // started windowed has the frame the windowed request would give it.
+  window_.set_frame(parts_.full_screen ? window::Frame::borderless : window::Frame::titled);
   window_.set_client_size(kStageWidth, kStageHeight);
-  window_.set_full_screen_option(true);
+  window_.set_full_screen_option(parts_.full_screen);
   // 10.
   mode_->write_first_run_defaults();
   // 11.
@@ -70,6 +75,8 @@ void Host::FormCreate() {
   // 12, 13, 14. Straight from the texts built into the program.
   for (const auto& shipped : config::kShippedTexts)
     SetVariable(std::string(shipped.variable), config::transfer_string(shipped.bytes()));
+  // The movie's full-screen box starts ticked unless told otherwise.
+  if (!parts_.full_screen) SetVariable(kFullScreenVariable, kFalseText);
   // 15.
   relay_installed_ = true;
 }
@@ -122,6 +129,14 @@ void Host::Timer2Timer() {
   if (!mode_) return;
   if (mode_->take_windowed_request()) serve_windowed_request();
   if (mode_->take_full_screen_request()) serve_full_screen_request();
+}
+
+void Host::switch_display_mode() {
+  if (!movie_ready_ || !mode_) return;
+  const movie::Value& shown = movie_->GetVariable(kFullScreenVariable);
+  const bool full = shown.is_undefined() ? parts_.full_screen : shown.truthy();
+  SetVariable(kFullScreenVariable, full ? kFalseText : "true");
+  mode_->flashFSCommand(full ? "undoFullScreen" : "doFullScreen", "");
 }
 
 void Host::serve_windowed_request() {

@@ -34,6 +34,8 @@ struct HostParts {
   uint64_t seed = 0;
   std::unique_ptr<audiolib::AudioLib> audio;  // what the sound bank plays through
   Observer* observer = nullptr;
+  // The display mode this run starts in; nothing of it is stored.
+  bool full_screen = true;
 };
 
 class Host {
@@ -61,6 +63,9 @@ class Host {
   void Timer2Timer();
   // A display-mode request waits for Timer2Timer.
   bool display_request_waiting() const;
+  // F11 and Alt+Enter: the request the options' full-screen check box would send, with the box
+  // following.
+  void switch_display_mode();
   void Button1Click();
   void FormDestroy();
   void flashFSCommand(const std::string& command, const std::string& args);

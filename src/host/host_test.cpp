@@ -62,8 +62,9 @@ class HostTest : public ::testing::Test {
   }
   ~HostTest() override { std::filesystem::remove_all(home_); }
 
-  void start() {
+  void start(bool full_screen = true) {
     HostParts parts;
+    parts.full_screen = full_screen;
     parts.make_movie = [this] { return std::make_unique<EchoMovie>(&outbox_); };
     parts.observer = &rec_;
     parts.audio = audiolib::make_null_audio([this](const std::string& call, const std::string&) {
@@ -99,6 +100,33 @@ TEST_F(HostTest, MovieModeStartsBorderlessFullScreenWithTheTransferStrings) {
   EXPECT_TRUE(rec_.vars[0].starts_with("AdventureVars=rainbow_lev="));
   EXPECT_TRUE(rec_.vars[1].starts_with("EndlessVars="));
   EXPECT_TRUE(rec_.vars[2].starts_with("VolumeVars="));
+}
+
+TEST_F(HostTest, ARunStartedWindowedHasTheTitledWindowAndTellsTheMovie) {
+  start(false);
+  EXPECT_EQ(window_.frame(), Frame::titled);
+  EXPECT_EQ(window_.client_width(), 800);
+  EXPECT_EQ(window_.client_height(), 600);
+  EXPECT_FALSE(window_.full_screen());
+  EXPECT_THAT(rec_.vars, testing::Contains("fullsceen="));
+}
+
+TEST_F(HostTest, F11HeldDownSwitchesOnce) {
+  start();
+  Event press = window::event_of(Event::Kind::key_down);
+  press.key = movie::Key::f11;
+  window_.push(press);
+  press.repeat = true;
+  for (int i = 0; i < 5; ++i) window_.push(press);
+  frames(2);
+  EXPECT_FALSE(window_.full_screen());
+  EXPECT_EQ(window_.frame(), Frame::titled);
+  EXPECT_THAT(rec_.vars, testing::Contains("fullsceen="));
+  press.repeat = false;
+  window_.push(press);
+  frames(2);
+  EXPECT_TRUE(window_.full_screen());
+  EXPECT_THAT(rec_.vars, testing::Contains("fullsceen=true"));
 }
 
 TEST_F(HostTest, AFailingStartUpStepEndsTheSequenceThereAndIsReportedOnce) {

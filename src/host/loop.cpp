@@ -1,5 +1,7 @@
 #include "host/loop.h"
 
+#include "host/shortcuts.h"
+
 namespace quelt::host {
 
 using window::Event;
@@ -77,13 +79,25 @@ void Loop::dispatch(const Event& event) {
       if (event.button == Event::Button::left) host_.left_button(event.kind == Event::Kind::button_down);
       break;
     case Event::Kind::wheel: host_.wheel(event.wheel); break;
-    // Escape reaches the movie only through DXTimer1's polling.
-    case Event::Kind::key_down:
-      if (event.key != movie::Key::escape) host_.key(event.key);
-      break;
+    case Event::Kind::key_down: key_down(event); break;
     case Event::Kind::text: host_.text(event.text); break;
     case Event::Kind::expose: host_.redraw(); break;
   }
+}
+
+void Loop::key_down(const Event& event) {
+  switch (shortcut_of(event)) {
+    // Held down, a shortcut acts once.
+    case Shortcut::switch_display_mode:
+      if (!event.repeat) guarded([&] { host_.switch_display_mode(); });
+      return;
+    case Shortcut::close:
+      if (!event.repeat) host_.terminate();
+      return;
+    case Shortcut::none: break;
+  }
+  // Escape reaches the movie only through DXTimer1's polling.
+  if (event.key != movie::Key::escape) host_.key(event.key);
 }
 
 void Loop::finish() {

@@ -29,6 +29,7 @@ class Loop {
 
  private:
   void dispatch(const window::Event& event);
+  void key_down(const window::Event& event);
   void run_due();
   template <class F>
   void guarded(F&& handler);

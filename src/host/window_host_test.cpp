@@ -1,9 +1,15 @@
 // The host in the real window, under a private Xvfb with openbox: full screen over the desktop,
 // the windowed mode, pointer positions in stage units, the right button's relay, Escape from the
 // keyboard state and the notice window. Skipped where Xvfb or openbox is missing.
+//
+// The window manager works on its own time: a test waits for what it needs to hold (the X
+// server's own account of the window, read through Xlib, and SDL's account agreeing
+// with it), never for a fixed time, and a loaded machine only makes it wait longer.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <SDL_syswm.h>
 
 #include <cmath>
 #include <cstdio>
@@ -20,6 +26,30 @@ namespace quelt::host {
 namespace {
 
 constexpr int kScreenW = 1280, kScreenH = 800;  // wider than the stage: bars left and right
+constexpr uint64_t kPatienceMs = 30000;         // how long a wait may take on a loaded machine
+
+// The X server's account of a window: its client area on the screen, whether it is shown, and
+// the frame the window manager gave it (none until the manager has taken the window in).
+struct XState {
+  int x = -1, y = -1, w = 0, h = 0;
+  bool viewable = false;
+  bool managed = false;  // the manager has set _NET_FRAME_EXTENTS on it
+  bool framed = false;   // ... and they are not all zero: a title bar and a border
+};
+
+XState x_state(const window::TestDisplay& display, unsigned long window) {
+  const auto g = display.geometry(window);
+  XState s;
+  s.x = g.x;
+  s.y = g.y;
+  s.w = g.w;
+  s.h = g.h;
+  s.viewable = g.viewable;
+  const std::string extents = display.property(window, "_NET_FRAME_EXTENTS");
+  s.managed = !extents.empty();
+  s.framed = extents.find_first_of("123456789") != std::string::npos;
+  return s;
+}
 
 // Fills the stage with one colour and keeps the input of every frame.
 class Canvas final : public movie::Movie {
@@ -75,7 +105,8 @@ class WindowHostTest : public ::testing::Test {
   static void TearDownTestSuite() { delete display_; }
 
   void SetUp() override {
-    if (!display_->ok()) GTEST_SKIP() << "Xvfb and openbox are needed for window tests";
+    if (display_->missing()) GTEST_SKIP() << "Xvfb, openbox and xdotool are needed for window tests";
+    ASSERT_TRUE(display_->ok()) << display_->error();
     unsetenv("SDL_VIDEODRIVER");
     home_ = std::filesystem::temp_directory_path() / ("quelt-window-test-" + std::to_string(getpid()));
     setenv("XDG_DATA_HOME", home_.c_str(), 1);
@@ -97,20 +128,79 @@ class WindowHostTest : public ::testing::Test {
     host_->start();
     loop_.emplace(*host_, w);
     run_until([&] { return !seen_.empty() || host_->notice_mode(); });
-    run_ms(300);
+    // The manager has taken the window in and done what start-up asked (full screen for the
+    // movie), and SDL has heard of it.
+    settle([&](const XState& x) {
+      return x.managed && (!full_screen() || (x.x == 0 && x.y == 0 && x.w == kScreenW && x.h == kScreenH && !x.framed));
+    });
   }
   void start() { start(*sdl_); }
 
-  void run_ms(uint64_t ms) {
+  // Runs until `done` holds, for at most kPatienceMs: the window manager takes its time.
+  bool run_until(const std::function<bool()>& done) {
     window::Window& w = sdl_.value();
-    const uint64_t end = w.now_ms() + ms;
-    loop_->run([&] { return w.now_ms() >= end; });
+    const uint64_t end = w.now_ms() + kPatienceMs;
+    bool held = false;
+    loop_->run([&] { return (held = done()) || w.now_ms() >= end; });
+    return held;
   }
-  // Runs until `done` holds, for at most a few seconds: the window manager takes its time.
-  void run_until(const std::function<bool()>& done) {
+
+  // Moves the pointer to a screen position and waits until the movie sees it at (x, y) on the
+  // stage.
+  void move_pointer(int screen_x, int screen_y, double x, double y) {
+    const size_t from = seen_.size();
+    display_->run("xdotool mousemove " + std::to_string(screen_x) + " " + std::to_string(screen_y));
+    auto near = [&] { return !seen_.empty() && std::abs(seen_.back().mouse_x - x) < 2 && std::abs(seen_.back().mouse_y - y) < 2; };
+    run_until(near);
+    ASSERT_FALSE(seen_.empty());
+    if (near()) return;
+    // What SDL and the X server knew, to read a failure by.
+    std::string path;
+    for (size_t i = from; i < seen_.size(); ++i)
+      if (i == from || seen_[i].mouse_x != seen_[i - 1].mouse_x || seen_[i].mouse_y != seen_[i - 1].mouse_y)
+        path += " " + std::to_string(seen_[i].mouse_x) + "," + std::to_string(seen_[i].mouse_y);
+    SDL_Renderer* r = SDL_GetRenderer(sdl_window());
+    SDL_Rect view{};
+    float sx = 0, sy = 0;
+    int ow = 0, oh = 0, wx = 0, wy = 0;
+    SDL_RenderGetViewport(r, &view);
+    SDL_RenderGetScale(r, &sx, &sy);
+    SDL_GetRendererOutputSize(r, &ow, &oh);
+    SDL_GetWindowPosition(sdl_window(), &wx, &wy);
+    const XState xs = x_state(*display_, x_window());
+    ADD_FAILURE() << "the pointer at " << screen_x << "," << screen_y << " is at " << seen_.back().mouse_x << ","
+                  << seen_.back().mouse_y << " on the stage, not " << x << "," << y << "; positions since the move:" << path
+                  << "; SDL: window " << wx << "," << wy << " " << size().first << "x" << size().second << ", output " << ow
+                  << "x" << oh << ", viewport " << view.x << "," << view.y << " " << view.w << "x" << view.h << ", scale "
+                  << sx << "," << sy << "; X: " << xs.x << "," << xs.y << " " << xs.w << "x" << xs.h;
+  }
+
+  unsigned long x_window() const {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    return SDL_GetWindowWMInfo(sdl_window(), &info) ? info.info.x11.window : 0;
+  }
+
+  // Runs until the X server's account of the window satisfies `want`, the window is shown and SDL
+  // knows its place and size, then handles what SDL has still queued (a redraw after a resize).
+  // The X server is asked again every 20 ms of running.
+  void settle(const std::function<bool(const XState&)>& want) {
     window::Window& w = sdl_.value();
-    const uint64_t end = w.now_ms() + 5000;
-    loop_->run([&] { return done() || w.now_ms() >= end; });
+    uint64_t next = 0;
+    XState last;
+    const bool held = run_until([&] {
+      if (w.now_ms() < next) return false;
+      next = w.now_ms() + 20;
+      last = x_state(*display_, x_window());
+      int x = 0, y = 0;
+      SDL_GetWindowPosition(sdl_window(), &x, &y);
+      return last.viewable && want(last) && std::make_pair(x, y) == std::make_pair(last.x, last.y) &&
+             size() == std::make_pair(last.w, last.h);
+    });
+    loop_->drain();
+    EXPECT_TRUE(held) << "the window did not settle: X has it at " << last.x << "," << last.y << " size " << last.w
+                      << "x" << last.h << (last.viewable ? " shown" : " not shown")
+                      << (last.managed ? (last.framed ? " framed" : " unframed") : " unmanaged");
   }
 
   // The red, green and blue of one screen pixel, "r,g,b".
@@ -136,12 +226,17 @@ class WindowHostTest : public ::testing::Test {
     SDL_GetWindowSize(sdl_window(), &w, &h);
     return {w, h};
   }
-  // Sends a display-mode command and waits for the mode it asks for.
+  // Sends a display-mode command and waits until the X server shows the mode it asks for:
+  // the whole screen without a frame, or a framed 800 x 600 client area near the middle.
   void command(const std::string& name) {
     host_->flashFSCommand(name, "");
     const bool full = name == "doFullScreen";
-    run_until([&] { return full_screen() == full && size() == (full ? std::make_pair(kScreenW, kScreenH) : std::make_pair(800, 600)); });
-    run_ms(200);
+    settle([&](const XState& x) {
+      if (full_screen() != full || !x.managed) return false;
+      if (full) return x.x == 0 && x.y == 0 && x.w == kScreenW && x.h == kScreenH && !x.framed;
+      return x.w == 800 && x.h == 600 && x.framed && std::abs(x.x - (kScreenW - 800) / 2) <= 30 &&
+             std::abs(x.y - (kScreenH - 600) / 2) <= 30;
+    });
   }
 
   static window::TestDisplay* display_;
@@ -180,11 +275,11 @@ TEST_F(WindowHostTest, FullScreenFillsTheDesktopLetterboxedAndTheWindowedModeIsC
 
 TEST_F(WindowHostTest, PointerArrivesInStageUnitsAndTheRightButtonOnlyAsNotifications) {
   start();
-  // Full screen: the stage is 1066 x 800 from x = 107.
-  display_->run("xdotool mousemove 640 400");
-  run_until([&] { return std::abs(seen_.back().mouse_x - 400) < 2; });
-  EXPECT_NEAR(seen_.back().mouse_x, 400, 2);
-  EXPECT_NEAR(seen_.back().mouse_y, 300, 2);
+  // Full screen: the stage is 1066 x 800 from x = 107. The pointer starts in the middle of the
+  // screen, where a move to the middle makes no event: the last one may be from before the
+  // window filled the screen. So away first, then to the middle.
+  move_pointer(107 + 200 * 4 / 3, 100 * 4 / 3, 200, 100);
+  move_pointer(640, 400, 400, 300);
   display_->run("xdotool click 3");
   run_until([&] { return notes_.count("RMouseUp") > 0; });
   EXPECT_EQ(notes_.count("RMouseDown"), 1);
@@ -192,17 +287,16 @@ TEST_F(WindowHostTest, PointerArrivesInStageUnitsAndTheRightButtonOnlyAsNotifica
   bool pressed = false;
   seen_.clear();
   display_->run("xdotool click 1");
-  run_ms(200);
-  for (const auto& in : seen_) pressed = pressed || in.left_pressed;
+  run_until([&] {
+    for (const auto& in : seen_) pressed = pressed || in.left_pressed;
+    return pressed;
+  });
   EXPECT_TRUE(pressed);
 
   command("undoFullScreen");
   int x = 0, y = 0;
   SDL_GetWindowPosition(sdl_window(), &x, &y);
-  display_->run("xdotool mousemove " + std::to_string(x + 100) + " " + std::to_string(y + 50));
-  run_until([&] { return std::abs(seen_.back().mouse_x - 100) < 2; });
-  EXPECT_NEAR(seen_.back().mouse_x, 100, 2);
-  EXPECT_NEAR(seen_.back().mouse_y, 50, 2);
+  move_pointer(x + 100, y + 50, 100, 50);
 }
 
 TEST_F(WindowHostTest, LosingTheFocusMinimisesAndRestoringShowsThePictureAgain) {
@@ -211,22 +305,34 @@ TEST_F(WindowHostTest, LosingTheFocusMinimisesAndRestoringShowsThePictureAgain) 
   run_until([&] { return notes_.count("deactivated") >= 2; });
   EXPECT_TRUE(SDL_GetWindowFlags(sdl_window()) & SDL_WINDOW_MINIMIZED);
   EXPECT_GE(notes_.count("deactivated"), 2) << "the deactivation, then the minimising";
-  display_->run("xdotool search --name '^Quelt$' windowactivate --sync");
+  ASSERT_TRUE(display_->activate(x_window()));
   run_until([&] { return notes_.count("resumeMusic") >= 1; });
-  run_ms(300);
+  // Shown again at full screen, and drawn again (a window that was not shown has no picture).
+  settle([&](const XState& x) {
+    return !(SDL_GetWindowFlags(sdl_window()) & SDL_WINDOW_MINIMIZED) && x.x == 0 && x.y == 0 && x.w == kScreenW &&
+           x.h == kScreenH;
+  });
   EXPECT_FALSE(SDL_GetWindowFlags(sdl_window()) & SDL_WINDOW_MINIMIZED);
   EXPECT_GE(notes_.count("resumeMusic"), 1);
   EXPECT_EQ(pixel(kScreenW / 2, kScreenH / 2), "200,40,40");
 }
 
+// Held long enough for the keyboard to repeat it a few times, then let go.
 TEST_F(WindowHostTest, EscapeHeldDownIsOnePress) {
   start();
-  display_->run("xdotool search --name Quelt windowactivate --sync");
-  run_ms(200);
+  ASSERT_TRUE(display_->activate(x_window()));
+  ASSERT_TRUE(run_until([&] { return SDL_GetKeyboardFocus() == sdl_window(); })) << "the window has the keyboard";
+  int repeats = 0;
+  const SDL_EventFilter count_repeats = [](void* n, SDL_Event* e) {
+    if (e->type == SDL_KEYDOWN && e->key.repeat && e->key.keysym.sym == SDLK_ESCAPE) ++*static_cast<int*>(n);
+    return 1;
+  };
+  SDL_AddEventWatch(count_repeats, &repeats);
   display_->run("xdotool keydown Escape");
-  run_ms(600);
+  EXPECT_TRUE(run_until([&] { return repeats >= 3 && sdl_->escape_down(); })) << "the key repeats while held";
   display_->run("xdotool keyup Escape");
-  run_ms(200);
+  EXPECT_TRUE(run_until([&] { return !sdl_->escape_down(); })) << "the key is let go";
+  SDL_DelEventWatch(count_repeats, &repeats);
   EXPECT_EQ(notes_.count("escape_downed"), 1);
 }
 

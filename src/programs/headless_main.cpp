@@ -12,9 +12,21 @@
 
 namespace {
 
+constexpr const char* kDirectives =
+    "script directives, one a line (# starts a comment, texts may be double-quoted):\n"
+    "  frames N | mouse X Y | down | up | click X Y | press \"LABEL\"\n"
+    "  key escape|space|return|backspace|f11|alt+return|alt+f4\n"
+    "  type \"TEXT\" | rclick | focus-out | focus-in | minimize | restore | close | send NAME \"ARG\"\n"
+    "  set NAME \"VALUE\" | get NAME | dump | shot FILE.png\n"
+    "  board \"CODES...\"  fixture: the running adventure or endless level plays on this board from its\n"
+    "                    Gun phase: 36 bug codes row by row from the top, then any of web=C,R gun=N\n"
+    "                    next=N clear (a clearing step first)\n"
+    "  level \"N [T]\"     fixture: the running game starts level N at once, its bar at T\n";
+
 int usage(const char* why) {
-  std::fprintf(stderr, "quelt-headless: %s\nusage: quelt-headless [--seed N] [--runtime-version TEXT] [--script FILE]\n",
-               why);
+  std::fprintf(stderr,
+               "quelt-headless: %s\nusage: quelt-headless [--seed N] [--runtime-version TEXT] [--script FILE]\n%s",
+               why, kDirectives);
   return 2;
 }
 
@@ -25,6 +37,10 @@ int main(int argc, char** argv) {
   std::string script_file;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
+    if (arg == "--help") {
+      std::printf("usage: quelt-headless [--seed N] [--runtime-version TEXT] [--script FILE]\n%s", kDirectives);
+      return 0;
+    }
     if (i + 1 >= argc) return usage(("missing value after " + arg).c_str());
     const std::string value = argv[++i];
     if (arg == "--seed") {

@@ -7,7 +7,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <random>
 
 #include "host/game_movie.h"
@@ -15,15 +14,14 @@
 #include "host/loop.h"
 #include "platform/audiolib/devices.h"
 #include "platform/window/sdl_window.h"
+#include "programs/quelt_command_line.h"
 
-int main(int argc, char** argv) {
-  // Pictures come and go by the megabyte as screens change; a fixed threshold keeps them out of
-  // the heap, so their memory goes back to the system when they are dropped.
-  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
-  const bool timing = argc > 1 && std::strcmp(argv[1], "--timing") == 0;
+namespace {
+
+int play(const quelt::programs::CommandLine& line) {
   try {
     quelt::window::SdlWindow window;
-    if (timing)
+    if (line.timing)
       window.on_first_present = [] {
         const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
             std::chrono::system_clock::now().time_since_epoch());
@@ -33,6 +31,7 @@ int main(int argc, char** argv) {
     parts.make_movie = quelt::host::make_game_movie;
     parts.seed = std::random_device{}();
     parts.audio = quelt::audiolib::make_device_audio();
+    parts.full_screen = line.full_screen;
     quelt::host::Host host(window, std::move(parts));
     host.start();
     quelt::host::Loop loop(host, window);
@@ -43,4 +42,21 @@ int main(int argc, char** argv) {
     return 1;
   }
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using quelt::programs::CommandLine;
+  const CommandLine line = quelt::programs::parse_command_line(argc, argv);
+  switch (line.action) {
+    case CommandLine::Action::help: std::fputs(quelt::programs::help_text().c_str(), stdout); return 0;
+    case CommandLine::Action::version: std::fputs(quelt::programs::version_text().c_str(), stdout); return 0;
+    case CommandLine::Action::wrong: std::fputs(quelt::programs::usage_text(line.wrong).c_str(), stderr); return 2;
+    case CommandLine::Action::play: break;
+  }
+  // Pictures come and go by the megabyte as screens change; a fixed threshold keeps them out of
+  // the heap, so their memory goes back to the system when they are dropped.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+  return play(line);
 }

@@ -9,6 +9,7 @@
 #include <set>
 #include <vector>
 
+#include "platform/registry/scratch_folder.h"
 #include "render/png.h"
 #include "render/scene_renderer.h"
 
@@ -267,13 +268,12 @@ TEST(SceneRenderer, WrappedTextStaysWithinItsBoxWidth) {
 }
 
 TEST(SavePng, WritesTheStageAtTheAskedSize) {
-  const auto dir = std::filesystem::temp_directory_path() / "quelt_render_test";
-  std::filesystem::create_directories(dir);
+  const registry::ScratchFolder dir;  // its own folder: other copies of this test may be running
   Scene s;
   s.add(Sprite{"background", 0, 0, {0, 0, 800, 600}});
   s.add(Sprite{"bug", 1, 0, {370, 270, 60, 60}, 15});
   for (auto [w, h] : {std::pair{800, 600}, std::pair{1920, 1080}}) {
-    const std::string path = (dir / ("shot" + std::to_string(w) + ".png")).string();
+    const std::string path = (dir.path() / ("shot" + std::to_string(w) + ".png")).string();
     save_png(s, path, w, h);
     cairo_surface_t* png = cairo_image_surface_create_from_png(path.c_str());
     ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
@@ -281,9 +281,8 @@ TEST(SavePng, WritesTheStageAtTheAskedSize) {
     EXPECT_EQ(cairo_image_surface_get_height(png), h);
     cairo_surface_destroy(png);
   }
-  EXPECT_THROW(save_png(s, (dir / "none" / "x.png").string()), std::runtime_error);
-  EXPECT_THROW(save_png(s, (dir / "x.png").string(), 0, 600), std::runtime_error);
-  std::filesystem::remove_all(dir);
+  EXPECT_THROW(save_png(s, (dir.path() / "none" / "x.png").string()), std::runtime_error);
+  EXPECT_THROW(save_png(s, (dir.path() / "x.png").string(), 0, 600), std::runtime_error);
 }
 
 }  // namespace

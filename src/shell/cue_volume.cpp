@@ -8,7 +8,9 @@ namespace quelt::shell {
 
 std::string volume_value(const movie::Value& volume, const movie::Value* cue_entry) {
   if (!cue_entry) return "NaN";
-  const double v = volume.number() * 64 * cue_entry->number() / 10000;
+  // The cue's own volume counts by its integer part: a tuning entry of 99.9 is 99.
+  const double cue = std::trunc(cue_entry->number());
+  const double v = volume.number() * 64 * cue / 10000;
   return movie::format_number(std::isfinite(v) ? round_half_up(v) : NAN);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The "SetVolume" value of a cue: the player's volume V (0..100) scaled by the cue's own volume
-// C (0..100) onto the sound bank's 0..64: V × 64 × C / 10000, halves up, as decimal text.
+// C (0..100, its integer part) onto the sound bank's 0..64: V × 64 × C / 10000, halves up, as decimal text.
 
 #include <string>
 

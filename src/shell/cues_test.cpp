@@ -10,13 +10,14 @@ namespace {
 using movie::Command;
 using movie::Value;
 
-TEST(VolumeValue, ScalesOntoSixtyFourWithHalvesUp) {
+TEST(VolumeValue, ScalesOntoSixtyFourWithHalvesUpAndWholeCueVolumes) {
   struct Case { Value volume; double cue; std::string expect; };
   const Case cases[] = {
       {100, 100, "64"}, {50, 100, "32"}, {1, 100, "1"},  // 0.64 rounds up
       {0, 100, "0"},    {100, 0, "0"},   {25, 50, "8"},  // exactly 8
       {"77", 100, "49"},                                  // 49.28, a host's text
-      {3, 25, "0"},     {1, 78.125, "1"},                 // 0.48; exactly 0.5 goes up
+      {3, 25, "0"},     {78.125, 1, "1"},                 // 0.48; exactly 0.5 goes up
+      {100, 99.9, "63"}, {100, 50.9, "32"},               // the cue counts as 99 and 50
       {"abc", 100, "NaN"},
   };
   for (const Case& c : cases) {

@@ -4,8 +4,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -17,6 +20,42 @@ extern char** environ;
 namespace quelt::scenario {
 
 namespace {
+
+// A test that fails shows what quelt-headless wrote to standard error in each of its runs, so
+// that a failure can be read from the test's output alone.
+class ShowErrorsOnFailure final : public ::testing::EmptyTestEventListener {
+ public:
+  void keep(const std::string& errors) { runs_.push_back(errors); }
+  void OnTestEnd(const ::testing::TestInfo& test) override {
+    if (test.result()->Failed() && !runs_.empty()) {
+      bool any = false;
+      for (size_t i = 0; i < runs_.size(); ++i) {
+        if (runs_[i].empty()) continue;
+        any = true;
+        constexpr size_t kMost = 20000;
+        const std::string& e = runs_[i];
+        std::fprintf(stderr, "--- quelt-headless, run %zu of %zu: standard error%s ---\n%s%s--- end ---\n", i + 1,
+                     runs_.size(), e.size() > kMost ? " (its end)" : "",
+                     (e.size() > kMost ? e.substr(e.size() - kMost) : e).c_str(), e.ends_with('\n') ? "" : "\n");
+      }
+      if (!any) std::fprintf(stderr, "--- quelt-headless wrote nothing to standard error in %zu runs ---\n", runs_.size());
+    }
+    runs_.clear();
+  }
+
+ private:
+  std::vector<std::string> runs_;
+};
+
+// Registered with the test framework (which owns it) at the first run.
+ShowErrorsOnFailure& errors_on_failure() {
+  static ShowErrorsOnFailure* const listener = [] {
+    auto* l = new ShowErrorsOnFailure;
+    ::testing::UnitTest::GetInstance()->listeners().Append(l);
+    return l;
+  }();
+  return *listener;
+}
 
 std::filesystem::path make_temp_dir() {
   std::string pattern = (std::filesystem::temp_directory_path() / "quelt-scenario-XXXXXX").string();
@@ -193,6 +232,7 @@ Transcript run(const std::string& script, const Options& options) {
   for (std::string l; std::getline(lines, l);) r.lines.push_back(parse_line(l));
   std::ifstream errors(error_file, std::ios::binary);
   r.errors.assign(std::istreambuf_iterator<char>(errors), {});
+  errors_on_failure().keep(r.errors);
   std::error_code ignored;
   std::filesystem::remove_all(work, ignored);
   return r;

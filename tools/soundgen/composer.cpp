@@ -1,6 +1,7 @@
 #include "soundgen/composer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
@@ -22,7 +23,7 @@ enum Channel {
   kSnareChannel,
   kHatChannel,
   kOpenHatChannel,
-  kCrashChannel,  // also carries the tune's speed and the jump back to its start
+  kCrashChannel,  // also carries the section's speed and the jump to the section after it
 };
 static_assert(kCrashChannel + 1 == kChannels);
 
@@ -136,14 +137,15 @@ std::vector<int> voice(const Chord& chord, const std::vector<int>& previous) {
   for (int a = 52; a <= 76; ++a) {
     for (int b = a + 1; b <= 76; ++b) {
       for (int c = b + 1; c <= 76 && c - a <= 12; ++c) {
-        std::vector<int> v{a, b, c};
-        std::vector<int> classes{a % 12, b % 12, c % 12};
+        const std::array<int, 3> v{a, b, c};
+        const std::array<int, 3> classes{a % 12, b % 12, c % 12};
         if (!std::is_permutation(classes.begin(), classes.end(), pcs.begin(), pcs.end())) continue;
         int cost = 0;
-        for (int i = 0; i < 3; ++i) cost += std::abs(v[i] - (previous.empty() ? 62 : previous[i]));
+        for (std::size_t i = 0; i < 3; ++i)
+          cost += std::abs(v[i] - (previous.empty() ? 62 : previous[i]));
         if (cost < best_cost) {
           best_cost = cost;
-          best = v;
+          best.assign(v.begin(), v.end());
         }
       }
     }
@@ -250,7 +252,14 @@ Tempo tempo_for(double beats_per_minute) {
   return {speed, bpm};
 }
 
-XmPattern compose(const Score& s, int order) {
+std::vector<int> chord_tones(const std::string& name) {
+  const Chord c = parse_chord(name);
+  std::vector<int> out;
+  for (int t : c.tones) out.push_back((c.root + t) % 12);
+  return out;
+}
+
+XmPattern compose(const Score& s, int next, bool entry) {
   if (s.chords.size() != static_cast<std::size_t>(kBars)) {
     throw std::invalid_argument(s.name + ": a tune has 16 chords, one a bar");
   }
@@ -272,9 +281,13 @@ XmPattern compose(const Score& s, int order) {
     }
   }
   // Entering a tune lets go of whatever another tune left sounding.
-  for (int ch = 0; ch < kChannels; ++ch) {
-    if (p.at(0, ch).note == 0) key_off(p, 0, ch);
+  if (entry) {
+    for (int ch = 0; ch < kChannels; ++ch) {
+      if (p.at(0, ch).note == 0) key_off(p, 0, ch);
+    }
   }
+  // Every section sets the tempo and the level again: the sound bank may start the music at any
+  // order.
   const Tempo t = tempo_for(s.beats_per_minute);
   p.at(0, kCrashChannel).effect = kEffectSpeed;
   p.at(0, kCrashChannel).param = static_cast<std::uint8_t>(t.speed);
@@ -284,7 +297,7 @@ XmPattern compose(const Score& s, int order) {
   p.at(0, kHatChannel).param = static_cast<std::uint8_t>(std::clamp(s.global_volume, 0, 64));
   XmCell& last = p.at(kBars * kRowsPerBar - 1, kCrashChannel);
   last.effect = kEffectJump;
-  last.param = static_cast<std::uint8_t>(order);
+  last.param = static_cast<std::uint8_t>(next);
   return p;
 }
 

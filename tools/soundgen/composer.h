@@ -1,7 +1,7 @@
 #pragma once
 
-// Turns a tune written as chords, a melody and a groove into one pattern of the module.
-// A bar is 16 rows (sixteenth notes); a tune is 16 bars, the 256 rows a pattern can hold.
+// Turns a section of a tune written as chords, a melody and a groove into one pattern of the
+// module. A bar is 16 rows (sixteenth notes); a section is 16 bars, the 256 rows a pattern holds.
 
 #include <cstdint>
 #include <string>
@@ -51,7 +51,11 @@ struct Tempo {
 };
 Tempo tempo_for(double beats_per_minute);
 
-// The pattern for `score`, playing at order `order` and jumping back there from its last row.
-XmPattern compose(const Score& score, int order);
+// The pitch classes of a chord named as in `Score::chords`, root first.
+std::vector<int> chord_tones(const std::string& name);
+
+// The pattern for `score`, going on to order `next` from its last row. The section a tune is
+// entered at (`entry`) also lets go of whatever another tune left sounding.
+XmPattern compose(const Score& score, int next, bool entry);
 
 }  // namespace quelt::soundgen

@@ -16,6 +16,8 @@ constexpr double kTau = 2.0 * kPi;
 using Wave = std::vector<float>;
 
 std::size_t frames_for(double seconds, int rate = kRate);
+// The time of frame `i` at kRate.
+inline double seconds_of(std::size_t i) { return static_cast<double>(i) / kRate; }
 
 // Our own generator, so a recipe sounds the same on every standard library.
 class Rng {

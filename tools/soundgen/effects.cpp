@@ -2,21 +2,19 @@
 
 #include <cmath>
 
+#include "soundgen/variants.h"
 #include "soundgen/voices.h"
 
 namespace quelt::soundgen {
 
 namespace {
 
-// Loudness of the loudest 100 ms, in dBFS. Game events share one level; the menu's own sounds sit
-// a little under it so browsing the menus never shouts.
+// Loudness of the loudest 100 ms, in dBFS. Game events share one level; the menu's own sounds,
+// the pointer's among them, sit a little under it so browsing the menus never shouts.
 constexpr double kEvent = -15.0;
 constexpr double kInterface = -18.0;
-constexpr double kHover = -24.0;
 // Lossy coding lifts a peak by up to a tenth; this keeps the decoded file under -1 dBFS.
 constexpr double kPeak = -2.2;
-
-double seconds_of(std::size_t i) { return static_cast<double>(i) / kRate; }
 
 // Two bright beeps, high then lower: urgent without being harsh.
 Wave time_alert() {
@@ -34,15 +32,6 @@ Wave time_alert() {
     mix_into(w, beep, n * 0.16, n < 2 ? 1.0 : 0.8);
   }
   add_room(w, 0.15, 0.8, 0.2);
-  return w;
-}
-
-// Clearing a chain: a soft thump, a papery burst and a glint whose pitch rises with the variant.
-Wave chainblow(int k) {
-  Wave w = thump(520.0 + 80 * k, 170.0, 0.06, 0.07, 0.45);
-  mix_into(w, noise_sweep(3600, 700, 1.1, 0.45, 0.001, 0.05, 10 + k), 0.0, 0.9);
-  mix_into(w, bell(midi_hz(81 + 2 * k), 0.4, 0.12, 1.4, 2.0), 0.02, 0.35);
-  add_room(w, 0.12, 0.7, 0.15);
   return w;
 }
 
@@ -104,13 +93,18 @@ Wave button_click() {
   return w;
 }
 
-// The pointer over a button: a soft, high blip.
+// The pointer over a button: a soft, round "tup" low in the middle of the range — a triangle
+// with its top rounded off, a touch of pitch falling, long enough to sound as full as a click.
 Wave button_over() {
-  Wave w(frames_for(0.06));
-  Phasor p;
+  Wave w(frames_for(0.11));
+  Phasor p, octave;
+  Biquad round;
+  round.lowpass(1800, 0.7);
   for (std::size_t i = 0; i < w.size(); ++i) {
     const double t = seconds_of(i);
-    w[i] = static_cast<float>(p.sine(2500 - 300 * t / 0.06) * env_hit(t, 0.002, 0.012));
+    const double hz = 740.0 * (1.0 - 0.06 * std::min(1.0, t / 0.03));
+    const double body = p.triangle(hz) + 0.35 * octave.sine(hz * 0.5);
+    w[i] = static_cast<float>(round.process(body) * env_hit(t, 0.004, 0.03));
   }
   return w;
 }
@@ -236,24 +230,6 @@ Wave level_start() {
   const int held[] = {67, 74, 79};
   add_chord(w, held, 3, 0.32, 0.6, 0.6);
   add_room(w, 0.22, 1.0, 0.4);
-  return w;
-}
-
-// A bug shot into a line: a woody knock, each variant slightly different in pitch.
-Wave bugs_hit(int k) {
-  const double f0 = 430.0 + 70.0 * ((k * 2) % 3);
-  Wave w(frames_for(0.2));
-  Phasor a, b;
-  Rng rng(80 + k);
-  Biquad click;
-  click.bandpass(3200, 1.0);
-  for (std::size_t i = 0; i < w.size(); ++i) {
-    const double t = seconds_of(i);
-    const double drop = 1.0 - 0.15 * std::min(1.0, t / 0.02);
-    w[i] = static_cast<float>(a.sine(f0 * drop) * env_hit(t, 0.001, 0.035) +
-                              0.4 * b.sine(f0 * 2.71 * drop) * env_hit(t, 0.001, 0.015) +
-                              0.6 * click.process(rng.bipolar()) * env_hit(t, 0.0005, 0.003));
-  }
   return w;
 }
 
@@ -387,7 +363,7 @@ std::vector<Effect> make_effects() {
   }
   add("06_destroy_bug.ogg", destroyer_blow(), kEvent);
   add("07_button.ogg", button_click(), kInterface);
-  add("07_button_2.ogg", button_over(), kHover);
+  add("07_button_2.ogg", button_over(), kInterface);
   for (int k = 1; k <= 3; ++k) {
     add("08_combo_" + std::to_string(k) + ".ogg", combo(k), kEvent - 1.0 + k);
   }

@@ -100,38 +100,148 @@ TEST_F(Generated, TheChargingHumLastsLongEnoughToBeCutShort) {
   EXPECT_GT(db(measure(heard).loudness), db(measure(w).loudness) - 2.0);
 }
 
-TEST_F(Generated, EachTuneLoopsOnItsOwnOrderAndSounds) {
+// The loudness in dB relative to its loudest moment, 5 ms at a time, for 250 ms from where the
+// sound starts: the shape of its attack, decay and any second strike.
+std::vector<double> envelope(const Wave& w, int rate) {
+  const std::size_t hop = static_cast<std::size_t>(rate / 200);
+  std::vector<double> rms;
+  for (std::size_t at = 0; at + hop <= w.size(); at += hop) {
+    double energy = 0.0;
+    for (std::size_t i = at; i < at + hop; ++i) energy += static_cast<double>(w[i]) * w[i];
+    rms.push_back(std::sqrt(energy / static_cast<double>(hop)));
+  }
+  const double top = *std::max_element(rms.begin(), rms.end());
+  std::size_t onset = 0;
+  while (rms[onset] < top * 0.01) ++onset;
+  std::vector<double> shape;
+  for (std::size_t i = onset; i < onset + 50; ++i)
+    shape.push_back(i < rms.size() ? std::max(-40.0, db(rms[i] / top)) : -40.0);
+  return shape;
+}
+
+double envelope_distance(const std::vector<double>& a, const std::vector<double>& b) {
+  double sum = 0.0;
+  for (std::size_t i = 0; i < a.size(); ++i) sum += std::fabs(a[i] - b[i]);
+  return sum / static_cast<double>(a.size());
+}
+
+// The power-weighted mean frequency of the sound: where its brightness sits.
+double centroid(const Wave& w, int rate) {
+  constexpr std::size_t kWindow = 1024;
+  double weighted = 0.0, total = 0.0;
+  for (std::size_t at = 0; at + kWindow <= w.size(); at += kWindow) {
+    for (std::size_t k = 1; k < kWindow / 2; ++k) {
+      double re = 0.0, im = 0.0;
+      for (std::size_t i = 0; i < kWindow; ++i) {
+        const double x = w[at + i] * (0.5 - 0.5 * std::cos(kTau * static_cast<double>(i) / kWindow));
+        re += x * std::cos(kTau * static_cast<double>(k * i) / kWindow);
+        im -= x * std::sin(kTau * static_cast<double>(k * i) / kWindow);
+      }
+      const double power = re * re + im * im;
+      weighted += power * static_cast<double>(k) * rate / kWindow;
+      total += power;
+    }
+  }
+  return total > 0 ? weighted / total : 0.0;
+}
+
+TEST_F(Generated, TheThreeVariantsOfAHitOrAClearDifferInShapeAndColourNotJustPitch) {
+  for (const std::string stem : {"Sounds/13_Bug_St_", "Sounds/03_sbivanie_"}) {
+    std::vector<std::vector<double>> shapes;
+    std::vector<double> centroids;
+    for (int k = 1; k <= 3; ++k) {
+      int rate = 0;
+      const Wave w = decode(out(stem + std::to_string(k) + ".ogg"), rate);
+      ASSERT_FALSE(w.empty()) << stem << k;
+      shapes.push_back(envelope(w, rate));
+      centroids.push_back(centroid(w, rate));
+    }
+    for (std::size_t a = 0; a < 3; ++a) {
+      for (std::size_t b = a + 1; b < 3; ++b) {
+        SCOPED_TRACE(stem + std::to_string(a + 1) + " and " + std::to_string(b + 1));
+        // The same sound played higher keeps its shape: within a dB or two.
+        EXPECT_GT(envelope_distance(shapes[a], shapes[b]), 3.0);
+        const double ratio = std::max(centroids[a], centroids[b]) / std::min(centroids[a], centroids[b]);
+        EXPECT_GT(ratio, 1.4) << centroids[a] << " Hz against " << centroids[b] << " Hz";
+      }
+    }
+  }
+}
+
+TEST_F(Generated, TheHoverSoundIsWarmAndAsLoudAsTheClick) {
+  int rate = 0;
+  const Wave over = decode(out("Sounds/07_button_2.ogg"), rate);
+  const Wave click = decode(out("Sounds/07_button.ogg"), rate);
+  ASSERT_FALSE(over.empty());
+  ASSERT_FALSE(click.empty());
+  EXPECT_NEAR(db(measure(over).loudness), db(measure(click).loudness), 2.0);
+  EXPECT_LT(centroid(over, rate), 1000.0);
+}
+
+// One round of a tune as it plays from its order: the orders it passes through, how long it
+// lasts until it is back at its start, and how loud it is on the way.
+struct Round {
+  std::vector<int> orders;
+  double seconds = 0.0;
+  bool back = false;  // reached its own start again, at row 0
+  int next_order = -1;  // where it goes after coming back
+  double peak = 0.0, rms = 0.0;
+};
+
+Round play_round(openmpt::module& module, int start) {
+  constexpr int kRate = 11025;  // enough to follow the orders and the level, and quick
+  module.set_position_order_row(start, 0);
+  Round r{{start}};
+  std::vector<float> block(256);
+  double energy = 0.0;
+  std::size_t frames = 0;
+  while (frames < 600u * kRate) {
+    frames += module.read(kRate, block.size(), block.data());
+    for (float s : block) {
+      r.peak = std::max(r.peak, static_cast<double>(std::fabs(s)));
+      energy += static_cast<double>(s) * s;
+    }
+    const int order = module.get_current_order();
+    if (r.back) {
+      if (order != start) {
+        r.next_order = order;
+        break;
+      }
+    } else if (order == start && r.orders.size() > 1) {
+      r.back = module.get_current_row() == 0;
+      r.seconds = static_cast<double>(frames) / kRate;
+      if (!r.back) break;
+    } else if (order != r.orders.back()) {
+      r.orders.push_back(order);
+    }
+  }
+  r.rms = std::sqrt(energy / static_cast<double>(std::max<std::size_t>(frames, 1)));
+  return r;
+}
+
+TEST_F(Generated, EachTunePlaysItsOwnSectionsForLongAndLoopsBackToItsOwnStart) {
   std::ifstream file(out("Music/Music.mo3"), std::ios::binary);
   openmpt::module module(file);
   ASSERT_GE(module.get_num_orders(), 6);
   module.set_repeat_count(-1);
-  constexpr int kRate = 22050;
-  constexpr std::size_t kBlock = 512;
-  for (int order = 0; order < 6; ++order) {
-    SCOPED_TRACE("order " + std::to_string(order));
-    module.set_position_order_row(order, 0);
-    std::vector<float> block(kBlock);
-    double peak = 0.0, energy = 0.0;
-    std::size_t frames = 0;
-    int loops = 0;
-    int last_row = 0;
-    bool stayed = true;
-    // Well past two rounds of the longest tune.
-    while (loops < 2 && frames < 150u * kRate) {
-      frames += module.read(kRate, kBlock, block.data());
-      stayed = stayed && module.get_current_order() == order;
-      const int row = module.get_current_row();
-      if (row < last_row) ++loops;
-      last_row = row;
-      for (float s : block) {
-        peak = std::max(peak, static_cast<double>(std::fabs(s)));
-        energy += static_cast<double>(s) * s;
-      }
+  std::vector<int> owner(static_cast<std::size_t>(module.get_num_orders()), -1);
+  for (int tune = 0; tune < 6; ++tune) {
+    SCOPED_TRACE("tune " + std::to_string(tune));
+    const Round r = play_round(module, tune);
+    ASSERT_TRUE(r.back) << "did not come back to order " << tune << " at its first row";
+    EXPECT_GE(r.seconds, 90.0);
+    EXPECT_GE(r.orders.size(), 3u) << "sections, not one pattern looped";
+    EXPECT_EQ(r.next_order, r.orders.size() > 1 ? r.orders[1] : tune) << "the second round goes another way";
+    for (int order : r.orders) {
+      ASSERT_GE(order, 0);
+      ASSERT_LT(order, module.get_num_orders());
+      EXPECT_TRUE(order == tune || order >= 6) << "order " << order << " starts another tune";
+      EXPECT_EQ(owner[static_cast<std::size_t>(order)], -1)
+          << "order " << order << " also belongs to tune " << owner[static_cast<std::size_t>(order)];
+      owner[static_cast<std::size_t>(order)] = tune;
     }
-    EXPECT_TRUE(stayed);
-    EXPECT_EQ(loops, 2);
-    EXPECT_LT(peak, 0.95);
-    EXPECT_GT(db(std::sqrt(energy / static_cast<double>(frames))), -35.0);
+    EXPECT_LT(r.peak, 0.95);
+    EXPECT_GT(db(r.rms), -35.0);
   }
 }
 

@@ -1,14 +1,17 @@
 #include "soundgen/tunes.h"
 
 #include "soundgen/instruments.h"
+#include "soundgen/sections.h"
 
 namespace quelt::soundgen {
 
 namespace {
 
+// Each tune's verse is written out; its other sections are made from it (sections.h).
+
 // Calm and inviting: F major, a singing lead over a slow pluck and a warm pad. The last bar
 // climbs back to the first note, so the loop is not heard.
-Score menu() {
+std::vector<Score> menu() {
   Score s;
   s.name = "menu";
   s.beats_per_minute = 80;
@@ -33,11 +36,13 @@ Score menu() {
   s.fill_snare = "........o...o.o.";
   s.swing_ticks = 2;
   s.global_volume = 64;
-  return s;
+  return sections(s, {{"4 2 2 4 4", "6 2 8", "2 2 4 4 4", "12 r4"},
+                      {"8 8", "12 4", "4 4 8", "16"},
+                      {kMallet, 56, 0}, {kBell, 44, 0}, 11});
 }
 
 // Driving: A minor at 126, a pulse lead, pumping octaves and four on the floor.
-Score level1() {
+std::vector<Score> level1() {
   Score s;
   s.name = "level 1";
   s.beats_per_minute = 126;
@@ -65,12 +70,14 @@ Score level1() {
   s.fill_snare = "....x.......xxxx";
   s.crash = true;
   s.global_volume = 64;
-  return s;
+  return sections(s, {{"2 2 2 2 4 4", "4 2 2 8", "2 2 2 2 4 4", "8 4 r4"},
+                      {"4 4 4 4", "8 8", "4 4 8", "12 r4"},
+                      {kSoftLead, 58, 0}, {kBell, 50, 0}, 23});
 }
 
 // Driving in another way: E minor at 140 in a three-three-two swing, a sustained lead with a
 // plucked double and bells answering.
-Score level2() {
+std::vector<Score> level2() {
   Score s;
   s.name = "level 2";
   s.beats_per_minute = 140;
@@ -98,11 +105,13 @@ Score level2() {
   s.fill_snare = "....x...x.x.xxxx";
   s.crash = true;
   s.global_volume = 58;
-  return s;
+  return sections(s, {{"3 3 2 3 3 2", "3 3 2 8", "3 3 2 3 3 2", "8 r8"},
+                      {"6 2 8", "16", "6 2 4 4", "16"},
+                      {kPulseLead, 54, 0}, {kMallet, 54, 0}, 37});
 }
 
 // Driving and funky: D dorian at 116, a bell melody over a warm lead, a bass that jumps octaves.
-Score level3() {
+std::vector<Score> level3() {
   Score s;
   s.name = "level 3";
   s.beats_per_minute = 116;
@@ -131,11 +140,13 @@ Score level3() {
   s.fill_snare = "....x..o..x.x.xx";
   s.crash = true;
   s.global_volume = 64;
-  return s;
+  return sections(s, {{"2 2 r2 2 2 2 4", "r4 2 2 4 4", "2 2 r2 2 4 4", "8 r8"},
+                      {"8 8", "6 2 8", "4 4 8", "16"},
+                      {kPulseLead, 56, 0}, {kSoftLead, 48, 0}, 41});
 }
 
 // Bright and triumphant: C major at 112, a brassy fanfare doubled by bells, and a snare roll.
-Score congrats() {
+std::vector<Score> congrats() {
   Score s;
   s.name = "congratulations";
   s.beats_per_minute = 112;
@@ -161,11 +172,13 @@ Score congrats() {
   s.fill_snare = "x.x.x.x.xxxxxxxx";
   s.crash = true;
   s.global_volume = 64;
-  return s;
+  return sections(s, {{"4 4 6 2", "4 4 8", "2 2 2 2 4 4", "12 r4"},
+                      {"8 8", "4 4 8", "8 8", "16"},
+                      {kBell, 56, 0}, {kSoftLead, 46, 0}, 53});
 }
 
 // Light and curious: G major with a lydian A, a hopping mallet tune, plucked bass, little drums.
-Score map() {
+std::vector<Score> map() {
   Score s;
   s.name = "map";
   s.beats_per_minute = 100;
@@ -193,11 +206,15 @@ Score map() {
   s.fill_snare = "........o...o.o.";
   s.swing_ticks = 3;
   s.global_volume = 64;
-  return s;
+  return sections(s, {{"2 r2 2 r2 4 4", "4 2 2 8", "2 r2 2 r2 2 2 4", "8 r8"},
+                      {"8 8", "4 4 8", "6 2 8", "16"},
+                      {kBell, 54, 0}, {kSoftLead, 44, 0}, 67});
 }
 
 }  // namespace
 
-std::vector<Score> tunes() { return {menu(), level1(), level2(), level3(), congrats(), map()}; }
+std::vector<std::vector<Score>> tunes() {
+  return {menu(), level1(), level2(), level3(), congrats(), map()};
+}
 
 }  // namespace quelt::soundgen

@@ -6,7 +6,7 @@
 
 namespace quelt::movie {
 
-enum class Key { escape, space, enter, backspace, left, right, up, down, other };
+enum class Key { escape, space, enter, backspace, left, right, up, down, f4, f11, other };
 
 struct Input {
   double mouse_x = 0;  // stage units, 0..800

@@ -1,8 +1,14 @@
 #include "platform/window/sdl_window.h"
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -22,16 +28,39 @@ constexpr int kStageHeight = 600;
 
 [[noreturn]] void fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
 
-// SDL quietly falls back to a driver that shows nothing when no display server is running; the
-// game then seems to start and the player sees nothing at all.
+// Why the X display that DISPLAY names could not be opened (SDL does not say): for a local
+// display ":N", what connecting to its socket answers.
+std::string x11_problem(const std::string& display) {
+  std::string why = "the X display \"" + display + "\" that DISPLAY names cannot be opened";
+  const size_t colon = display.find(':');
+  if (colon == std::string::npos || (colon != 0 && display.substr(0, colon) != "unix")) return why;
+  const std::string number = display.substr(colon + 1, display.find('.', colon) - colon - 1);
+  if (number.empty() || number.find_first_not_of("0123456789") != std::string::npos) return why;
+  sockaddr_un addr{};
+  addr.sun_family = AF_UNIX;
+  const std::string path = "/tmp/.X11-unix/X" + number;
+  path.copy(addr.sun_path, sizeof addr.sun_path - 1);
+  const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return why;
+  const int status = connect(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr);
+  const int error = errno;
+  close(fd);
+  if (status != 0) return why + " (" + path + ": " + std::strerror(error) + ")";
+  return why + " (its server answers on " + path + " but does not let Quelt in: is XAUTHORITY right?)";
+}
+
+// SDL quietly falls back to a driver that shows nothing when no display server is running or the
+// one named cannot be opened; the game then seems to start and the player sees nothing at all.
 void require_display() {
   const char* asked = std::getenv("SDL_VIDEODRIVER");
   if (asked && *asked) return;
   const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-  if (driver == "offscreen" || driver == "dummy" || driver.empty())
-    throw std::runtime_error(
-        "no display found: Quelt needs a graphical desktop (X11 or Wayland). Start it from a desktop "
-        "session, or check that DISPLAY or WAYLAND_DISPLAY is set.");
+  if (driver != "offscreen" && driver != "dummy" && !driver.empty()) return;
+  const char* display = std::getenv("DISPLAY");
+  if (display && *display) throw std::runtime_error("no display found: " + x11_problem(display) + ".");
+  throw std::runtime_error(
+      "no display found: Quelt needs a graphical desktop (X11 or Wayland). Start it from a desktop "
+      "session, or check that DISPLAY or WAYLAND_DISPLAY is set.");
 }
 
 // Room for about four stage-sized pictures at full screen on this desktop (a busy screen's
@@ -56,6 +85,8 @@ movie::Key key_of(SDL_Keycode k) {
     case SDLK_RIGHT: return movie::Key::right;
     case SDLK_UP: return movie::Key::up;
     case SDLK_DOWN: return movie::Key::down;
+    case SDLK_F4: return movie::Key::f4;
+    case SDLK_F11: return movie::Key::f11;
     default: return movie::Key::other;
   }
 }
@@ -254,6 +285,8 @@ std::optional<Event> SdlWindow::translate(const SDL_Event& e) const {
     case SDL_KEYDOWN: {
       Event ev = event_of(Event::Kind::key_down);
       ev.key = key_of(e.key.keysym.sym);
+      ev.alt = (e.key.keysym.mod & KMOD_ALT) != 0;
+      ev.repeat = e.key.repeat != 0;
       return ev;
     }
     case SDL_TEXTINPUT: {

@@ -35,6 +35,8 @@ struct Event {
   double x = 0, y = 0;
   int wheel = 0;
   movie::Key key = movie::Key::other;
+  bool alt = false;     // key_down: an Alt key was held
+  bool repeat = false;  // key_down: the key's own repeat while held
   std::string text;
 };
 

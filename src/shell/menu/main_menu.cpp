@@ -26,7 +26,11 @@ class MainMenu : public Screen {
 
   void poll(Menu& m) override {
     auto& rt = m.rt();
-    if (m.escape()) rt.fscommand("Exit", "");
+    // An Escape already waiting when the menu polls for the first time went down before the
+    // player could have seen the menu: it was meant for the screen or game that just closed.
+    // Only a press that begins while the menu shows ends the game.
+    if (m.escape() && seen_) rt.fscommand("Exit", "");
+    seen_ = true;
     if (rt.get("last_player").is_text("undefined")) m.go(ScreenId::new_player);
     const movie::Value& players = rt.get("players");
     if (players.is_defined()) {
@@ -64,6 +68,9 @@ class MainMenu : public Screen {
     if (ui.button("РЕКОРДЫ", {290, 404, 220, 46})) m.go(ScreenId::high_score);
     if (ui.button("ВЫХОД", {290, 470, 220, 46})) rt.fscommand("Exit", "");
   }
+
+ private:
+  bool seen_ = false;  // the menu has been on screen for a whole frame
 };
 
 }  // namespace

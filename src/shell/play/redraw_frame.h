@@ -11,8 +11,12 @@
 namespace quelt::play {
 
 // Runs `act` with the widgets live; when it returns true, what it added to the scene is thrown
-// away and the picture is `redraw`n as a redraw, in which the widgets are only drawn, unless
-// `memo` keeps the last one. `look` is read after the widgets acted.
+// away and `redraw` runs as a redraw, in which the widgets are only drawn.
+void act_then_redraw(movie::Ui& ui, movie::Scene& scene, const std::function<bool()>& act,
+                     const std::function<void()>& redraw);
+
+// The same for a frame whose picture may stand: the redraw is left out when `memo` keeps the last
+// picture. `look` is read after the widgets acted.
 void act_then_redraw(movie::Ui& ui, movie::MovieRuntime& rt, movie::PictureMemo& memo,
                      const std::function<bool()>& act, const std::function<long()>& look,
                      const std::function<void()>& redraw);

@@ -1,0 +1,159 @@
+#include <algorithm>
+#include <cmath>
+
+#include "art/bug.h"
+#include "art/nature.h"
+#include "art/paint.h"
+#include "art/play_pieces.h"
+#include "art/stage_pictures.h"
+
+namespace quelt::art {
+
+namespace {
+
+// One colour a stage, so the way through the map reads stage by stage.
+constexpr Rgb kStageColours[10] = {rgb(0x5fd04a), rgb(0xf2c53a), rgb(0xf58a2c), rgb(0x46b4f0), rgb(0xa56cf0),
+                                   rgb(0xf0507a), rgb(0x2fd0b8), rgb(0xd0d040), rgb(0x6a8af0), rgb(0xf06a3a)};
+
+}  // namespace
+
+void draw_marker(cairo_t* cr, int stage, int state) {
+  const Rgb c = state == 2 ? rgb(0x9a9a8a) : kStageColours[std::clamp(stage, 1, 10) - 1];
+  const double alpha = state == 2 ? 0.55 : 1;
+  if (state == 1) {
+    cairo_arc(cr, 50, 50, 50, 0, 2 * M_PI);
+    glow(cr, 50, 50, 50, rgb(0xfff6a0), 0.9);
+  }
+  cairo_arc(cr, 52, 56, 36, 0, 2 * M_PI);
+  set_colour(cr, rgb(0x10200a), 0.4 * alpha);
+  cairo_fill(cr);
+  cairo_arc(cr, 50, 50, 36, 0, 2 * M_PI);
+  Pattern p = radial(42, 38, 4, 50, 50, 38);
+  p.stop(0, lighten(c, 0.55), alpha).stop(1, darken(c, 0.3), alpha);
+  p.use(cr);
+  cairo_fill_preserve(cr);
+  set_colour(cr, state == 1 ? rgb(0xfff6d0) : rgb(0x3a2a12), alpha);
+  cairo_set_line_width(cr, state == 1 ? 5 : 3);
+  cairo_stroke(cr);
+  if (state == 0) {
+    // A level already won carries a little star.
+    star(cr, 50, 50, 18, 8, 5, -M_PI / 2);
+    set_colour(cr, rgb(0xfff6c0));
+    cairo_fill(cr);
+  } else if (state == 1) {
+    // The level to come: a bug waiting on the stone.
+    Saved keep(cr);
+    cairo_translate(cr, 24, 24);
+    cairo_scale(cr, 0.52, 0.52);
+    draw_bug(cr, 1 + (stage - 1) % 8, false);
+  }
+}
+
+void draw_map_path(cairo_t* cr, double w, double h) {
+  // Footprints of the way travelled.
+  set_colour(cr, rgb(0x7a5a2a), 0.75);
+  const int steps = std::max(2, static_cast<int>(w / 12));
+  for (int k = 0; k < steps; ++k) {
+    const double x = w * (k + 0.5) / steps, y = h / 2 + (k % 2 == 0 ? -h * 0.18 : h * 0.18);
+    ellipse(cr, x, y, std::min(4.0, w / steps / 2.5), h * 0.16);
+    cairo_fill(cr);
+  }
+}
+
+void draw_victory(cairo_t* cr, double w, double h) {
+  Saved keep(cr);
+  cairo_scale(cr, w / kStageW, h / kStageH);
+  vertical_wash(cr, kStageW, kStageH, rgb(0x2a6ab0), rgb(0x8ad0a0));
+  light_rays(cr, 400, 250, 700, 18, 0.22, 77);
+  hill(cr, kStageW, kStageH, 430, 40, rgb(0x3a8a2a), rgb(0x6ab84a), 5);
+  // The cup on its stone.
+  rounded_rect(cr, 330, 352, 140, 40, 10);
+  set_colour(cr, rgb(0x8a8a7a));
+  cairo_fill(cr);
+  cairo_move_to(cr, 330, 170);
+  cairo_curve_to(cr, 330, 290, 370, 310, 390, 318);
+  cairo_line_to(cr, 384, 352);
+  cairo_line_to(cr, 416, 352);
+  cairo_line_to(cr, 410, 318);
+  cairo_curve_to(cr, 430, 310, 470, 290, 470, 170);
+  cairo_close_path(cr);
+  Pattern gold = linear(330, 0, 470, 0);
+  gold.stop(0, rgb(0xb07a10)).stop(0.4, rgb(0xffe88a)).stop(1, rgb(0x9a6a08));
+  gold.use(cr);
+  cairo_fill_preserve(cr);
+  set_colour(cr, rgb(0x6a4a08));
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+  for (int side = -1; side <= 1; side += 2) {
+    cairo_arc(cr, 400 + side * 78, 210, 26, 0, 2 * M_PI);
+    set_colour(cr, rgb(0xd8a830));
+    cairo_set_line_width(cr, 9);
+    cairo_stroke(cr);
+  }
+  star(cr, 400, 240, 30, 13, 5, -M_PI / 2);
+  set_colour(cr, rgb(0xfff6d0));
+  cairo_fill(cr);
+  // Confetti in the bugs' colours.
+  Scatter s(2026);
+  const Rgb confetti[] = {rgb(0xff5a5a), rgb(0xffb040), rgb(0xfff060), rgb(0x60e060),
+                          rgb(0x60e0f0), rgb(0x6a8aff), rgb(0xf070f0), rgb(0xffffff)};
+  for (int k = 0; k < 140; ++k) {
+    Saved piece(cr);
+    cairo_translate(cr, s.between(0, kStageW), s.between(0, 400));
+    cairo_rotate(cr, s.between(0, M_PI));
+    cairo_rectangle(cr, -4, -2, 8, 4);
+    set_colour(cr, confetti[k % 8], 0.9);
+    cairo_fill(cr);
+  }
+}
+
+void draw_controls(cairo_t* cr, bool endless, double w, double h) {
+  Saved keep(cr);
+  cairo_scale(cr, w / 360, h / 170);
+  // A mouse: the left button shoots, the right one swaps.
+  rounded_rect(cr, 30, 20, 90, 140, 44);
+  set_colour(cr, rgb(0xf2ecd8));
+  cairo_fill_preserve(cr);
+  set_colour(cr, rgb(0x3a2a12));
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+  cairo_move_to(cr, 75, 20);
+  cairo_line_to(cr, 75, 80);
+  cairo_move_to(cr, 30, 80);
+  cairo_line_to(cr, 120, 80);
+  cairo_stroke(cr);
+  rounded_rect(cr, 33, 23, 40, 55, 20);
+  set_colour(cr, rgb(0x5fd04a), 0.8);
+  cairo_fill(cr);
+  rounded_rect(cr, 77, 23, 40, 55, 20);
+  set_colour(cr, rgb(0x46b4f0), 0.8);
+  cairo_fill(cr);
+  // Left: the bug goes into its line; right: the gun's bug and the next one change places.
+  const auto bug_at = [cr](int code, double x, double y) {
+    Saved b(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, 0.42, 0.42);
+    draw_bug(cr, code, false);
+  };
+  bug_at(2, 150, 24);
+  cairo_move_to(cr, 200, 45);
+  cairo_line_to(cr, 245, 45);
+  cairo_move_to(cr, 235, 37);
+  cairo_line_to(cr, 245, 45);
+  cairo_line_to(cr, 235, 53);
+  set_colour(cr, rgb(0x5fd04a));
+  cairo_set_line_width(cr, 5);
+  cairo_stroke(cr);
+  for (int k = 0; k < 3; ++k) bug_at(2, 250 + 34 * k, 28);
+  bug_at(4, 160, 100);
+  bug_at(endless ? 10 : 6, 260, 100);
+  cairo_move_to(cr, 215, 110);
+  cairo_curve_to(cr, 230, 92, 240, 92, 255, 110);
+  cairo_move_to(cr, 255, 140);
+  cairo_curve_to(cr, 240, 158, 230, 158, 215, 140);
+  set_colour(cr, rgb(0x46b4f0));
+  cairo_set_line_width(cr, 4);
+  cairo_stroke(cr);
+}
+
+}  // namespace quelt::art

@@ -1,0 +1,72 @@
+#include "game/lesson_rules.h"
+
+#include <algorithm>
+
+#include "game/board.h"
+#include "game/group_search.h"
+#include "game/score.h"
+#include "game/shot.h"
+#include "game/turn.h"
+
+namespace quelt::game {
+
+namespace {
+class LessonRules final : public board::LiveRules {
+ public:
+  void start(const std::vector<int>& cells, int n) override {
+    board_ = Board(std::clamp(n, 1, Board::kMax));
+    const int m = board_.size();
+    for (int j = 0; j < m; ++j)
+      for (int i = 0; i < m; ++i) {
+        const size_t k = static_cast<size_t>(j) * n + i;
+        Bug& b = board_.at(i, j);
+        b = Bug{};
+        b.code = k < cells.size() ? cells[k] : 0;
+        b.bomb = code::bomb(b.code);
+      }
+    turn_ = Turn();
+    show();
+  }
+
+  bool shoot(board::Aim aim, int code) override {
+    if (turn_.stage() != Turn::Stage::idle || aim.line < 0 || aim.line >= board_.size()) return false;
+    const std::optional<Shot> shot = plan_shot(board_, search_, aim, code, 2);
+    if (!shot) return false;
+    turn_.fire(*shot, events_);
+    return true;
+  }
+
+  bool step(movie::RandomSource& random, std::vector<std::string>& cues) override {
+    PlayContext ctx{random, events_, bar_};
+    turn_.frame(board_, search_, ctx);
+    for (const Cue& c : events_.cues)
+      if (!c.stop) cues.emplace_back(c.name);
+    events_.clear();
+    show();
+    return turn_.stage() == Turn::Stage::idle;
+  }
+
+  const std::vector<int>& cells() const override { return cells_; }
+
+ private:
+  void show() {
+    const int n = board_.size();
+    cells_.resize(static_cast<size_t>(n) * n);
+    for (int j = 0; j < n; ++j)
+      for (int i = 0; i < n; ++i) cells_[static_cast<size_t>(j) * n + i] = board_.at(i, j).code;
+  }
+
+  Board board_{4};
+  GroupSearch search_;
+  Turn turn_;
+  ScoreBar bar_;  // the lessons keep no score; the clearing step still counts into something
+  PlayEvents events_;
+  std::vector<int> cells_;
+};
+}  // namespace
+
+board::LiveRulesMaker lesson_rules() {
+  return [] { return std::make_unique<LessonRules>(); };
+}
+
+}  // namespace quelt::game

@@ -1,0 +1,84 @@
+#pragma once
+// The levels of the two games: the adventure's 64 levels in 10 stages and the endless game's
+// levels without end, what each one is called, its points scale, drain, bar colour, picture and
+// music, and the values its rules are handed.
+
+#include <string>
+
+#include "config/tuning_table.h"
+#include "game/level_params.h"
+
+namespace quelt::game {
+
+inline constexpr int kStages = 10;
+inline constexpr int kLastLevel = 64;
+
+// The level sizes of the stages: 4, 5, 6, then 7 each.
+int stage_size(int stage);
+
+struct StageLevel {
+  int stage = 1;           // `lv`
+  int level_in_stage = 1;  // `slv`
+  bool operator==(const StageLevel&) const = default;
+};
+
+// The stage and level in stage of an overall level 1 to 64, as the map finds them by walking
+// from 1-1; a level outside 1 to 64 is taken as the nearest of them.
+StageLevel stage_of(int level);
+// The overall level of a stage and level in stage (both within the adventure).
+int overall_level(StageLevel s);
+// True for the first level of a stage, where the map saves the stage checkpoint.
+bool first_of_stage(int level);
+
+// The level label of the heads-up display: "3-2" in the adventure, "17" in the endless game.
+std::string lev_txt(Mode mode, int level);
+
+// The points scale of the level after the one a game has just won: with n = stage + level in
+// stage - 1 of the adventure level being opened, or n = the endless level just won, 400, 500,
+// 600 for n = 1, 2, 3 and 600 + 25 x (n - 3) from 4 on. The first level of a game uses
+// kFirstNextLev.
+inline constexpr double kFirstNextLev = 300;
+double next_lev_after(int n);
+// The adventure level's scale when opened from the map (every level but a new game's first).
+double adventure_next_lev(int level);
+
+// The bar's drain per frame: 0.033 x the level's speed factor.
+double tick(const config::TuningTable& t, int level);
+
+// The colour of the time bar, 1 to 7, by stage and level in stage.
+int bar_colour(int level);
+// The level's picture, 1 to 7: `level_fon_S_L`, or the bar colour's table where the key is
+// missing or holds no picture number. The endless game's picture is also its bar colour.
+int adventure_background(const config::TuningTable& t, int level);
+int endless_background(const config::TuningTable& t, int level);
+
+// Music: the map's tune, the first level of a new adventure, and a level opened from the map or
+// started in the endless game.
+inline constexpr const char* kMapMusic = "Music_map.mo3";
+inline constexpr const char* kFirstLevelMusic = "Music_1.mo3";
+inline constexpr const char* kVictoryMusic = "Music_congrats.mo3";
+std::string adventure_music(int level);      // "Music_" + (1 + n mod 3) + ".mo3"
+std::string endless_first_music(int level);  // "Music_" + (1 + level mod 2) + ".mo3"
+std::string endless_music(int level);        // "Music_" + (1 + level mod 3) + ".mo3"
+
+// The level an endless game opens at: the text's "start_level" as a whole number from 1 to
+// kMaxEndlessStart (a fraction counts by its whole part, anything below 1 or unreadable is 1).
+inline constexpr int kMaxEndlessStart = 1'000'000;
+int endless_start_level(const config::TuningTable& t);
+// The level an adventure game opens at, from the level it was handed: a saved level of 1 gives
+// way to the text's "start_level" (whole, 1 to 64) when it has one.
+int adventure_start_level(const config::TuningTable& t, int saved_level);
+
+// The lesson of the special bug whose first level `level` is ("rainbow_tutor", "universal_tutor",
+// "destroyer_tutor"), or null.
+const char* bug_lesson_at(const config::TuningTable& t, int level);
+
+// What the rules of an adventure level are told. `first_of_new_game` places every drawn bomb;
+// `time`, `carried_bombs` and `webs` come from the game (a resumed level keeps its saved time).
+LevelParams adventure_params(const config::TuningTable& t, int level, bool first_of_new_game, double time,
+                             int carried_bombs, int webs);
+// ... of an endless level: `first_of_game` places every drawn bomb of level 1's row.
+LevelParams endless_params(const config::TuningTable& t, int level, double next_lev, bool first_of_game,
+                           int carried_bombs);
+
+}  // namespace quelt::game

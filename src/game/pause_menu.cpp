@@ -1,0 +1,148 @@
+#include "game/pause_menu.h"
+
+#include <cmath>
+#include <iterator>
+#include <variant>
+
+#include "game/sprites.h"
+#include "shell/menu/look.h"
+
+namespace quelt::game {
+
+namespace {
+
+using movie::Rect;
+using Opens = play::PauseMenuDef::Opens;
+namespace look = shell::look;
+
+constexpr Rect kBox{190, 70, 420, 460};
+constexpr int kSave = 1;
+
+// The help pages' words; a page's pictures are found by them.
+constexpr const char* kControls =
+    "Наведите курсор на ряд или столбец и отпустите левую кнопку мыши. Правая кнопка меняет местами "
+    "жука в пушке и следующего.";
+constexpr const char* kEndlessControls =
+    "Наведите курсор на ряд или столбец и отпустите левую кнопку мыши. Правая кнопка меняет жуков "
+    "местами. Полоса не убывает: каждая полная полоса — новый уровень.";
+constexpr const char* kSpecialBugs =
+    "Сильного жука можно вдвинуть на две или три клетки. Радужный перекрашивает линию, универсальный "
+    "подходит к любому цвету, разрушающий убирает весь цвет, в который попал.";
+constexpr const char* kBombsAndWebs =
+    "Четыре жука одного цвета оставляют бомбу. Паутина запирает ряд и столбец жука. Подсказка "
+    "показывает ход за 30 делений полосы.";
+constexpr const char* kBar = "Очки наполняют полосу, пока вы целитесь, она убывает. Полная полоса — уровень пройден.";
+constexpr const char* kEndlessBar = "Очки наполняют полосу. Игра идёт, пока вы не запишете свои очки.";
+constexpr const char* kLessons = "Посмотреть урок ещё раз:";
+
+play::SettingsLayout settings() {
+  play::SettingsLayout l;
+  l.first_row_y = kBox.y + 110;
+  l.row_gap = 56;
+  l.label_x = kBox.x + 40;
+  l.label_w = 140;
+  l.label_color = look::kText;
+  l.track_left = kBox.x + 195;
+  l.shows_values = true;
+  l.rounds_opening_volume = true;
+  // In a game the music plays at the volume alone, without a tune's own share of it.
+  l.music_volume = play::SettingsLayout::MusicVolume::plain;
+  l.tutorials = {kBox.x + 60, kBox.y + 240, 300, 28};
+  l.full_screen = {kBox.x + 60, kBox.y + 284, 300, 28};
+  l.done_label = "OK";
+  l.done = {kBox.x + 135, kBox.y + 370, 150, 44};
+  return l;
+}
+
+play::PauseMenuDef definition(Mode mode) {
+  const bool adventure = mode == Mode::adventure;
+  play::PauseMenuDef def;
+  def.box = kBox;
+  def.main = {{"Продолжить", Opens::resume, 0},
+              {"Помощь", Opens::help, 0},
+              {"Настройки", Opens::settings, 0},
+              {adventure ? "Сохранить и выйти" : "Записать очки и выйти", Opens::game, kSave}};
+  std::vector<play::HelpPage::Replay> replays;
+  const char* lessons[][2] = {{"Основы игры", "tutor1"},
+                              {"Сильный жук", "power_tutor"},
+                              {"Радужный жук", "rainbow_tutor"},
+                              {"Универсальный жук", "universal_tutor"},
+                              {"Разрушающий жук", "destroyer_tutor"}};
+  // Two columns under the page's words.
+  for (size_t k = 0; k < std::size(lessons); ++k)
+    replays.push_back({lessons[k][0], lessons[k][1], {k < 3 ? 20.0 : 215.0, 230.0 + 46 * static_cast<double>(k % 3), 185, 40}});
+  def.help = {{adventure ? kControls : kEndlessControls, {}},
+              {kSpecialBugs, {}},
+              {kBombsAndWebs, {}},
+              {adventure ? kBar : kEndlessBar, {}},
+              {kLessons, std::move(replays)}};
+  def.back = {"В меню", {150, 400, 120, 44}};
+  def.previous = {"<", {30, 400, 100, 44}};
+  def.next = {">", {290, 400, 100, 44}};
+  def.settings = settings();
+  return def;
+}
+
+// The text of this frame's page that is `text`, if the page shows it.
+bool shows(const movie::Scene& scene, size_t from, std::string_view text) {
+  for (size_t i = from; i < scene.items.size(); ++i)
+    if (const auto* t = std::get_if<movie::Text>(&scene.items[i]); t && t->text == text) return true;
+  return false;
+}
+
+void row_of_bugs(movie::Scene& scene, std::initializer_list<int> codes, double y) {
+  double x = 400 - 34.0 * static_cast<double>(codes.size());
+  for (int c : codes) {
+    add_sprite(scene, c == 0 ? "web" : "bug", c, c == 0 ? 3 : 0, {x + 6, y, 56, 56});
+    x += 68;
+  }
+}
+
+}  // namespace
+
+PauseMenu::PauseMenu(Mode mode) : mode_(mode), menu_(definition(mode)) {}
+
+PauseMenu::Action PauseMenu::act(const play::PauseMenu::Choice& c) {
+  using Kind = play::PauseMenu::Choice::Kind;
+  switch (c.kind) {
+    case Kind::none: return Action::none;
+    case Kind::resume: return Action::resume;
+    case Kind::action: return Action::save;
+    case Kind::lesson: lesson_ = c.lesson; return Action::lesson;
+  }
+  return Action::none;
+}
+
+PauseMenu::Action PauseMenu::tick(shell::Shell& shell, const PauseInfo& info) {
+  const size_t from = shell.rt().scene().items.size();
+  const Action a = act(menu_.tick(shell));
+  decorate(shell, from, info);
+  return a;
+}
+
+void PauseMenu::decorate(shell::Shell& shell, size_t from, const PauseInfo& info) const {
+  auto& scene = shell.rt().scene();
+  const bool adventure = mode_ == Mode::adventure;
+  if (shows(scene, from, "ПАУЗА")) {
+    look::caption(scene, "Уровень " + info.level + "     Очки " + std::to_string(info.score),
+                  {kBox.x, kBox.y + 356, kBox.w, 24}, 18);
+    if (info.seconds >= 0) {
+      const long s = std::lround(std::floor(info.seconds));
+      look::caption(scene, "Времени осталось: " + std::to_string(s / 60) + ":" + (s % 60 < 10 ? "0" : "") +
+                               std::to_string(s % 60),
+                    {kBox.x, kBox.y + 384, kBox.w, 22}, 16, movie::Align::center, look::kDim);
+    }
+  } else if (shows(scene, from, adventure ? kControls : kEndlessControls)) {
+    add_sprite(scene, "controls", adventure ? 0 : 1, 0, {270, kBox.y + 232, 260, 123});
+  } else if (shows(scene, from, kSpecialBugs)) {
+    row_of_bugs(scene, {13, 10, 9, 20}, kBox.y + 270);
+  } else if (shows(scene, from, kBombsAndWebs)) {
+    row_of_bugs(scene, {24, 0}, kBox.y + 270);
+    add_sprite(scene, "arrow", 0, 0, {480, kBox.y + 280, 36, 36});
+  } else if (shows(scene, from, adventure ? kBar : kEndlessBar)) {
+    add_sprite(scene, "bar_frame", 0, 0, {384, kBox.y + 230, 32, 140});
+    add_sprite(scene, "bar", 2, 0, {390, kBox.y + 290, 20, 74});
+  }
+}
+
+}  // namespace quelt::game

@@ -1,0 +1,135 @@
+#!/usr/bin/env bash
+# install_test.sh BUILD_DIR SCREENSHOT_DIR APP_ID VERSION files|sound|package
+#
+# Installs the build into a fresh prefix with a space in its name, as a player might choose, and
+# checks what a desktop reads of it ("files"), or that the installed game, started from another
+# folder, finds its sounds ("sound"); or makes the build's Debian package and checks what it holds
+# and declares ("package"). Every failure says what was found and what was expected.
+set -uo pipefail
+
+build=$1 screenshots=$2 id=$3 version=$4 check=$5
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+prefix="$scratch/Quelt prefix"
+failures=0
+
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+# The width and height of a PNG file, from its header.
+png_size() {
+  local w h
+  read -r w h < <(od -An -tu1 -j16 -N8 "$1" | awk '{print $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8}')
+  echo "${w}x${h}"
+}
+
+# Runs the installed quelt-headless on a script from a folder that holds nothing of the game.
+play_installed() {
+  mkdir -p "$scratch/elsewhere" "$scratch/data"
+  (cd "$scratch/elsewhere" && printf '%s' "$1" | XDG_DATA_HOME="$scratch/data" SDL_VIDEODRIVER=dummy \
+     SDL_AUDIODRIVER=dummy "$prefix/bin/quelt-headless")
+}
+
+if [ "$check" = package ]; then
+  if ! (cd "$build" && cpack -G DEB -B "$scratch/package") >"$scratch/cpack.log" 2>&1; then
+    cat "$scratch/cpack.log" >&2
+    echo "FAIL: cpack -G DEB failed" >&2
+    exit 1
+  fi
+  deb=$(echo "$scratch"/package/quelt_"$version"_*.deb)
+  [ -f "$deb" ] || { echo "FAIL: no quelt_${version}_*.deb made: $(ls "$scratch/package")" >&2; exit 1; }
+  depends=$(dpkg-deb -f "$deb" Depends)
+  for needed in libsdl2-2.0-0 libcairo2 libpango-1.0-0 libopenmpt0 libvorbisfile3 libsqlite3-0 fonts-dejavu-core; do
+    [[ ", $depends," == *", $needed "* || ", $depends," == *", $needed,"* ]] || fail "Depends lacks $needed: $depends"
+  done
+  contents=$(dpkg-deb -c "$deb")
+  for file in usr/bin/quelt usr/share/quelt/Music/Music.mo3 usr/share/applications/$id.desktop \
+              usr/share/icons/hicolor/scalable/apps/$id.svg usr/share/metainfo/$id.metainfo.xml; do
+    grep -q " \./$file\$" <<<"$contents" || fail "the package lacks /$file"
+  done
+  dpkg-deb -x "$deb" "$scratch/unpacked"
+  grep -qx 'Exec="/usr/bin/quelt"' "$scratch/unpacked/usr/share/applications/$id.desktop" ||
+    fail "the packaged entry does not start /usr/bin/quelt: $(grep ^Exec= "$scratch/unpacked/usr/share/applications/$id.desktop")"
+  [ "$failures" -eq 0 ]
+  exit
+fi
+
+if ! cmake --install "$build" --prefix "$prefix" >"$scratch/install.log" 2>&1; then
+  cat "$scratch/install.log" >&2
+  echo "FAIL: cmake --install into \"$prefix\" failed" >&2
+  exit 1
+fi
+
+case $check in
+files)
+  for program in quelt quelt-headless; do
+    [ -x "$prefix/bin/$program" ] || fail "no program bin/$program"
+  done
+  answer=$("$prefix/bin/quelt" --version)
+  [ "$answer" = "Quelt $version" ] || fail "the installed quelt --version says \"$answer\", expected \"Quelt $version\""
+
+  [ -f "$prefix/share/quelt/Music/Music.mo3" ] || fail "no share/quelt/Music/Music.mo3"
+  effects=$(find "$prefix/share/quelt/Sounds" -name '*.ogg' 2>/dev/null | wc -l)
+  [ "$effects" -eq 29 ] || fail "share/quelt/Sounds holds $effects effects, expected 29"
+
+  entry="$prefix/share/applications/$id.desktop"
+  if [ -f "$entry" ]; then
+    out=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate refuses the entry: $out"
+    [ -z "$out" ] || fail "desktop-file-validate warns: $out"
+    grep -qx "Exec=\"$prefix/bin/quelt\"" "$entry" || fail "the entry does not start the installed game: $(grep ^Exec= "$entry")"
+    grep -qx "Icon=$id" "$entry" || fail "the entry's icon is not $id: $(grep ^Icon= "$entry")"
+  else
+    fail "no desktop entry share/applications/$id.desktop"
+  fi
+
+  icons="$prefix/share/icons/hicolor"
+  [ -s "$icons/scalable/apps/$id.svg" ] && grep -q '<svg' "$icons/scalable/apps/$id.svg" ||
+    fail "no SVG icon at share/icons/hicolor/scalable/apps/$id.svg"
+  for size in 16 22 24 32 48 64 128 256 512; do
+    png="$icons/${size}x${size}/apps/$id.png"
+    if [ -f "$png" ]; then
+      got=$(png_size "$png")
+      [ "$got" = "${size}x${size}" ] || fail "icon ${size}x${size} is $got"
+    else
+      fail "no ${size}x${size} icon"
+    fi
+  done
+
+  metainfo="$prefix/share/metainfo/$id.metainfo.xml"
+  if [ -f "$metainfo" ]; then
+    out=$(appstreamcli validate --no-net "$metainfo" 2>&1) || fail "appstreamcli refuses the metainfo: $out"
+    grep -q "<release version=\"$version\"" "$metainfo" || fail "the metainfo has no release $version"
+    # Each screenshot it shows is one the build took, at the size it states.
+    for shot in $(grep -o '/[a-z]*\.png</image>' "$metainfo" | sed 's#^/##; s#</image>##'); do
+      if [ -f "$screenshots/$shot" ]; then
+        got=$(png_size "$screenshots/$shot")
+        [ "$got" = 800x600 ] || fail "screenshot $shot is $got, expected 800x600"
+      else
+        fail "the metainfo shows $shot, which the build did not take"
+      fi
+    done
+  else
+    fail "no metainfo share/metainfo/$id.metainfo.xml"
+  fi
+
+  out=$(play_installed $'frames 10\n' 2>&1)
+  [ $? -eq 0 ] && grep -q $'^exit\t' <<<"$out" || fail "the installed quelt-headless did not run from another folder: $out"
+  ;;
+sound)
+  out=$(play_installed $'frames 1\n' 2>&1)
+  music=$(grep $'^audio\t0\tMusicLoad' <<<"$out")
+  [[ $music == *"\"$prefix/share/quelt/Music/Music.mo3\" -> "[1-9]* ]] ||
+    fail "the installed game did not load its music from share/quelt: ${music:-no MusicLoad line}"
+  loaded=$(grep -c $'^audio\t0\tSampleLoad\t"'"$prefix/share/quelt/Sounds/.*"' -> [1-9]' <<<"$out")
+  [ "$loaded" -eq 29 ] || fail "the installed game loaded $loaded of its 29 effects from share/quelt"
+  ! grep -q $'^title\t.*????' <<<"$out" || fail "the title says the sound failed"
+  ;;
+*)
+  echo "unknown check $check" >&2
+  exit 2
+  ;;
+esac
+
+[ "$failures" -eq 0 ]
