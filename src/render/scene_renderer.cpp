@@ -308,7 +308,7 @@ void SceneRenderer::clear_bars(int ow, int oh) {
     if (b.w > 0 && b.h > 0) SDL_RenderFillRect(renderer_, &b);
 }
 
-void SceneRenderer::draw(const movie::Scene& scene) {
+std::vector<SDL_Rect> SceneRenderer::draw(const movie::Scene& scene, bool) {
   int lw = 0, lh = 0;
   SDL_RenderGetLogicalSize(renderer_, &lw, &lh);
   if (lw || lh) SDL_RenderSetLogicalSize(renderer_, 0, 0);
@@ -355,6 +355,7 @@ void SceneRenderer::draw(const movie::Scene& scene) {
     SDL_RenderSetClipRect(renderer_, nullptr);
   }
   if (lw || lh) SDL_RenderSetLogicalSize(renderer_, lw, lh);
+  return {{0, 0, ow, oh}};
 }
 
 }  // namespace quelt::render

@@ -23,8 +23,8 @@ class SceneRenderer {
 
   // Clears the output and draws the scene; the caller presents. A renderer with a logical size
   // set is drawn at its real output size all the same (and the logical size is kept), so
-  // nothing is drawn small and scaled up.
-  void draw(const movie::Scene& scene);
+  // nothing is drawn small and scaled up. Gives the rectangles of the output it drew.
+  std::vector<SDL_Rect> draw(const movie::Scene& scene, bool whole = true);
 
   // After SDL_RENDER_DEVICE_RESET every texture is gone: the next frame draws them anew.
   void drop_textures() { cache_.clear(); }

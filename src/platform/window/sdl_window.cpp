@@ -13,8 +13,6 @@
 #include <string>
 #include <string_view>
 
-#include "render/scene_renderer.h"
-
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
 #endif
@@ -61,17 +59,6 @@ void require_display() {
   throw std::runtime_error(
       "no display found: Quelt needs a graphical desktop (X11 or Wayland). Start it from a desktop "
       "session, or check that DISPLAY or WAYLAND_DISPLAY is set.");
-}
-
-// Room for about four stage-sized pictures at full screen on this desktop (a busy screen's
-// layers); older pictures make room. More only costs memory: a still screen draws nothing.
-size_t texture_cache_bytes() {
-  SDL_DisplayMode mode;
-  double scale = 1;
-  if (SDL_GetDesktopDisplayMode(0, &mode) == 0)
-    scale = std::max(1.0, std::min(mode.w / double(kStageWidth), mode.h / double(kStageHeight)));
-  const double stage_bytes = kStageWidth * scale * kStageHeight * scale * 4;
-  return std::max(size_t{16} << 20, static_cast<size_t>(4 * stage_bytes));
 }
 
 movie::Key key_of(SDL_Keycode k) {
@@ -137,7 +124,7 @@ void fill_beside_stage(SDL_Renderer* renderer, const movie::Scene& scene) {
 
 }  // namespace
 
-SdlWindow::SdlWindow() {
+SdlWindow::SdlWindow(const PresenterMaker& make_presenter) {
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");  // the host minimises on its own
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   // The software renderer draws the same pixels as the offscreen shots, straight into the
@@ -160,7 +147,7 @@ SdlWindow::SdlWindow() {
     if (!window_) fail("cannot make the window");
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) fail("cannot draw in the window");
-    scene_renderer_ = std::make_unique<render::SceneRenderer>(renderer_, texture_cache_bytes());
+    if (make_presenter) presenter_ = make_presenter(renderer_);
   } catch (...) {
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -170,7 +157,7 @@ SdlWindow::SdlWindow() {
 }
 
 SdlWindow::~SdlWindow() {
-  scene_renderer_.reset();  // its textures go before the renderer that made them
+  presenter_.reset();  // its textures go before the renderer that made them
   SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);  // leaving full screen gives the desktop its mode back
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -219,10 +206,13 @@ void SdlWindow::show() { SDL_ShowWindow(window_); }
 void SdlWindow::present(const movie::Scene& scene) {
   // Nothing to see; the window is drawn again when it is shown again (an expose event).
   if (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) return;
-  if (client_width_ == kStageWidth && client_height_ == kStageHeight)
-    scene_renderer_->draw(scene);
-  else {
-    scene_renderer_->draw(to_stage(scene, client_width_, client_height_));
+  if (!presenter_) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+  } else if (client_width_ == kStageWidth && client_height_ == kStageHeight) {
+    presenter_->draw(scene, true);
+  } else {
+    presenter_->draw(to_stage(scene, client_width_, client_height_), true);
     fill_beside_stage(renderer_, scene);
   }
   SDL_RenderPresent(renderer_);
@@ -244,6 +234,7 @@ std::optional<Event> SdlWindow::wait_event(uint64_t timeout_ms) {
   SDL_Event e;
   const int wait = static_cast<int>(std::min<uint64_t>(timeout_ms, 1000));
   if (!SDL_WaitEventTimeout(&e, wait)) return std::nullopt;
+  if (e.type == SDL_RENDER_DEVICE_RESET && presenter_) presenter_->textures_lost();
   return translate(e);
 }
 

@@ -9,19 +9,17 @@
 #include <functional>
 #include <memory>
 
+#include "platform/window/presenter.h"
 #include "platform/window/window.h"
-
-namespace quelt::render {
-class SceneRenderer;
-}
 
 namespace quelt::window {
 
 class SdlWindow final : public Window {
  public:
-  // Makes the window, hidden, in the titled design state. Throws std::runtime_error with a
+  // Makes the window, hidden, in the titled design state, its pictures drawn by the presenter
+  // `make_presenter` makes (without one, they stay black). Throws std::runtime_error with a
   // message for the player when there is no display to show it on.
-  SdlWindow();
+  explicit SdlWindow(const PresenterMaker& make_presenter);
   ~SdlWindow() override;
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
@@ -54,7 +52,7 @@ class SdlWindow final : public Window {
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
-  std::unique_ptr<render::SceneRenderer> scene_renderer_;
+  std::unique_ptr<Presenter> presenter_;
   int client_width_ = 0, client_height_ = 0;
   int display_width_ = 0, display_height_ = 0, display_bits_ = 0;
   bool full_screen_option_ = false;
