@@ -177,7 +177,10 @@ void SdlWindow::set_client_size(int width, int height) {
   fit_logical_size();
 }
 
-void SdlWindow::fit_logical_size() { SDL_RenderSetLogicalSize(renderer_, client_width_, client_height_); }
+void SdlWindow::fit_logical_size() {
+  SDL_RenderSetLogicalSize(renderer_, client_width_, client_height_);
+  whole_next_ = true;  // the window may have a new size, and new pixels
+}
 
 void SdlWindow::center() { SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED); }
 
@@ -201,7 +204,10 @@ void SdlWindow::initialize_display() {
   fit_logical_size();
 }
 
-void SdlWindow::show() { SDL_ShowWindow(window_); }
+void SdlWindow::show() {
+  SDL_ShowWindow(window_);
+  whole_next_ = true;
+}
 
 void SdlWindow::present(const movie::Scene& scene) {
   // Nothing to see; the window is drawn again when it is shown again (an expose event).
@@ -209,13 +215,19 @@ void SdlWindow::present(const movie::Scene& scene) {
   if (!presenter_) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
+    SDL_RenderPresent(renderer_);
   } else if (client_width_ == kStageWidth && client_height_ == kStageHeight) {
-    presenter_->draw(scene, true);
+    // The software renderer draws into the window's own pixels, which stay from one picture to
+    // the next: only what changed is drawn, and only that is put on the screen.
+    const std::vector<SDL_Rect> drawn = presenter_->draw(scene, whole_next_);
+    SDL_RenderFlush(renderer_);
+    if (!drawn.empty()) SDL_UpdateWindowSurfaceRects(window_, drawn.data(), static_cast<int>(drawn.size()));
   } else {
     presenter_->draw(to_stage(scene, client_width_, client_height_), true);
     fill_beside_stage(renderer_, scene);
+    SDL_RenderPresent(renderer_);
   }
-  SDL_RenderPresent(renderer_);
+  whole_next_ = false;
   // The black of a movie that has not run its first frame yet is no picture of the game.
   if (!presented_ && !scene.items.empty()) {
     presented_ = true;
@@ -238,7 +250,7 @@ std::optional<Event> SdlWindow::wait_event(uint64_t timeout_ms) {
   return translate(e);
 }
 
-std::optional<Event> SdlWindow::translate(const SDL_Event& e) const {
+std::optional<Event> SdlWindow::translate(const SDL_Event& e) {
   auto at = [&](Event::Kind kind, double x, double y) {
     Event ev = event_of(kind);
     ev.x = std::clamp(x, 0.0, double(client_width_));
@@ -253,13 +265,19 @@ std::optional<Event> SdlWindow::translate(const SDL_Event& e) const {
         case SDL_WINDOWEVENT_FOCUS_GAINED: return event_of(Event::Kind::activate);
         case SDL_WINDOWEVENT_FOCUS_LOST: return event_of(Event::Kind::deactivate);
         case SDL_WINDOWEVENT_MINIMIZED: return event_of(Event::Kind::minimize);
-        case SDL_WINDOWEVENT_RESTORED: return event_of(Event::Kind::restore);
+        case SDL_WINDOWEVENT_RESTORED:
+          whole_next_ = true;
+          return event_of(Event::Kind::restore);
         case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED: return event_of(Event::Kind::expose);
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          whole_next_ = true;
+          return event_of(Event::Kind::expose);
         default: return std::nullopt;
       }
     case SDL_RENDER_TARGETS_RESET:
-    case SDL_RENDER_DEVICE_RESET: return event_of(Event::Kind::expose);
+    case SDL_RENDER_DEVICE_RESET:
+      whole_next_ = true;
+      return event_of(Event::Kind::expose);
     case SDL_MOUSEMOTION: return at(Event::Kind::mouse_move, e.motion.x, e.motion.y);
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {

@@ -47,7 +47,7 @@ class SdlWindow final : public Window {
   std::function<void()> on_first_present;
 
  private:
-  std::optional<Event> translate(const SDL_Event& e) const;
+  std::optional<Event> translate(const SDL_Event& e);
   void fit_logical_size();
 
   SDL_Window* window_ = nullptr;
@@ -57,6 +57,9 @@ class SdlWindow final : public Window {
   int display_width_ = 0, display_height_ = 0, display_bits_ = 0;
   bool full_screen_option_ = false;
   bool presented_ = false;
+  // The window's pixels are no longer the last picture (shown again, resized, exposed): the next
+  // one is drawn whole.
+  bool whole_next_ = true;
 };
 
 }  // namespace quelt::window
