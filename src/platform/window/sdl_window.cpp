@@ -204,12 +204,22 @@ void SdlWindow::initialize_display() {
   fit_logical_size();
 }
 
+// The window maps with its first picture: a movie that has not drawn one yet is not shown
+// standing empty, unless it takes so long that the player should see something is starting.
 void SdlWindow::show() {
+  show_due_ = true;
+  show_asked_ms_ = SDL_GetTicks64();
+}
+
+void SdlWindow::show_now() {
+  show_due_ = false;
   SDL_ShowWindow(window_);
   whole_next_ = true;
 }
 
 void SdlWindow::present(const movie::Scene& scene) {
+  constexpr uint64_t kLongestEmptyMs = 1000;
+  if (show_due_ && (!scene.items.empty() || SDL_GetTicks64() - show_asked_ms_ > kLongestEmptyMs)) show_now();
   // Nothing to see; the window is drawn again when it is shown again (an expose event).
   if (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) return;
   if (!presenter_) {

@@ -57,6 +57,10 @@ class SdlWindow final : public Window {
   int display_width_ = 0, display_height_ = 0, display_bits_ = 0;
   bool full_screen_option_ = false;
   bool presented_ = false;
+  // Shown once its first picture is drawn, so that it never stands empty; see show().
+  bool show_due_ = false;
+  uint64_t show_asked_ms_ = 0;
+  void show_now();
   // The window's pixels are no longer the last picture (shown again, resized, exposed): the next
   // one is drawn whole.
   bool whole_next_ = true;
