@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -122,6 +123,37 @@ void fill_beside_stage(SDL_Renderer* renderer, const movie::Scene& scene) {
   SDL_RenderSetLogicalSize(renderer, lw, lh);
 }
 
+// Whether the system has a GPU that renders: Linux gives each one a render node. Without one,
+// trying a GL context would only start a GL that draws on the processor, slowly.
+bool has_render_node() {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error))
+    if (entry.path().filename().string().starts_with("renderD")) return true;
+  return false;
+}
+
+// An accelerated renderer on a hardware GPU, or null. A GL that draws on the processor (Mesa's
+// llvmpipe and its kin) is no faster than SDL's own software renderer and costs more memory.
+SDL_Renderer* hardware_renderer(SDL_Window* window) {
+  if (!has_render_node()) return nullptr;
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+  if (!renderer) return nullptr;
+  SDL_RendererInfo info;
+  bool hardware = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED);
+  if (hardware && std::string_view(info.name).starts_with("opengl")) {
+    using GetString = const unsigned char* (*)(unsigned);
+    constexpr unsigned kGlRenderer = 0x1F01;
+    const auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const auto* name = get_string ? get_string(kGlRenderer) : nullptr;
+    const std::string_view gl = name ? reinterpret_cast<const char*>(name) : "";
+    for (const std::string_view software : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+      if (gl.empty() || gl.find(software) != std::string_view::npos) hardware = false;
+  }
+  if (hardware) return renderer;
+  SDL_DestroyRenderer(renderer);
+  return nullptr;
+}
+
 }  // namespace
 
 SdlWindow::SdlWindow(const PresenterMaker& make_presenter) {
@@ -145,7 +177,9 @@ SdlWindow::SdlWindow(const PresenterMaker& make_presenter) {
     window_ = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kStageWidth, kStageHeight,
                                SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) fail("cannot make the window");
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    renderer_ = hardware_renderer(window_);
+    software_ = renderer_ == nullptr;
+    if (software_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) fail("cannot draw in the window");
     if (make_presenter) presenter_ = make_presenter(renderer_);
   } catch (...) {
@@ -196,6 +230,7 @@ void SdlWindow::set_display(int width, int height, int bits) {
 
 void SdlWindow::initialize_display() {
   SDL_SetWindowFullscreen(window_, 0);
+  unless_covering_desktop();
   if (full_screen_option_ && SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
     SDL_SetWindowFullscreen(window_, 0);
     throw DisplayModeError(display_width_, display_height_, display_bits_);
@@ -211,8 +246,21 @@ void SdlWindow::show() {
   show_asked_ms_ = SDL_GetTicks64();
 }
 
+// SDL waits up to 100 ms for the window manager to move or resize a window that goes full
+// screen; one that already covers the whole desktop (an 800 x 600 desktop) would not change, and
+// the wait would run out. Set a pixel aside first, it changes at once.
+void SdlWindow::unless_covering_desktop() {
+  SDL_Rect desktop;
+  if (!full_screen_option_ || SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &desktop) != 0) return;
+  int x = 0, y = 0, w = 0, h = 0;
+  SDL_GetWindowPosition(window_, &x, &y);
+  SDL_GetWindowSize(window_, &w, &h);
+  if (x == desktop.x && y == desktop.y && w == desktop.w && h == desktop.h) SDL_SetWindowPosition(window_, x + 1, y);
+}
+
 void SdlWindow::show_now() {
   show_due_ = false;
+  unless_covering_desktop();
   SDL_ShowWindow(window_);
   whole_next_ = true;
 }
@@ -226,12 +274,15 @@ void SdlWindow::present(const movie::Scene& scene) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     SDL_RenderPresent(renderer_);
-  } else if (client_width_ == kStageWidth && client_height_ == kStageHeight) {
+  } else if (software_ && client_width_ == kStageWidth && client_height_ == kStageHeight) {
     // The software renderer draws into the window's own pixels, which stay from one picture to
     // the next: only what changed is drawn, and only that is put on the screen.
     const std::vector<SDL_Rect> drawn = presenter_->draw(scene, whole_next_);
     SDL_RenderFlush(renderer_);
     if (!drawn.empty()) SDL_UpdateWindowSurfaceRects(window_, drawn.data(), static_cast<int>(drawn.size()));
+  } else if (client_width_ == kStageWidth && client_height_ == kStageHeight) {
+    presenter_->draw(scene, true);  // a GPU's buffers hold no earlier picture to build on
+    SDL_RenderPresent(renderer_);
   } else {
     presenter_->draw(to_stage(scene, client_width_, client_height_), true);
     fill_beside_stage(renderer_, scene);

@@ -52,6 +52,7 @@ class SdlWindow final : public Window {
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
+  bool software_ = true;  // SDL's software renderer, drawing into the window's pixels
   std::unique_ptr<Presenter> presenter_;
   int client_width_ = 0, client_height_ = 0;
   int display_width_ = 0, display_height_ = 0, display_bits_ = 0;
@@ -61,6 +62,7 @@ class SdlWindow final : public Window {
   bool show_due_ = false;
   uint64_t show_asked_ms_ = 0;
   void show_now();
+  void unless_covering_desktop();
   // The window's pixels are no longer the last picture (shown again, resized, exposed): the next
   // one is drawn whole.
   bool whole_next_ = true;
