@@ -88,6 +88,7 @@ const CachedTexture* SceneRenderer::texture(const std::string& key, int w, int h
                                             double content_h) {
   if (const CachedTexture* hit = cache_.find(key)) return hit;
   if (w <= 0 || h <= 0 || w > kMaxTexture || h > kMaxTexture) return nullptr;
+  cache_.make_room(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
   Canvas canvas(w, h);
   if (!canvas.ok()) return nullptr;
   paint(canvas.cr());

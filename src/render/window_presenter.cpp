@@ -8,15 +8,16 @@ namespace quelt::render {
 
 namespace {
 
-// Room for about four stage-sized pictures at full screen on this desktop (a busy screen's
-// layers); older pictures make room. More only costs memory: a still screen draws nothing.
+// Room for about two stage-sized pictures at full screen on this desktop (a screen's background
+// and what lies over it); older pictures make room. More only costs memory: a still screen draws
+// nothing, and a moving one only what changed.
 size_t texture_cache_bytes() {
   SDL_DisplayMode mode;
   double scale = 1;
   if (SDL_GetDesktopDisplayMode(0, &mode) == 0)
     scale = std::max(1.0, std::min(mode.w / double(kStageW), mode.h / double(kStageH)));
   const double stage_bytes = kStageW * scale * kStageH * scale * 4;
-  return std::max(size_t{16} << 20, static_cast<size_t>(4 * stage_bytes));
+  return std::max(size_t{8} << 20, static_cast<size_t>(2 * stage_bytes));
 }
 
 class WindowPresenter final : public window::Presenter {

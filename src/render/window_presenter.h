@@ -9,7 +9,7 @@
 
 namespace quelt::render {
 
-// Its textures take room for about four stage-sized pictures at full screen on this desktop.
+// Its textures take room for about two stage-sized pictures at full screen on this desktop.
 std::unique_ptr<window::Presenter> make_window_presenter(SDL_Renderer* renderer);
 
 }  // namespace quelt::render
