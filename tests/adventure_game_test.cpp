@@ -68,8 +68,8 @@ TEST(Adventure, TheRightButtonSwapsTheGunBugWithTheNextOne) {
 }
 
 TEST(Adventure, WinningOneFourOpensTheMapOfTwoOneWithTheStageCheckpoint) {
-  const auto r = run(to_menu() + kAdventureChoice + "press \"НОВАЯ ИГРА\"\nframes 3\ndump\npress \"Играть\"\nframes 3\n"
-                     "press \"Пропустить урок\"\nframes 12\npress \"OK\"\nframes 30\nlevel \"4 191.5\"\nframes 1\n"
+  const auto r = run(to_menu() + kAdventureChoice + "press \"Новая игра\"\nframes 3\ndump\npress \"Играть\"\nframes 3\n"
+                     "press \"Пропустить урок\"\nframes 12\npress \"ОК\"\nframes 30\nlevel \"4 191.5\"\nframes 1\n"
                      "board \"" + kGroupFromTheLeft + "\"\n" + aim('L', 2) + shoot('L', 2) + "frames 120\ndump\n");
   ASSERT_EQ(r.status, 0) << r.errors;
   const auto d = dumps(r);
@@ -109,7 +109,7 @@ TEST(Adventure, SavingMidThreeThreeAndContinuingThere) {
   EXPECT_EQ(saved.get("showscore"), "false");
 
   // Anna and her progress are in the store already.
-  const auto resumed = run("frames 184\n" + kAdventureChoice + "press \"ПРОДОЛЖИТЬ\"\nframes 3\ndump\npress \"Играть\"\n"
+  const auto resumed = run("frames 184\n" + kAdventureChoice + "press \"Продолжить\"\nframes 3\ndump\npress \"Играть\"\n"
                            "frames 8\ndump\n",
                            home);
   ASSERT_EQ(resumed.status, 0) << resumed.errors;
@@ -139,7 +139,7 @@ TEST(Adventure, SavingDuringTheFlyOffSavesTheLevelToCome) {
 
 TEST(Adventure, ContinuingAtAStagesFirstLevelSavesItsCheckpointAgain) {
   const auto r = run(to_menu("send setGameType \"0\"\nsend setLevel \"5\"\nsend setGameScore \"900\"\n") +
-                     kAdventureChoice + "press \"ПРОДОЛЖИТЬ\"\nframes 3\ndump\n");
+                     kAdventureChoice + "press \"Продолжить\"\nframes 3\ndump\n");
   ASSERT_EQ(r.status, 0) << r.errors;
   EXPECT_TRUE(shows_text(dumps(r).at(0), "Уровень 2-1"));
   EXPECT_THAT(from(commands(r), "setLevel 5", 3), ElementsAre("setLevel 5", "setTime 96", "setGameScore 0"));
@@ -150,7 +150,7 @@ TEST(Adventure, ADamagedSavedLevelOpensAtTheNearestLevelThereIs) {
   for (const auto& [saved, shown] : cases) {
     const auto r = run(to_menu(std::string("send setGameType \"0\"\nsend setLevel \"") + saved +
                                "\"\nsend setGameScore \"900\"\nsend setTime \"NaN\"\n") +
-                       kAdventureChoice + "press \"ПРОДОЛЖИТЬ\"\nframes 3\ndump\n");
+                       kAdventureChoice + "press \"Продолжить\"\nframes 3\ndump\n");
     ASSERT_EQ(r.status, 0) << saved << ": " << r.errors;
     EXPECT_TRUE(shows_text(dumps(r).at(0), shown)) << saved;
     EXPECT_TRUE(shows_text(dumps(r).at(0), "Очки: 900")) << saved << ": the saved score stands";
@@ -160,8 +160,8 @@ TEST(Adventure, ADamagedSavedLevelOpensAtTheNearestLevelThereIs) {
 TEST(Adventure, LosingLeavesTheSavedProgressAndShowsTheScore) {
   const auto r = run(to_menu("send setGameType \"0\"\nsend setLevel \"12\"\nsend setGameScore \"500\"\n"
                              "send setTime \"80\"\n") +
-                     kAdventureChoice + "press \"ПРОДОЛЖИТЬ\"\nframes 3\npress \"Играть\"\nframes 3\n"
-                     "level \"12 0.2\"\nframes 60\ndump\npress \"OK\"\nframes 3\nget sv_type\n"
+                     kAdventureChoice + "press \"Продолжить\"\nframes 3\npress \"Играть\"\nframes 3\n"
+                     "level \"12 0.2\"\nframes 60\ndump\npress \"ОК\"\nframes 3\nget sv_type\n"
                      "send getGameScore \"Anna\"\nsend getLevel \"Anna\"\n");
   ASSERT_EQ(r.status, 0) << r.errors;
   EXPECT_TRUE(shows_text(dumps(r).at(0), "Игра окончена"));
@@ -185,11 +185,11 @@ TEST(Adventure, WinningSixtyFourEndsInVictory) {
 }
 
 TEST(Adventure, EscapeFocusLossAndClicksInEveryMomentLeaveAGameThatGoesOn) {
-  std::string s = to_menu() + kAdventureChoice + "press \"НОВАЯ ИГРА\"\nframes 3\n";
+  std::string s = to_menu() + kAdventureChoice + "press \"Новая игра\"\nframes 3\n";
   s += "key escape\nframes 1\ndump\nkey escape\nframes 1\nfocus-out\nframes 1\nfocus-in\npress \"Продолжить\"\n";
   s += "press \"Играть\"\nframes 3\nfocus-out\nframes 2\nfocus-in\npress \"Пропустить урок\"\nframes 3\n";
   s += "key escape\nframes 12\npress \"Продолжить\"\nframes 2\ndump\n";  // the drop-in, then the panel
-  s += "rclick\nrclick\nkey escape\nframes 1\nkey escape\npress \"OK\"\nframes 1\n";
+  s += "rclick\nrclick\nkey escape\nframes 1\nkey escape\npress \"ОК\"\nframes 1\n";
   for (int k = 0; k < 12; ++k)  // clicks as fast as the frames come, in every phase of the turns they start
     s += "click " + std::to_string(60 + 57 * k) + " " + std::to_string(30 + 47 * k) + "\nrclick\n";
   s += "frames 80\nlevel \"6 191.5\"\nframes 1\nboard \"" + kGroupFromTheLeft + "\"\n" + aim('L', 2) + shoot('L', 2);
@@ -198,12 +198,12 @@ TEST(Adventure, EscapeFocusLossAndClicksInEveryMomentLeaveAGameThatGoesOn) {
   ASSERT_EQ(r.status, 0) << r.errors;
   const auto d = dumps(r);
   ASSERT_EQ(d.size(), 4u);
-  EXPECT_TRUE(shows_text(d[0], "ПАУЗА")) << "Escape on the start map";
+  EXPECT_TRUE(shows_text(d[0], "Пауза")) << "Escape on the start map";
   EXPECT_TRUE(shows_text(d[1], "Совет")) << "the start panel waits out the menu";
-  EXPECT_TRUE(shows_text(d[2], "ПАУЗА"));
+  EXPECT_TRUE(shows_text(d[2], "Пауза"));
   EXPECT_TRUE(shows_text(d[2], "Уровень 2-3")) << "the fly-off ended under the menu and the map opened";
   EXPECT_TRUE(shell::widget(d[3], "Играть") != nullptr);
-  EXPECT_FALSE(shows_text(d[3], "ПАУЗА"));
+  EXPECT_FALSE(shows_text(d[3], "Пауза"));
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ bool full_screen_box_ticked(const std::vector<Line>& dump) {
 }
 
 TEST(DesktopKeys, F11AndAltEnterSwitchTheModeAndTheOptionsBoxFollows) {
-  const auto r = run(kAnna + kToMenu + "key f11\nframes 2\nget fullsceen\npress \"НАСТРОЙКИ\"\nframes 1\ndump\n"
+  const auto r = run(kAnna + kToMenu + "key f11\nframes 2\nget fullsceen\npress \"Настройки\"\nframes 1\ndump\n"
                      "press \"Полный экран\"\nframes 2\nkey alt+return\nframes 2\ndump\n");
   ASSERT_EQ(r.status, 0) << failure(r);
   EXPECT_THAT(modes(r), ElementsAre("full", "windowed", "full", "windowed"));
@@ -50,7 +50,7 @@ TEST(DesktopKeys, F11AndAltEnterSwitchTheModeAndTheOptionsBoxFollows) {
 }
 
 TEST(DesktopKeys, F11BeforeTheMainMenuStillReachesTheBox) {
-  const auto r = run(kAnna + "frames 10\nkey f11\n" + kToMenu + "press \"НАСТРОЙКИ\"\nframes 1\ndump\n");
+  const auto r = run(kAnna + "frames 10\nkey f11\n" + kToMenu + "press \"Настройки\"\nframes 1\ndump\n");
   ASSERT_EQ(r.status, 0) << failure(r);
   EXPECT_THAT(modes(r), ElementsAre("full", "windowed"));
   EXPECT_FALSE(full_screen_box_ticked(dumps(r).at(0)));

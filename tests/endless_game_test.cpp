@@ -35,7 +35,7 @@ TEST(Endless, LevelEightyOneDrawsFromTheFirstRow) {
 
 TEST(Endless, APlayerWhoNeverScoresStaysOnLevelOneAndNothingEndsTheGame) {
   // Past the lesson and the start panel, then two minutes of waiting.
-  const auto r = run(to_menu() + kEndless + "press \"Пропустить урок\"\nframes 14\npress \"OK\"\nframes 3000\ndump\n");
+  const auto r = run(to_menu() + kEndless + "press \"Пропустить урок\"\nframes 14\npress \"ОК\"\nframes 3000\ndump\n");
   ASSERT_EQ(r.status, 0) << r.errors;
   const auto d = dumps(r).at(0);
   EXPECT_TRUE(shows_text(d, "УРОВЕНЬ"));

@@ -16,13 +16,13 @@ inline std::string to_menu(const std::string& setup = {}) {
   return "send getPlayers \"\"\nsend newPlayer \"Anna\"\nsend setLastPlayer \"Anna\"\n" + setup + "frames 184\n";
 }
 
-inline const std::string kAdventureChoice = "press \"ИГРАТЬ\"\nframes 1\npress \"ПРИКЛЮЧЕНИЕ\"\nframes 2\n";
-inline const std::string kEndless = "press \"ИГРАТЬ\"\nframes 1\npress \"БЕСКОНЕЧНАЯ ИГРА\"\nframes 2\n";
+inline const std::string kAdventureChoice = "press \"Играть\"\nframes 1\npress \"Приключение\"\nframes 2\n";
+inline const std::string kEndless = "press \"Играть\"\nframes 1\npress \"Бесконечная игра\"\nframes 2\n";
 
 // A new adventure from its start map to the first level's play, past the lessons and the start
 // panel.
-inline const std::string kNewAdventure = kAdventureChoice + "press \"НОВАЯ ИГРА\"\nframes 3\npress \"Играть\"\n"
-                                         "frames 3\npress \"Пропустить урок\"\nframes 12\npress \"OK\"\nframes 60\n";
+inline const std::string kNewAdventure = kAdventureChoice + "press \"Новая игра\"\nframes 3\npress \"Играть\"\n"
+                                         "frames 3\npress \"Пропустить урок\"\nframes 12\npress \"ОК\"\nframes 60\n";
 
 // A board without two like neighbours anywhere, but for column 0: a bug of colour 2 shot from the
 // left into row 2 stands between two more and makes a group of exactly three.

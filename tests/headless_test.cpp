@@ -64,22 +64,31 @@ TEST(Headless, EscapeTwiceInARowIsTwoPresses) {
   EXPECT_EQ(r.vars("escape_downed").size(), 2u);
 }
 
-TEST(Headless, ShotWritesTheStageAsAPngAndABadPathIsAnError) {
-  DataHome home;
-  const std::filesystem::path png = home.path() / "menu.png";
-  const Transcript r = run("frames 5\nshot " + scenario::quoted(png.string()) + "\n", home);
-  ASSERT_EQ(r.status, 0) << r.errors;
+// The width and height a PNG file's header gives, or 0 x 0 when there is no picture.
+std::pair<uint32_t, uint32_t> png_size(const std::filesystem::path& png) {
   std::ifstream in(png, std::ios::binary);
   std::string head(24, '\0');
   in.read(head.data(), 24);
-  ASSERT_TRUE(in) << "no picture written";
-  EXPECT_EQ(head.substr(1, 3), "PNG");
+  if (!in || head.substr(1, 3) != "PNG") return {0, 0};
   auto be32 = [&](size_t at) {
     return (uint32_t{uint8_t(head[at])} << 24) | (uint32_t{uint8_t(head[at + 1])} << 16) |
            (uint32_t{uint8_t(head[at + 2])} << 8) | uint8_t(head[at + 3]);
   };
-  EXPECT_EQ(be32(16), 800u);
-  EXPECT_EQ(be32(20), 600u);
+  return {be32(16), be32(20)};
+}
+
+TEST(Headless, ShotWritesTheStageAsAPngAtTheStagesOrAGivenSizeAndABadPathIsAnError) {
+  DataHome home;
+  const std::filesystem::path png = home.path() / "menu.png", full = home.path() / "full.png";
+  const Transcript r = run("frames 5\nshot " + scenario::quoted(png.string()) + "\nshot " +
+                               scenario::quoted(full.string()) + " 1920 1080\n",
+                           home);
+  ASSERT_EQ(r.status, 0) << r.errors;
+  EXPECT_EQ(png_size(png), (std::pair<uint32_t, uint32_t>{800, 600}));
+  EXPECT_EQ(png_size(full), (std::pair<uint32_t, uint32_t>{1920, 1080})) << "the full-screen picture, letterboxed";
+
+  for (const char* size : {"0 600", "800 -1", "800 1.5", "800", "wide 600"})
+    EXPECT_NE(run("shot " + scenario::quoted(full.string()) + " " + size + "\n").status, 0) << size;
 
   const Transcript bad = run("shot " + scenario::quoted((home.path() / "no" / "such.png").string()) + "\n");
   EXPECT_NE(bad.status, 0);

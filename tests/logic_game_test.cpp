@@ -1,5 +1,7 @@
 // The logic game as a player meets it: shots, undo, the queue, the menu, saving and the pars.
 
+#include <cmath>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -19,9 +21,11 @@ using shell::widget;
 std::vector<int> board_row(const std::vector<Line>& dump, int j) {
   std::vector<int> row(10, 0);
   for (const Line& l : dump)
-    if (l.kind == "sprite" && l.field(4) == "bug" && l.number(2) == 40 && l.number(1) == 60 + 40 * j) {
-      const double i = (l.number(0) - 310) / 40;
-      if (i >= 0 && i < 10 && i == static_cast<int>(i)) row[static_cast<size_t>(i)] = static_cast<int>(l.number(5));
+    // A board bug is centred on its cell, whatever its size.
+    if (l.kind == "sprite" && l.field(4) == "bug" && std::abs(l.number(1) + l.number(3) / 2 - (80 + 40 * j)) < 0.01) {
+      const double i = (l.number(0) + l.number(2) / 2 - 330) / 40;
+      if (i > -0.01 && i < 9.01 && std::abs(i - std::round(i)) < 0.01)
+        row[static_cast<size_t>(std::lround(i))] = static_cast<int>(l.number(5));
     }
   return row;
 }
@@ -42,7 +46,7 @@ std::string solve_level_one() {
 }
 
 TEST(LogicGame, LevelOneSolvedScoresThousandLessTheShots) {
-  const auto r = run(kLevelOne + solve_level_one() + "dump\npress \"OK\"\nframes 1\ndump\n");
+  const auto r = run(kLevelOne + solve_level_one() + "dump\npress \"ОК\"\nframes 1\ndump\n");
   ASSERT_EQ(r.status, 0) << r.errors;
   const auto d = dumps(r);
   ASSERT_EQ(d.size(), 2u);
@@ -127,9 +131,9 @@ TEST(LogicGame, EscapeOpensTheMenuAndEscapeAgainResumes) {
   ASSERT_EQ(r.status, 0) << r.errors;
   const auto d = dumps(r);
   ASSERT_EQ(d.size(), 3u);
-  EXPECT_TRUE(shows_text(d[0], "ПАУЗА"));
+  EXPECT_TRUE(shows_text(d[0], "Пауза"));
   EXPECT_NE(widget(d[0], "Продолжить"), nullptr);
-  EXPECT_FALSE(shows_text(d[1], "ПАУЗА"));
+  EXPECT_FALSE(shows_text(d[1], "Пауза"));
   EXPECT_TRUE(shows_text(d[2], "ХОДЫ: 1"));
 }
 
@@ -138,14 +142,14 @@ TEST(LogicGame, MenuButtonThenEscapeResumesWithTheGunFree) {
   ASSERT_EQ(r.status, 0) << r.errors;
   const auto d = dumps(r);
   ASSERT_EQ(d.size(), 3u);
-  EXPECT_TRUE(shows_text(d[0], "ПАУЗА"));
-  EXPECT_FALSE(shows_text(d[1], "ПАУЗА"));
+  EXPECT_TRUE(shows_text(d[0], "Пауза"));
+  EXPECT_FALSE(shows_text(d[1], "Пауза"));
   EXPECT_TRUE(shows_text(d[2], "ХОДЫ: 1")) << "zpressed was cleared: the gun aims and shoots again";
 }
 
 TEST(LogicGame, SaveAndExitOnLevelOneStoresLevelOneAndOffersNoContinue) {
   const auto r = run(kLevelOne + "key escape\nframes 2\npress \"Сохранить и выйти\"\nframes 3\ndump\n" +
-                     "press \"НАЗАД\"\nframes 1\npress \"ИГРАТЬ\"\nframes 1\npress \"ЛОГИКА\"\nframes 3\ndump\n");
+                     "press \"Назад\"\nframes 1\npress \"Играть\"\nframes 1\npress \"Логика\"\nframes 3\ndump\n");
   ASSERT_EQ(r.status, 0) << r.errors;
   std::vector<std::string> saving;
   for (const Line& l : r.all("cmd"))
@@ -154,7 +158,7 @@ TEST(LogicGame, SaveAndExitOnLevelOneStoresLevelOneAndOffersNoContinue) {
   EXPECT_THAT(saving, ElementsAre("saveScore 0", "setLevel 1", "setGameScore 0"));
   const auto d = dumps(r);
   ASSERT_EQ(d.size(), 2u);
-  const Line* resume = widget(d[1], "ПРОДОЛЖИТЬ");
+  const Line* resume = widget(d[1], "Продолжить");
   ASSERT_NE(resume, nullptr);
   EXPECT_FALSE(shell::has_flag(*resume, "enabled")) << "stored level 1: nothing to continue";
 }
@@ -187,7 +191,7 @@ TEST(LogicGame, TheStoredSolutionsSolveTheirLevels) {
     std::string s = "send getPlayers \"\"\nsend newPlayer \"Anna\"\nsend setLastPlayer \"Anna\"\n"
                     "send setGameType \"2\"\nsend setLevel \"" +
                     std::to_string(level) + "\"\n" + kToLogicChoice.substr(kToLogicChoice.find("frames 184")) +
-                    (level == 1 ? "press \"НОВАЯ ИГРА\"\n" : "press \"ПРОДОЛЖИТЬ\"\n") +
+                    (level == 1 ? "press \"Новая игра\"\n" : "press \"Продолжить\"\n") +
                     "frames 2\npress \"Пропустить урок\"\nframes 2\n";
     for (const quelt::logic::Move& m : *moves) {
       for (int k = 0; k < m.rotations; ++k) s += "key space\n";

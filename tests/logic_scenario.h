@@ -11,10 +11,10 @@ namespace quelt::scenario::logic {
 // A stored player, the menu, the logic game's new-or-continue screen.
 inline const std::string kToLogicChoice =
     "send getPlayers \"\"\nsend newPlayer \"Anna\"\nsend setLastPlayer \"Anna\"\nframes 184\n"
-    "press \"ИГРАТЬ\"\nframes 1\npress \"ЛОГИКА\"\nframes 2\n";
+    "press \"Играть\"\nframes 1\npress \"Логика\"\nframes 2\n";
 
 // A new logic game; with tutorials on, its lesson comes first.
-inline const std::string kNewGame = kToLogicChoice + "press \"НОВАЯ ИГРА\"\nframes 2\n";
+inline const std::string kNewGame = kToLogicChoice + "press \"Новая игра\"\nframes 2\n";
 
 // A new logic game at level 1, past the lesson.
 inline const std::string kLevelOne = kNewGame + "press \"Пропустить урок\"\nframes 2\n";

@@ -70,8 +70,8 @@ TEST(ShellBoot, APressInTheFirstSkipWindowShortensTheIntro) {
 }
 
 TEST(ShellMenu, EscapeGoesOneStepBackOnEachScreenAndExitsFromTheMainMenu) {
-  const auto r = run(kAnna + kToMenu + "press \"ИГРАТЬ\"\nkey escape\nframes 1\ndump\npress \"НАСТРОЙКИ\"\n"
-                     "key escape\nframes 1\npress \"РЕКОРДЫ\"\nkey escape\nframes 1\ndump\nkey escape\nframes 5\n");
+  const auto r = run(kAnna + kToMenu + "press \"Играть\"\nkey escape\nframes 1\ndump\npress \"Настройки\"\n"
+                     "key escape\nframes 1\npress \"Рекорды\"\nkey escape\nframes 1\ndump\nkey escape\nframes 5\n");
   ASSERT_EQ(r.status, 0) << r.errors;
   const auto d = dumps(r);
   ASSERT_EQ(d.size(), 2u);
@@ -84,7 +84,7 @@ TEST(ShellMenu, EscapeGoesOneStepBackOnEachScreenAndExitsFromTheMainMenu) {
 TEST(ShellMenu, AnEscapeMeantForTheScreenThatJustClosedDoesNotEndTheGame) {
   // The options screen closes with its button and Escape goes down on the very next frame: the
   // press began before the main menu could be seen. The press after it ends the game.
-  const auto r = run(kAnna + kToMenu + "press \"НАСТРОЙКИ\"\npress \"ГОТОВО\"\nkey escape\nframes 5\ndump\n"
+  const auto r = run(kAnna + kToMenu + "press \"Настройки\"\npress \"Готово\"\nkey escape\nframes 5\ndump\n"
                      "key escape\nframes 5\n");
   ASSERT_EQ(r.status, 0) << r.errors;
   const auto d = dumps(r);
@@ -108,13 +108,13 @@ TEST(ShellMenu, ButtonsSoundOnEntryAndPressAndActOnRelease) {
   EXPECT_THAT(played, ElementsAre("07_button_2.ogg", "07_button.ogg"));
   const auto d = dumps(r);
   ASSERT_EQ(d.size(), 2u);
-  EXPECT_TRUE(has_flag(*widget(d[0], "ИГРАТЬ"), "pressed"));
-  EXPECT_NE(widget(d[1], "ИГРАТЬ"), nullptr) << "released outside: nothing happens";
+  EXPECT_TRUE(has_flag(*widget(d[0], "Играть"), "pressed"));
+  EXPECT_NE(widget(d[1], "Играть"), nullptr) << "released outside: nothing happens";
 }
 
 TEST(ShellMenu, TheEndlessGameOpensWithoutItsLessonOnceTutorialsAreOff) {
-  const auto r = run(kAnna + kToMenu + "send setSoundVolume \"30\"\npress \"НАСТРОЙКИ\"\nclick 240 324\n"
-                     "press \"ГОТОВО\"\npress \"ИГРАТЬ\"\npress \"БЕСКОНЕЧНАЯ ИГРА\"\nframes 14\ndump\n"
+  const auto r = run(kAnna + kToMenu + "send setSoundVolume \"30\"\npress \"Настройки\"\nclick 240 324\n"
+                     "press \"Готово\"\npress \"Играть\"\npress \"Бесконечная игра\"\nframes 14\ndump\n"
                      "get skiptutorial\nget game_type\n");
   ASSERT_EQ(r.status, 0) << r.errors;
   EXPECT_THAT(commands(r), Contains("setGameType 1"));
@@ -127,8 +127,8 @@ TEST(ShellMenu, TheEndlessGameOpensWithoutItsLessonOnceTutorialsAreOff) {
 }
 
 TEST(ShellMenu, NewOrContinueAsksForTheStoredGameAndOffersContinueOnlyForOne) {
-  const std::string to_adventure = "press \"ИГРАТЬ\"\npress \"ПРИКЛЮЧЕНИЕ\"\nframes 1\ndump\n";
-  const auto fresh = run(kAnna + kToMenu + to_adventure + "press \"НОВАЯ ИГРА\"\nget last_time\nget last_lev\n");
+  const std::string to_adventure = "press \"Играть\"\npress \"Приключение\"\nframes 1\ndump\n";
+  const auto fresh = run(kAnna + kToMenu + to_adventure + "press \"Новая игра\"\nget last_time\nget last_lev\n");
   ASSERT_EQ(fresh.status, 0) << fresh.errors;
   const auto cmds = commands(fresh);
   const auto at = std::find(cmds.begin(), cmds.end(), "getLevel Anna");
@@ -136,12 +136,12 @@ TEST(ShellMenu, NewOrContinueAsksForTheStoredGameAndOffersContinueOnlyForOne) {
   EXPECT_THAT(std::vector<std::string>(at, at + 6),
               ElementsAre("getLevel Anna", "getGameScore Anna", "getPLScores Anna", "getTime Anna", "getBombs Anna",
                           "getCages Anna"));
-  EXPECT_FALSE(has_flag(*widget(dumps(fresh).at(0), "ПРОДОЛЖИТЬ"), "enabled"));
+  EXPECT_FALSE(has_flag(*widget(dumps(fresh).at(0), "Продолжить"), "enabled"));
   EXPECT_EQ(fresh.get("last_time"), "96");
   EXPECT_EQ(fresh.get("last_lev"), "1");
 
   const auto saved = run(kAnna + "send setGameType \"0\"\nsend setGameScore \"1200\"\nsend setLevel \"7\"\n" +
-                         kToMenu + to_adventure + "press \"ПРОДОЛЖИТЬ\"\nframes 1\ndump\nget last_score\n");
+                         kToMenu + to_adventure + "press \"Продолжить\"\nframes 1\ndump\nget last_score\n");
   ASSERT_EQ(saved.status, 0) << saved.errors;
   EXPECT_TRUE(shows_text(dumps(saved).at(0), "уровень 7"));
   EXPECT_TRUE(shows_text(dumps(saved).at(1), "Уровень 2-3")) << "the map of the saved level";

@@ -15,7 +15,7 @@ using ::testing::Not;
 constexpr const char* kChangePlayer = "ЕСЛИ ЭТО НЕ ВЫ, КЛИКНИТЕ ЗДЕСЬ";
 
 TEST(ShellPlayers, AFreshStoreAsksForANameAndAnnaIsWelcomed) {
-  const auto r = run(kToMenu + "dump\ntype \"Anna\"\nframes 1\npress \"ГОТОВО\"\nframes 2\ndump\nget last_player\n");
+  const auto r = run(kToMenu + "dump\ntype \"Anna\"\nframes 1\npress \"Готово\"\nframes 2\ndump\nget last_player\n");
   ASSERT_EQ(r.status, 0) << r.errors;
   const auto d = dumps(r);
   ASSERT_EQ(d.size(), 2u);
@@ -78,7 +78,7 @@ TEST(ShellPlayers, TwelveNamesScrollThreeDownAndStopAtFour) {
 
 TEST(ShellPlayers, DeletingTheOnlyNameLeavesNothingSelectedAndOkDoesNothing) {
   const auto r = run(store_players({"Anna"}, "Anna") + kToMenu + "press " + scenario::quoted(kChangePlayer) +
-                    "\npress \"УДАЛИТЬ\"\ndump\npress \"ВЫБРАТЬ\"\nframes 2\ndump\n");
+                    "\npress \"Удалить\"\ndump\npress \"Выбрать\"\nframes 2\ndump\n");
   ASSERT_EQ(r.status, 0) << r.errors;
   EXPECT_THAT(commands(r), Contains("deletePlayer Anna"));
   EXPECT_THAT(commands(r), Not(Contains(::testing::StartsWith("setLastPlayer"))));
@@ -91,7 +91,7 @@ TEST(ShellPlayers, DeletingTheOnlyNameLeavesNothingSelectedAndOkDoesNothing) {
 
 TEST(ShellPlayers, EmptyAndDuplicateNamesAreRefusedSilentlyAndEscapeGoesBackToTheList) {
   const auto r = run(store_players({"Anna", "Boris"}, "Anna") + kToMenu + "press " + scenario::quoted(kChangePlayer) +
-                    "\npress \"НОВЫЙ\"\npress \"ГОТОВО\"\ntype \"Boris\"\nframes 1\npress \"ГОТОВО\"\nframes 1\n"
+                    "\npress \"Новый\"\npress \"Готово\"\ntype \"Boris\"\nframes 1\npress \"Готово\"\nframes 1\n"
                     "dump\nkey escape\nframes 1\ndump\nkey escape\nframes 1\ndump\n");
   ASSERT_EQ(r.status, 0) << r.errors;
   EXPECT_THAT(commands(r), Not(Contains(::testing::StartsWith("newPlayer"))));
@@ -104,16 +104,23 @@ TEST(ShellPlayers, EmptyAndDuplicateNamesAreRefusedSilentlyAndEscapeGoesBackToTh
 
 TEST(ShellPlayers, CyrillicTypingBackspaceAndPastedControlCharacters) {
   const auto r = run(kToMenu + "type \"Анна\"\nframes 1\nkey backspace\ntype \"я\\tи\\nк\"\nframes 1\n"
-                    "press \"ГОТОВО\"\nframes 1\ndump\n");
+                    "press \"Готово\"\nframes 1\ndump\n");
   ASSERT_EQ(r.status, 0) << r.errors;
   EXPECT_THAT(commands(r), Contains("newPlayer Анняик"));
   EXPECT_TRUE(shows_text(dumps(r).at(0), "Добро пожаловать, Анняик!"));
 }
 
+TEST(ShellPlayers, TypingAndABackspaceOfOneFrameAreTakenInTheOrderTheyCame) {
+  const auto r = run(kToMenu + "type \"Annx\"\ntype-key backspace\ntype \"a\"\nframes 1\n"
+                    "press \"Готово\"\nframes 1\n");
+  ASSERT_EQ(r.status, 0) << r.errors;
+  EXPECT_THAT(commands(r), Contains("newPlayer Anna"));
+}
+
 TEST(ShellPlayers, AVeryLongNameAndNamesWithTheReplySeparatorsDoNotBreakTheMenu) {
   const std::string longest(6000, 'w');
-  const auto r = run(kToMenu + "type " + scenario::quoted(longest) + "\nframes 1\npress \"ГОТОВО\"\nframes 2\npress " +
-                    scenario::quoted(kChangePlayer) + "\npress \"НОВЫЙ\"\ntype \"A,B;C|D\"\nframes 1\npress \"ГОТОВО\"\n"
+  const auto r = run(kToMenu + "type " + scenario::quoted(longest) + "\nframes 1\npress \"Готово\"\nframes 2\npress " +
+                    scenario::quoted(kChangePlayer) + "\npress \"Новый\"\ntype \"A,B;C|D\"\nframes 1\npress \"Готово\"\n"
                     "frames 2\npress " + scenario::quoted(kChangePlayer) + "\ndump\n");
   ASSERT_EQ(r.status, 0) << r.errors;
   EXPECT_THAT(commands(r), Contains("newPlayer " + longest));
@@ -123,7 +130,7 @@ TEST(ShellPlayers, AVeryLongNameAndNamesWithTheReplySeparatorsDoNotBreakTheMenu)
   const auto names = list_names(dumps(r).at(0));
   ASSERT_EQ(names.size(), 4u);
   EXPECT_EQ(names[0], "B;C|D");
-  EXPECT_LT(names[1].size(), 200u) << "a long name is shown cut";
+  EXPECT_EQ(names[1], longest) << "the row holds the whole name; its picture ends it where the row ends";
   EXPECT_EQ(names[2], "A");
 }
 

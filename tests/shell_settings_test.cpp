@@ -30,7 +30,7 @@ std::vector<std::string> texts_in_rows(const std::vector<Line>& dump, double top
 
 TEST(ShellOptions, SlidersReleasedMidwaySetFiftyAndTheMusicVolumeFollows) {
   // The stored volumes are 100: both thumbs stand at x = 520.
-  const auto r = run(kAnna + kToMenu + "press \"НАСТРОЙКИ\"\nmouse 520 212\ndown\nframes 1\nmouse 452.5 212\n"
+  const auto r = run(kAnna + kToMenu + "press \"Настройки\"\nmouse 520 212\ndown\nframes 1\nmouse 452.5 212\n"
                      "frames 1\nup\nframes 1\nmouse 518 262\ndown\nframes 1\nmouse 450.5 400\nframes 1\n"
                      "up\nframes 1\nmouse 700 100\nframes 1\ndump\nget soundvol\nget musicvol\n");
   ASSERT_EQ(r.status, 0) << r.errors;
@@ -47,7 +47,7 @@ TEST(ShellOptions, SlidersReleasedMidwaySetFiftyAndTheMusicVolumeFollows) {
 }
 
 TEST(ShellOptions, CheckBoxesToggleTheTutorialsAndTheDisplayMode) {
-  const auto r = run(kAnna + kToMenu + "press \"НАСТРОЙКИ\"\npress \"Показывать обучение\"\nget skiptutorial\n"
+  const auto r = run(kAnna + kToMenu + "press \"Настройки\"\npress \"Показывать обучение\"\nget skiptutorial\n"
                      "press \"Полный экран\"\nframes 2\nget fullsceen\ndump\npress \"Полный экран\"\nframes 2\n"
                      "press \"Показывать обучение\"\nget skiptutorial\n");
   ASSERT_EQ(r.status, 0) << r.errors;
@@ -70,10 +70,10 @@ TEST(ShellScores, AfterAGameTheHighScoresOpenFirstHighlightTheLineAndSaveTheScor
   // What a logic game leaves behind when it returns: its score in the table and the flags that
   // the main menu reads on entry (here entered with Back from the game-type screen).
   const auto r = run(kAnna + "send setGameType \"2\"\nsend saveScore \"2950\"\n" + kToMenu +
-                     "press \"ИГРАТЬ\"\npress \"ЛОГИКА\"\npress \"ОТМЕНА\"\n"
+                     "press \"Играть\"\npress \"Логика\"\npress \"Отмена\"\n"
                      "set showscore \"true\"\nset sv_score \"2950\"\nset sv_player \"Anna\"\nset sv_type \"logic\"\n"
-                     "press \"НАЗАД\"\nframes 2\ndump\npress \"ПРИКЛЮЧЕНИЕ\"\nframes 1\ndump\npress \"ЛОГИКА\"\nframes 1\n"
-                     "get sv_score\nget showscore\nget puzz_score\npress \"НАЗАД\"\nframes 2\ndump\n");
+                     "press \"Назад\"\nframes 2\ndump\npress \"Приключение\"\nframes 1\ndump\npress \"Логика\"\nframes 1\n"
+                     "get sv_score\nget showscore\nget puzz_score\npress \"Назад\"\nframes 2\ndump\n");
   ASSERT_EQ(r.status, 0) << r.errors;
   EXPECT_EQ(r.cmds("SavePuzzScore").size(), 1u);
   EXPECT_EQ(r.cmds("SavePuzzScore").at(0).field(1), "2950");
@@ -90,15 +90,15 @@ TEST(ShellScores, AfterAGameTheHighScoresOpenFirstHighlightTheLineAndSaveTheScor
 }
 
 TEST(ShellScores, WithoutAGameThePlayersLastScoreOfTheModeIsShown) {
-  const auto r = run(kAnna + "send SaveAdvScore \"1234\"\n" + kToMenu + "press \"РЕКОРДЫ\"\nframes 1\ndump\n");
+  const auto r = run(kAnna + "send SaveAdvScore \"1234\"\n" + kToMenu + "press \"Рекорды\"\nframes 1\ndump\n");
   ASSERT_EQ(r.status, 0) << r.errors;
   EXPECT_TRUE(shows_text(dumps(r).at(0), "набрано 1234 очков в последней игре"));
   EXPECT_THAT(commands(r), Not(Contains(::testing::StartsWith("SaveAdvScore"))));
 }
 
 TEST(ShellScores, AShortOrBrokenReplyShowsTheMissingLinesEmpty) {
-  const auto r = run(kAnna + kToMenu + "press \"РЕКОРДЫ\"\nset hisco \"A,1;B|x\"\nframes 1\ndump\n"
-                     "press \"БЕСКОНЕЧНАЯ\"\nframes 1\ndump\npress \"ЛОГИКА\"\nframes 1\ndump\n");
+  const auto r = run(kAnna + kToMenu + "press \"Рекорды\"\nset hisco \"A,1;B|x\"\nframes 1\ndump\n"
+                     "press \"Бесконечная\"\nframes 1\ndump\npress \"Логика\"\nframes 1\ndump\n");
   ASSERT_EQ(r.status, 0) << r.errors;
   const auto d = dumps(r);
   ASSERT_EQ(d.size(), 3u);
@@ -107,14 +107,19 @@ TEST(ShellScores, AShortOrBrokenReplyShowsTheMissingLinesEmpty) {
   EXPECT_TRUE(texts_in_rows(d[2], 196, 196 + 28 * 10).empty());
 }
 
-TEST(ShellScores, ALongNameIsCutBeforeItRunsIntoItsScore) {
+TEST(ShellScores, ALongNameIsShownWholeInABoxThatEndsBeforeItsScore) {
   const std::string wide = "ЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖ";  // 30 of the widest letters
-  const auto r = run(kAnna + kToMenu + "press \"РЕКОРДЫ\"\nset hisco " + scenario::quoted(wide + ",12345") +
+  const auto r = run(kAnna + kToMenu + "press \"Рекорды\"\nset hisco " + scenario::quoted(wide + ",12345") +
                      "\nframes 1\ndump\n");
   ASSERT_EQ(r.status, 0) << r.errors;
-  const auto row = texts_in_rows(dumps(r).at(0), 196, 196 + 28);
-  ASSERT_THAT(row, ElementsAre("1.", ::testing::StartsWith("ЖЖЖ"), "12345"));
-  EXPECT_EQ(row[1], "ЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖ…");
+  const auto d = dumps(r).at(0);
+  ASSERT_THAT(texts_in_rows(d, 196, 196 + 28), ElementsAre("1.", wide, "12345"));
+  double name_end = 0, score_start = 0;
+  for (const Line& l : d) {
+    if (l.kind == "text" && l.field(4) == wide) name_end = l.number(0) + l.number(2);
+    if (l.kind == "text" && l.field(4) == "12345") score_start = l.number(0);
+  }
+  EXPECT_LT(name_end, score_start) << "the renderer sets the name smaller within its box";
 }
 
 }  // namespace

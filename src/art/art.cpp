@@ -5,6 +5,7 @@
 #include "art/paint.h"
 #include "art/pieces.h"
 #include "art/play_pieces.h"
+#include "art/tile.h"
 
 namespace quelt::art {
 
@@ -60,7 +61,7 @@ bool draw(cairo_t* cr, std::string_view art, int code, int state, double w, doub
     return true;
   }
   if (art == "tile") {
-    draw_tile(cr, code);
+    draw_tile(cr, code, state == 1);
     return true;
   }
   if (art == "gun") {

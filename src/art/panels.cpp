@@ -15,7 +15,7 @@ void framed(cairo_t* cr, double w, double h, Rgb top, Rgb bottom, Rgb rim) {
   cairo_fill(cr);
   rounded_rect(cr, 3, 3, w - 6, h - 9, r);
   Pattern p = linear(0, 0, 0, h);
-  p.stop(0, top, 0.95).stop(1, bottom, 0.97);
+  p.stop(0, top).stop(1, bottom);  // opaque: nothing of the screen beneath shows through
   p.use(cr);
   cairo_fill_preserve(cr);
   set_colour(cr, rim);

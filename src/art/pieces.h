@@ -9,7 +9,6 @@
 namespace quelt::art {
 
 void draw_web(cairo_t* cr, int stage);          // 0 empty .. 3 full
-void draw_tile(cairo_t* cr, int colour);        // the logic board's under-tile
 void draw_gun(cairo_t* cr, int held_code);      // the frame around the held bug
 Rgb held_colour(int code);                      // a gun's glow for its bug; special bugs glow gold
 void draw_pointer(cairo_t* cr, bool pressing);  // the lessons' hand

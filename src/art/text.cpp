@@ -45,6 +45,10 @@ Layout make_layout(cairo_t* cr, std::string_view text, const TextStyle& style) {
     const double width = std::min(style.wrap_width, 1e5);
     pango_layout_set_width(layout.get(), static_cast<int>(width * PANGO_SCALE));
     pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
+    if (style.max_lines > 0) {
+      pango_layout_set_height(layout.get(), -style.max_lines);
+      pango_layout_set_ellipsize(layout.get(), PANGO_ELLIPSIZE_END);
+    }
   }
   pango_layout_set_alignment(layout.get(), pango_alignment(style.align));
   pango_layout_set_text(layout.get(), text.data(), static_cast<int>(text.size()));
@@ -64,6 +68,19 @@ double fitting_size(cairo_t* cr, std::string_view text, const TextStyle& style, 
   const double natural = extent(make_layout(cr, text, s).get()).w;
   if (natural <= width || natural <= 0) return style.size;
   return style.size * width / natural;
+}
+
+TextStyle fit_in_box(cairo_t* cr, std::string_view text, const TextStyle& style, double min_size, double w, double h) {
+  TextStyle s = style;
+  s.wrap_width = -1;
+  // A hair inside the width: a glyph's ink may reach a little past its advance.
+  s.size = fitting_size(cr, text, s, w * 0.98);
+  if (s.size >= min_size) return s;
+  s.size = min_size;
+  s.wrap_width = w;
+  const double line = extent(make_layout(cr, "Ag", s).get()).h;
+  s.max_lines = line > 0 ? static_cast<int>(std::clamp(h / line, 1.0, 1000.0)) : 1;
+  return s;
 }
 
 }  // namespace quelt::art

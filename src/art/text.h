@@ -16,6 +16,7 @@ struct TextStyle {
   bool bold = false;
   movie::Align align = movie::Align::left;
   double wrap_width = -1;  // wrap words at this width; negative: one line per paragraph
+  int max_lines = 0;       // with wrap_width: lines beyond this many end in an ellipsis; 0: all
 };
 
 struct LayoutDeleter {
@@ -32,5 +33,10 @@ Extent extent(PangoLayout* layout);
 
 // The largest size up to `size` at which `text` fits on one line in `width`.
 double fitting_size(cairo_t* cr, std::string_view text, const TextStyle& style, double width);
+
+// The style that shows `text` whole in a box of w x h: `style` while it fits on one line, else
+// the size that fits, down to `min_size`; else wrapped at `min_size` to the box's width, with no
+// more lines than the box holds (at least one).
+TextStyle fit_in_box(cairo_t* cr, std::string_view text, const TextStyle& style, double min_size, double w, double h);
 
 }  // namespace quelt::art

@@ -1,36 +1,73 @@
+#include "art/tile.h"
+
 #include "art/paint.h"
 #include "art/palette.h"
 #include "art/pieces.h"
 
 namespace quelt::art {
 
-// Muted so that a bug standing on the tile stays the brightest thing in its cell; the colour's
-// marking sits in two corners, where the bug does not cover it.
-void draw_tile(cairo_t* cr, int colour) {
-  const Hue& h = hue(colour);
-  // Darker and greyer than any bug, so a bug of the tile's own colour still stands out on it.
-  const Rgb base = mix(h.base, rgb(0x3e423b), 0.58);
+namespace {
+
+// The tile shades, apart in lightness as well as in hue wherever a logic level pairs them, so
+// the two colours of a level stay apart for eyes that do not tell red from green or blue from
+// yellow: red and blue deep, green mid, yellow and white light.
+constexpr Rgb kTileShades[] = {
+    rgb(0x8a8a86),  // unknown
+    rgb(0xa3211a),  // 1 red
+    rgb(0xe07a12),  // 2 orange
+    rgb(0xf2d13a),  // 3 yellow
+    rgb(0x6ccb55),  // 4 green
+    rgb(0x26b3c6),  // 5 cyan
+    rgb(0x2351b8),  // 6 blue
+    rgb(0xb8268c),  // 7 magenta
+    rgb(0xf4f1e6),  // 8 white
+};
+
+// The marking's ink: dark on the light shades, light on the deep ones.
+Rgb marking_ink(int colour) {
+  const Rgb c = tile_shade(colour);
+  const double luma = 0.2126 * c.r + 0.7152 * c.g + 0.0722 * c.b;
+  return luma > 0.45 ? darken(c, 0.62) : lighten(c, 0.7);
+}
+
+}  // namespace
+
+Rgb tile_shade(int colour) {
+  if (colour < 1 || colour > 8) return kTileShades[0];
+  return kTileShades[colour];
+}
+
+// The tile shows its colour over the whole cell, and its colour's marking in all four corners,
+// where a bug standing on it leaves the tile bare; fainter than on the bugs, so a tile never
+// reads as a bug. A tile whose bug is of its own colour lights its rim: that bug is home.
+void draw_tile(cairo_t* cr, int colour, bool home) {
+  const Rgb base = tile_shade(colour);
   Saved keep(cr);
-  rounded_rect(cr, 3, 3, 94, 94, 12);
-  Pattern p = linear(0, 3, 0, 97);
-  p.stop(0, lighten(base, 0.22)).stop(1, darken(base, 0.12));
+  rounded_rect(cr, 2, 2, 96, 96, 10);
+  Pattern p = linear(0, 2, 0, 98);
+  p.stop(0, lighten(base, 0.12)).stop(1, darken(base, 0.1));
   p.use(cr);
   cairo_fill_preserve(cr);
-  set_colour(cr, darken(base, 0.45), 0.8);
+  set_colour(cr, darken(base, 0.55), 0.9);
   cairo_set_line_width(cr, 2.5);
   cairo_stroke(cr);
-  rounded_rect(cr, 9, 9, 82, 82, 8);
-  set_colour(cr, {1, 1, 1}, 0.18);
-  cairo_set_line_width(cr, 1.5);
-  cairo_stroke(cr);
-  const Rgb ink = lighten(base, 0.55);
-  for (double corner : {0.0, 1.0}) {
-    Saved mark(cr);
-    const double c = corner == 0 ? 16 : 84;
-    cairo_translate(cr, c, c);
-    cairo_scale(cr, 0.3, 0.3);
-    cairo_translate(cr, -50, -61);
-    draw_marking(cr, colour, ink, 0.8);
+  const Rgb ink = marking_ink(colour);
+  for (double cx : {17.0, 83.0})
+    for (double cy : {17.0, 83.0}) {
+      Saved mark(cr);
+      cairo_translate(cr, cx, cy);
+      cairo_scale(cr, 0.36, 0.36);
+      cairo_translate(cr, -50, -61);
+      draw_marking(cr, colour, ink, 0.6);
+    }
+  if (home) {
+    rounded_rect(cr, 6, 6, 88, 88, 8);
+    set_colour(cr, {1, 1, 1}, 0.95);
+    cairo_set_line_width(cr, 6);
+    cairo_stroke_preserve(cr);
+    set_colour(cr, rgb(0xffd23a));
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
   }
 }
 

@@ -19,11 +19,17 @@ constexpr Rgb kGold = rgb(0xf7c948);
 constexpr Rgb kCream = rgb(0xfff6dc);
 constexpr Rgb kBark = rgb(0x4a3220);
 constexpr Rgb kGrey = rgb(0x8f968c);
+constexpr double kSmallestLabel = 11;
 
 void label_text(cairo_t* cr, std::string_view text, double x, double cy, double size, double width, Rgb colour,
                 bool shadow, movie::Align align = movie::Align::left) {
   TextStyle style{size, true, movie::Align::left, -1};
   style.size = fitting_size(cr, text, style, width);
+  if (style.size < kSmallestLabel) {  // no smaller than one can read: the end gives way instead
+    style.size = kSmallestLabel;
+    style.wrap_width = std::max(0.0, width);
+    style.max_lines = 1;
+  }
   Layout layout = make_layout(cr, text, style);
   const Extent e = extent(layout.get());
   double left = x;

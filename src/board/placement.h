@@ -6,6 +6,10 @@
 
 namespace quelt::board {
 
+// On a board of tiles the bugs stand smaller than their cell, so the tile's colour shows around
+// and between them.
+constexpr double kBugOnTile = 0.74;
+
 struct Placement {
   double x = 0, y = 0;
   double cell = 1;

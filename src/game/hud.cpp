@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "game/stage_layout.h"
-#include "game/sprites.h"
 #include "shell/menu/look.h"
 
 namespace quelt::game {
@@ -14,15 +13,11 @@ namespace L = layout;
 namespace look = shell::look;
 using movie::Rect;
 
+// The panels' captions: centred, in the panels' own colour unless told otherwise.
 void text(movie::Scene& scene, const std::string& s, Rect box, double size, bool bold,
           movie::Color color = look::kText, movie::Align align = movie::Align::center) {
-  movie::Text t;
-  t.text = s;
-  t.box = box;
-  t.size = size;
-  t.bold = bold;
+  movie::Text t = movie::text(s, box, size, align, bold);
   t.color = color;
-  t.align = align;
   scene.add(t);
 }
 
@@ -33,23 +28,23 @@ constexpr double kFlyFromX = 860, kFlyFromY = 150;
 
 HudPresses draw_hud(shell::Shell& shell, const HudValues& v) {
   auto& scene = shell.rt().scene();
-  add_sprite(scene, "hud", 0, 0, {0, 0, 130, 600});
-  add_sprite(scene, "hud", 1, 0, {664, 0, 136, 600});
+  scene.add(movie::sprite("hud", 0, {0, 0, 130, 600}, 0));
+  scene.add(movie::sprite("hud", 1, {664, 0, 136, 600}, 0));
   text(scene, "УРОВЕНЬ", L::kLevelLabel, 15, false, look::kDim);
   text(scene, v.level, L::kLevelText, 28, true, look::kTitle);
   // The bar fills from the bottom of its frame.
   const double fill = std::clamp(v.time, 0.0, L::kBar.h);
-  add_sprite(scene, "bar_frame", 0, 0, {L::kBar.x - 8, L::kBar.y - 8, L::kBar.w + 16, L::kBar.h + 16});
-  if (fill > 0) add_sprite(scene, "bar", v.bar_colour, v.blink ? 1 : 0, {L::kBar.x, L::kBar.y + L::kBar.h - fill, L::kBar.w, fill});
+  scene.add(movie::sprite("bar_frame", 0, {L::kBar.x - 8, L::kBar.y - 8, L::kBar.w + 16, L::kBar.h + 16}, 0));
+  if (fill > 0) scene.add(movie::sprite("bar", v.bar_colour, {L::kBar.x, L::kBar.y + L::kBar.h - fill, L::kBar.w, fill}, v.blink ? 1 : 0));
   text(scene, "ОЧКИ", L::kScoreLabel, 15, false, look::kDim);
   text(scene, std::to_string(v.score), L::kScoreText, 24, true, look::kTitle);
 
   text(scene, "СЛЕДУЮЩИЙ", L::kSlotLabel, 13, false, look::kDim);
-  add_sprite(scene, "slot", 0, 0, L::kSlot);
+  scene.add(movie::sprite("slot", 0, L::kSlot, 0));
   if (v.next_shows) {
     const double t = v.next_fly_frame > 0 ? fly_in_progress(v.next_fly_frame) : 1;
     const double cx = kFlyFromX + (L::kSlot.cx() - kFlyFromX) * t, cy = kFlyFromY + (L::kSlot.cy() - kFlyFromY) * t;
-    add_sprite(scene, "bug", v.next, 0, {cx - 26, cy - 26, 52, 52}, 360 * (1 - t));
+    scene.add(movie::sprite("bug", v.next, {cx - 26, cy - 26, 52, 52}, 0, 360 * (1 - t)));
   }
   auto& ui = shell.ui();
   HudPresses p;
@@ -69,7 +64,7 @@ void Banners::draw(movie::Scene& scene) const {
   for (const Shown& s : shown_) {
     const double rise = s.age * 0.8;
     const double alpha = s.age < kLife - 12 ? 1 : (kLife - s.age) / 12.0;
-    add_sprite(scene, "banner", s.banner.points ? 1 : 0, 0, {250, y - rise - 8, 300, 64}, 0, alpha);
+    scene.add(movie::sprite("banner", s.banner.points ? 1 : 0, {250, y - rise - 8, 300, 64}, 0, 0, alpha));
     const movie::Color c{255, 240, 190, static_cast<uint8_t>(255 * alpha)};
     text(scene, s.banner.text, {250, y - rise, 300, 30}, 24, true, c);
     if (s.banner.points) text(scene, "+" + std::to_string(*s.banner.points), {250, y - rise + 28, 300, 22}, 17, true, c);

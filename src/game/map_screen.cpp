@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "game/levels.h"
-#include "game/sprites.h"
 #include "shell/menu/look.h"
 
 namespace quelt::game {
@@ -29,14 +28,13 @@ Rect marker_box(int level) {
 bool map_screen(shell::Shell& shell, const MapView& v) {
   auto& scene = shell.rt().scene();
   const long frame = shell.rt().frame();
-  add_sprite(scene, "background", 11, 0, {0, 0, 800, 600});
+  scene.add(movie::sprite("background", 11, {0, 0, 800, 600}, 0));
   // The way travelled, then the markers: done, the one to come, and those still ahead faintly.
   for (int level = 2; level <= v.level; ++level) {
     const Rect a = marker_box(level - 1), b = marker_box(level);
     const double x = (a.cx() + b.cx()) / 2, y = (a.cy() + b.cy()) / 2;
     const double len = std::hypot(b.cx() - a.cx(), b.cy() - a.cy());
-    add_sprite(scene, "map_path", 0, 0, {x - len / 2, y - 6, len, 12},
-           std::atan2(b.cy() - a.cy(), b.cx() - a.cx()) * 180 / M_PI);
+    scene.add(movie::sprite("map_path", 0, {x - len / 2, y - 6, len, 12}, 0, std::atan2(b.cy() - a.cy(), b.cx() - a.cx()) * 180 / M_PI));
   }
   for (int level = 1; level <= kLastLevel; ++level) {
     const int state = level < v.level ? 0 : level == v.level ? 1 : 2;
@@ -45,7 +43,7 @@ bool map_screen(shell::Shell& shell, const MapView& v) {
       const double grow = 1.12 + 0.1 * std::sin(frame * 0.25);
       box = {box.cx() - box.w * grow / 2, box.cy() - box.h * grow / 2, box.w * grow, box.h * grow};
     }
-    add_sprite(scene, "marker", stage_of(level).stage, state, box);
+    scene.add(movie::sprite("marker", stage_of(level).stage, box, state));
   }
   // The names over every marker, so that the next row's stones never hide them.
   for (int level = 1; level <= v.level; ++level) {

@@ -2,9 +2,7 @@
 
 #include <cmath>
 #include <iterator>
-#include <variant>
 
-#include "game/sprites.h"
 #include "shell/menu/look.h"
 
 namespace quelt::game {
@@ -18,7 +16,7 @@ namespace look = shell::look;
 constexpr Rect kBox{190, 70, 420, 460};
 constexpr int kSave = 1;
 
-// The help pages' words; a page's pictures are found by them.
+// The help pages' words; `decorate` adds each page's pictures.
 constexpr const char* kControls =
     "Наведите курсор на ряд или столбец и отпустите левую кнопку мыши. Правая кнопка меняет местами "
     "жука в пушке и следующего.";
@@ -49,7 +47,7 @@ play::SettingsLayout settings() {
   l.music_volume = play::SettingsLayout::MusicVolume::plain;
   l.tutorials = {kBox.x + 60, kBox.y + 240, 300, 28};
   l.full_screen = {kBox.x + 60, kBox.y + 284, 300, 28};
-  l.done_label = "OK";
+  l.done_label = "ОК";
   l.done = {kBox.x + 135, kBox.y + 370, 150, 44};
   return l;
 }
@@ -83,17 +81,10 @@ play::PauseMenuDef definition(Mode mode) {
   return def;
 }
 
-// The text of this frame's page that is `text`, if the page shows it.
-bool shows(const movie::Scene& scene, size_t from, std::string_view text) {
-  for (size_t i = from; i < scene.items.size(); ++i)
-    if (const auto* t = std::get_if<movie::Text>(&scene.items[i]); t && t->text == text) return true;
-  return false;
-}
-
 void row_of_bugs(movie::Scene& scene, std::initializer_list<int> codes, double y) {
   double x = 400 - 34.0 * static_cast<double>(codes.size());
   for (int c : codes) {
-    add_sprite(scene, c == 0 ? "web" : "bug", c, c == 0 ? 3 : 0, {x + 6, y, 56, 56});
+    scene.add(movie::sprite(c == 0 ? "web" : "bug", c, {x + 6, y, 56, 56}, c == 0 ? 3 : 0));
     x += 68;
   }
 }
@@ -114,16 +105,17 @@ PauseMenu::Action PauseMenu::act(const play::PauseMenu::Choice& c) {
 }
 
 PauseMenu::Action PauseMenu::tick(shell::Shell& shell, const PauseInfo& info) {
-  const size_t from = shell.rt().scene().items.size();
   const Action a = act(menu_.tick(shell));
-  decorate(shell, from, info);
+  decorate(shell, info);
   return a;
 }
 
-void PauseMenu::decorate(shell::Shell& shell, size_t from, const PauseInfo& info) const {
+void PauseMenu::decorate(shell::Shell& shell, const PauseInfo& info) const {
   auto& scene = shell.rt().scene();
   const bool adventure = mode_ == Mode::adventure;
-  if (shows(scene, from, "ПАУЗА")) {
+  using Page = play::PauseMenu::Page;
+  if (menu_.page() == Page::settings) return;
+  if (menu_.page() == Page::main) {
     look::caption(scene, "Уровень " + info.level + "     Очки " + std::to_string(info.score),
                   {kBox.x, kBox.y + 356, kBox.w, 24}, 18);
     if (info.seconds >= 0) {
@@ -132,16 +124,23 @@ void PauseMenu::decorate(shell::Shell& shell, size_t from, const PauseInfo& info
                                std::to_string(s % 60),
                     {kBox.x, kBox.y + 384, kBox.w, 22}, 16, movie::Align::center, look::kDim);
     }
-  } else if (shows(scene, from, adventure ? kControls : kEndlessControls)) {
-    add_sprite(scene, "controls", adventure ? 0 : 1, 0, {270, kBox.y + 232, 260, 123});
-  } else if (shows(scene, from, kSpecialBugs)) {
-    row_of_bugs(scene, {13, 10, 9, 20}, kBox.y + 270);
-  } else if (shows(scene, from, kBombsAndWebs)) {
-    row_of_bugs(scene, {24, 0}, kBox.y + 270);
-    add_sprite(scene, "arrow", 0, 0, {480, kBox.y + 280, 36, 36});
-  } else if (shows(scene, from, adventure ? kBar : kEndlessBar)) {
-    add_sprite(scene, "bar_frame", 0, 0, {384, kBox.y + 230, 32, 140});
-    add_sprite(scene, "bar", 2, 0, {390, kBox.y + 290, 20, 74});
+    return;
+  }
+  // The help pages in the order `definition` gives them.
+  switch (menu_.help_page()) {
+    case 0:
+      scene.add(movie::sprite("controls", adventure ? 0 : 1, {270, kBox.y + 232, 260, 123}, 0));
+      break;
+    case 1: row_of_bugs(scene, {13, 10, 9, 20}, kBox.y + 270); break;
+    case 2:
+      row_of_bugs(scene, {24, 0}, kBox.y + 270);
+      scene.add(movie::sprite("arrow", 0, {480, kBox.y + 280, 36, 36}, 0));
+      break;
+    case 3:
+      scene.add(movie::sprite("bar_frame", 0, {384, kBox.y + 230, 32, 140}, 0));
+      scene.add(movie::sprite("bar", 2, {390, kBox.y + 290, 20, 74}, 0));
+      break;
+    default: break;
   }
 }
 

@@ -35,7 +35,7 @@ class PauseMenu {
  private:
   Action act(const play::PauseMenu::Choice& c);
   // The pictures and lines the shared pages leave to the game, over the page just drawn.
-  void decorate(shell::Shell& shell, size_t from, const PauseInfo& info) const;
+  void decorate(shell::Shell& shell, const PauseInfo& info) const;
 
   Mode mode_;
   play::PauseMenu menu_;

@@ -167,7 +167,7 @@ void PlayClip::start_panel(shell::Shell& shell) {
   t.wrap = true;
   t.color = shell::look::kText;
   scene.add(t);
-  if (shell.ui().button("OK", {330, 336, 140, 44}, !menu_shown_)) start_panel_ = StartPanel::none;
+  if (shell.ui().button("ОК", {330, 336, 140, 44}, !menu_shown_)) start_panel_ = StartPanel::none;
 }
 
 void PlayClip::menu(shell::Shell& shell) {

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "game/sprites.h"
 #include "shell/menu/look.h"
 #include "shell/play/result_panel.h"
 
@@ -23,17 +22,17 @@ bool game_over_panel(shell::Shell& shell, long score) {
 bool victory_screen(shell::Shell& shell, long score) {
   auto& scene = shell.rt().scene();
   const long frame = shell.rt().frame();
-  add_sprite(scene, "victory", 0, static_cast<int>(frame % 1000), {0, 0, 800, 600});
+  scene.add(movie::sprite("victory", 0, {0, 0, 800, 600}, static_cast<int>(frame % 1000)));
   // The bugs of every colour dance round the cup.
   for (int k = 0; k < 8; ++k) {
     const double a = frame * 0.04 + k * M_PI / 4;
     const double x = 400 + 240 * std::cos(a), y = 262 + 104 * std::sin(a);
-    add_sprite(scene, "bug", k + 1, 0, {x - 28, y - 28, 56, 56}, a * 180 / M_PI + 90);
+    scene.add(movie::sprite("bug", k + 1, {x - 28, y - 28, 56, 56}, 0, a * 180 / M_PI + 90));
   }
   look::game_title(scene, {200, 24, 400, 70});
   look::caption(scene, "Победа! Все 64 уровня пройдены.", {150, 420, 500, 32}, 26, movie::Align::center, look::kTitle);
   look::caption(scene, "Ваши очки: " + std::to_string(score), {150, 458, 500, 30}, 22);
-  return shell.ui().button("OK", {330, 510, 140, 46});
+  return shell.ui().button("ОК", {330, 510, 140, 46});
 }
 
 }  // namespace quelt::game

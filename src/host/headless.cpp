@@ -4,6 +4,7 @@
 
 #include "game/fixture.h"
 #include "host/game_movie.h"
+#include "host/headless_replay.h"
 #include "host/host.h"
 #include "host/loop.h"
 #include "host/scene_dump.h"
@@ -47,6 +48,14 @@ long count_arg(const Directive& d) {
   return static_cast<long>(n);
 }
 
+// A side of a shot in pixels; the picture itself refuses sizes it cannot make.
+int side_arg(const Directive& d, size_t index) {
+  const double n = number_arg(d, index);
+  if (!(n >= 1 && n <= 1e6) || n != std::trunc(n))
+    throw ScriptError(d.line, "shot: \"" + d.args[index] + "\" is not a size in pixels");
+  return static_cast<int>(n);
+}
+
 // A key press as the window reports it.
 Event key_named(const Directive& d) {
   static const struct {
@@ -73,7 +82,7 @@ Event key_named(const Directive& d) {
 
 class HeadlessSession::Driver {
  public:
-  Driver(const HeadlessOptions& options, std::ostream& out) : out_(out), printer_(out) {
+  Driver(const HeadlessOptions& options, std::ostream& out) : out_(out), printer_(out), on_frame_(options.on_frame) {
     window_.on_title = [this](const std::string& t) { printer_.title(t); };
     window_.on_mode = [this](bool full) { printer_.mode(full); };
     HostParts parts;
@@ -99,6 +108,12 @@ class HeadlessSession::Driver {
     else if (n == "click") click(number_arg(d, 0), number_arg(d, 1));
     else if (n == "press") press(d);
     else if (n == "key") key(key_named(d));
+    // A key pressed while typing: it goes with the text around it into the next frame.
+    else if (n == "type-key") {
+      const Event e = key_named(d);
+      if (e.key == movie::Key::escape) throw ScriptError(d.line, "type-key: escape is only polled; use key");
+      window_.push(e);
+    }
     else if (n == "type") {
       Event e = window::event_of(Event::Kind::text);
       e.text = d.args[0];
@@ -141,7 +156,14 @@ class HeadlessSession::Driver {
 
   void frames(long n) {
     const long target = loop_->frames_run() + n;
-    loop_->run([&] { return loop_->frames_run() >= target; });
+    long marked = loop_->frames_run();
+    loop_->run([&] {
+      if (on_frame_ && loop_->frames_run() != marked) {
+        marked = loop_->frames_run();
+        on_frame_(host_->trace_frame(), scene_checksum(host_->scene()));
+      }
+      return loop_->frames_run() >= target;
+    });
     escape_release_unseen_ = false;
   }
 
@@ -199,7 +221,8 @@ class HeadlessSession::Driver {
 
   void shot(const Directive& d) {
     try {
-      render::save_png(host_->scene(), d.args[0]);
+      if (d.args.size() == 3) render::save_png(host_->scene(), d.args[0], side_arg(d, 1), side_arg(d, 2));
+      else render::save_png(host_->scene(), d.args[0]);
     } catch (const std::exception& e) {
       throw ScriptError(d.line, std::string("shot: ") + e.what());
     }
@@ -212,6 +235,7 @@ class HeadlessSession::Driver {
 
   std::ostream& out_;
   Printer printer_;
+  std::function<void(long, uint64_t)> on_frame_;
   window::NullWindow window_;
   std::optional<Host> host_;
   std::optional<Loop> loop_;

@@ -3,6 +3,7 @@
 // what crosses the seam (see the tool's description in the project's design notes).
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -15,6 +16,9 @@ struct Directive;
 struct HeadlessOptions {
   uint64_t seed = 1;
   std::string runtime_version;
+  // Called after every movie frame with its number and the checksum of the scene it left (for
+  // recordings and their replays).
+  std::function<void(long frame, uint64_t checksum)> on_frame;
 };
 
 // The game as quelt-headless runs it, directive by directive: for run_headless, and for the

@@ -177,8 +177,7 @@ void Host::frame() {
   const std::vector<movie::Command> commands = movie_->advance(input_);
   input_.left_pressed = input_.left_released = false;
   input_.wheel = 0;
-  input_.keys.clear();
-  input_.text.clear();
+  input_.strokes.clear();
   delivering_ = true;
   for (const auto& c : commands) {
     if (terminated_) break;
@@ -231,9 +230,9 @@ void Host::left_button(bool down) {
 
 void Host::wheel(int steps) { input_.wheel += steps; }
 
-void Host::key(movie::Key key) { input_.keys.push_back(key); }
+void Host::key(movie::Key key) { input_.press(key); }
 
-void Host::text(const std::string& text) { input_.text += text; }
+void Host::text(const std::string& text) { input_.type(text); }
 
 void Host::SetVariable(const std::string& name, const std::string& value) {
   if (!movie_) return;

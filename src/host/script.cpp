@@ -11,7 +11,7 @@ namespace {
 const std::map<std::string, size_t, std::less<>>& arities() {
   static const std::map<std::string, size_t, std::less<>> table{
       {"frames", 1}, {"mouse", 2},     {"down", 0},      {"up", 0},       {"click", 2},
-      {"press", 1},  {"key", 1},       {"type", 1},      {"rclick", 0},   {"focus-out", 0},
+      {"press", 1},  {"key", 1},       {"type", 1},      {"type-key", 1},      {"rclick", 0},   {"focus-out", 0},
       {"focus-in", 0}, {"minimize", 0}, {"restore", 0},  {"close", 0},    {"send", 2},     {"set", 2},
       {"get", 1},    {"dump", 0},      {"shot", 1},     {"board", 1},    {"level", 1},
   };
@@ -70,7 +70,9 @@ std::vector<Directive> parse_script(std::string_view text) {
     Directive d{number, std::move(words.front()), {words.begin() + 1, words.end()}};
     const auto it = arities().find(d.name);
     if (it == arities().end()) throw ScriptError(number, "unknown directive \"" + d.name + "\"");
-    if (d.args.size() != it->second)
+    // A shot may name its picture's size: "shot FILE.png 1920 1080".
+    const bool sized_shot = d.name == "shot" && d.args.size() == 3;
+    if (d.args.size() != it->second && !sized_shot)
       throw ScriptError(number, d.name + " takes " + std::to_string(it->second) + " argument(s)");
     script.push_back(std::move(d));
   }

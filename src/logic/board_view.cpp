@@ -21,19 +21,24 @@ Sprite bug(int color, Rect box, double rotation = 0) {
 }
 }  // namespace
 
-void draw_board(movie::Scene& scene, const LogicBoard& board, const board::Glide& glide) {
+void draw_board(movie::Scene& scene, const LogicBoard& board, const board::Glide& glide, bool peek) {
   for (int i = 0; i < kSize; ++i)
     for (int j = 0; j < kSize; ++j) {
       Sprite tile;
       tile.art = "tile";
       tile.code = board.colors()[static_cast<size_t>(board.matrix(i, j))];
+      // A line on its way shows no bug at home until it has landed.
+      const bool moving = glide.moves({i, j});
+      tile.state = !moving && board.ball(i, j) == tile.code ? 1 : 0;
       tile.box = L::kPlace.cell_box(L::kCell * i, L::kCell * j);
       scene.add(tile);
     }
   for (int i = 0; i < kSize; ++i)
     for (int j = 0; j < kSize; ++j) {
       const board::Point p = glide.place({i, j}, kSize, L::kCell);
-      scene.add(bug(board.ball(i, j), L::kPlace.cell_box(p.x, p.y), 90.0 * board.look(i, j)));
+      Sprite s = bug(board.ball(i, j), L::kPlace.cell_box(p.x, p.y, board::kBugOnTile), 90.0 * board.look(i, j));
+      if (peek) s.alpha = L::kPeekAlpha;
+      scene.add(s);
     }
 }
 

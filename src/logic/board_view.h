@@ -8,7 +8,8 @@
 
 namespace quelt::logic {
 
-void draw_board(movie::Scene& scene, const LogicBoard& board, const board::Glide& glide);
+// `peek`: the bugs all but vanish, and the target picture shows whole.
+void draw_board(movie::Scene& scene, const LogicBoard& board, const board::Glide& glide, bool peek);
 void draw_queue(movie::Scene& scene, const LogicBoard& board);
 
 }  // namespace quelt::logic

@@ -18,6 +18,9 @@ constexpr double kLeftPanelEdge = -100;
 constexpr double kBottomBarEdge = 460;
 
 constexpr board::Placement kPlace{kBoardX, kBoardY, kCell, 1};
+// While the player looks at the target picture, the bugs are all but gone.
+constexpr double kPeekAlpha = 0.12;
+constexpr int kPeekFrames = 50;
 inline double stage_x(double board_x) { return kPlace.stage_x(board_x); }
 inline double stage_y(double board_y) { return kPlace.stage_y(board_y); }
 
@@ -25,9 +28,15 @@ inline double stage_y(double board_y) { return kPlace.stage_y(board_y); }
 inline movie::Rect next_bug_box(int k) { return {95, 70.0 + 52 * k, 40, 40}; }  // k = 1..5
 constexpr movie::Rect kRotateArea{80, 110, 70, 270};
 constexpr movie::Rect kRotateIcon{150, 225, 32, 32};
+constexpr movie::Rect kResultPanel{8, 96, 284, 340};
+constexpr movie::Rect kRotateHint{150, 110, 150, 48};  // beside the column, over the panel's edge
 inline movie::Rect legend_bug_box(int value) { return {40, 400.0 + 50 * value, 40, 40}; }
-constexpr movie::Rect kUndoButton{20, 540, 190, 44};
-constexpr movie::Rect kMenuButton{610, 548, 170, 40};
+// The bottom bar: undo, the target picture, the menu, on one baseline.
+constexpr movie::Rect kUndoButton{20, 546, 200, 42};
+constexpr movie::Rect kPeekButton{260, 546, 280, 42};
+constexpr movie::Rect kMenuButton{580, 546, 200, 42};
+// The top bar's texts keep the same margin from both sides of the stage.
+constexpr double kBarMargin = 20;
 
 // The pause menu's own coordinates start here; its slider tracks start at x 179 in them.
 constexpr double kMenuX = 190;

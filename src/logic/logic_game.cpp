@@ -26,6 +26,28 @@ namespace quelt::logic {
 namespace {
 namespace L = layout;
 
+// The button that shows the target picture, and the key that does the same.
+constexpr const char* kPeekLabel = "Подложка (Enter)";
+
+// What the invisible button over the column of next bugs does, shown while the pointer is on it.
+void rotate_hint(movie::Scene& scene) {
+  movie::Shape frame;
+  frame.box = L::kRotateArea;
+  frame.stroke = {255, 230, 150, 200};
+  frame.stroke_width = 2;
+  frame.radius = 10;
+  scene.add(frame);
+  movie::Shape tag;
+  tag.box = L::kRotateHint;
+  tag.fill = {20, 14, 8, 215};
+  tag.radius = 8;
+  scene.add(tag);
+  movie::Text t = movie::text("Повернуть очередь: щелчок или пробел", L::kRotateHint, 15, movie::Align::center);
+  t.box.y += 4;
+  t.wrap = true;
+  scene.add(t);
+}
+
 class LogicGame final : public shell::GameClip {
  public:
   explicit LogicGame(shell::Shell& shell) {
@@ -102,6 +124,7 @@ class LogicGame final : public shell::GameClip {
   bool redrawing_ = false;
   int appear_ = 0;  // frames since the gun bug appeared
   int charge_ = 0;  // frames the button has been held with the gun ready
+  int peek_ = 0;    // frames left of showing the target picture whole
 };
 
 void LogicGame::level1(shell::Shell& shell) {
@@ -161,12 +184,14 @@ void LogicGame::tick(shell::Shell& shell) {
   board::step_fallers(fallers_);
   ++appear_;
 
+  // A lesson covers the whole stage: the game draws nothing beneath it.
   if (lessons_.active()) {
-    draw(shell);
     lessons_.tick(shell);
     return;
   }
   if (phase_ != Phase::tutorial && rt.input().key(movie::Key::space)) rotate_queue();
+  if (peek_ > 0) --peek_;
+  if (phase_ == Phase::play && rt.input().key(movie::Key::enter)) peek_ = L::kPeekFrames;
 
   // The frame shows the game as the player's actions have left it.
   play::act_then_redraw(
@@ -178,6 +203,10 @@ void LogicGame::tick(shell::Shell& shell) {
       },
       [&] { return look(rt.frame()); },
       [&] {
+        if (lessons_.active()) {  // just started from the help page: it shows at once
+          lessons_.tick(shell);
+          return;
+        }
         draw(shell);
         redrawing_ = true;
         controls(shell);
@@ -251,6 +280,7 @@ void LogicGame::play_input(shell::Shell& shell) {
     return;
   }
   if (ui.button("Отменить ход", L::kUndoButton, !gamepaused_)) undo_pressed(shell);
+  if (ui.button(kPeekLabel, L::kPeekButton, !gamepaused_)) peek_ = L::kPeekFrames;
 
   if (redrawing_) return;
   // The rotation button lies invisible over the column of next bugs.
@@ -316,10 +346,11 @@ void LogicGame::undo_pressed(shell::Shell& shell) {
 }
 
 // What moves by itself: a shot gliding, bugs falling, the gun bug appearing or throbbing while the
-// button is held, a solved level's panel due; else only the gun turning towards the pointer.
+// button is held, a solved level's panel due; else only the gun turning towards the pointer and
+// the target picture's moment running out.
 long LogicGame::look(long frame) const {
   const bool moving = !tweens_.empty() || !fallers_.empty() || appear_ <= 5 || charge_ > 0 || result_due_;
-  return moving ? frame : -1 - gun_.pos;
+  return moving ? frame : -2 - 2 * gun_.pos - (peek_ > 0 ? 1 : 0);
 }
 
 void LogicGame::draw(shell::Shell& shell) {
@@ -327,7 +358,7 @@ void LogicGame::draw(shell::Shell& shell) {
   scene.add(movie::sprite("background", 12, {0, 0, 800, 600}, level_ % 2 == 0 ? 1 : 0));
   if (phase_ == Phase::tutorial) return;
 
-  draw_board(scene, board_, glide_);
+  draw_board(scene, board_, glide_, peek_ > 0);
   const movie::Input& in = shell.rt().input();
   if (!gamepaused_ && !menu_shown_) {
     const board::Aim pointed = board::aim_at(in.mouse_x - L::kBoardX, in.mouse_y - L::kBoardY, L::kCell, kSize);
@@ -338,29 +369,37 @@ void LogicGame::draw(shell::Shell& shell) {
   board::draw_gun(scene, L::kPlace, gun_, L::kGunDistance, gun_color(), scale);
   draw_queue(scene, board_);
   board::draw_fallers(scene, fallers_, L::kCell);
+  if (!gamepaused_ && !menu_shown_ && phase_ == Phase::play && L::kRotateArea.contains(in.mouse_x, in.mouse_y))
+    rotate_hint(scene);
   draw_hud(shell);
 }
 
 void LogicGame::draw_hud(shell::Shell& shell) {
   auto& scene = shell.rt().scene();
-  scene.add(movie::text("УРОВЕНЬ: " + std::to_string(level_display_), {20, 14, 200, 30}, 22, movie::Align::left, true));
-  scene.add(movie::text("ХОДЫ: " + std::to_string(board_.moves()), {20, 42, 200, 24}, 18));
-  scene.add(movie::text("ОЧКИ: " + std::to_string(score_), {600, 14, 190, 30}, 20, movie::Align::right));
+  scene.add(movie::text("УРОВЕНЬ: " + std::to_string(level_display_), {L::kBarMargin, 14, 240, 30}, 22,
+                        movie::Align::left, true));
+  scene.add(movie::text("ХОДЫ: " + std::to_string(board_.moves()), {L::kBarMargin, 42, 240, 24}, 18));
+  scene.add(movie::text("ОЧКИ: " + std::to_string(score_), {580, 14, 800 - 580 - L::kBarMargin, 30}, 22,
+                        movie::Align::right, true));
   if (phase_ != Phase::play || gamepaused_) {
     shell.ui().button("Меню", L::kMenuButton, false);
     shell.ui().button("Отменить ход", L::kUndoButton, false);
+    shell.ui().button(kPeekLabel, L::kPeekButton, false);
   }
 }
 
+// Beside the board, over the column of next bugs, so the player sees the picture they made.
 void LogicGame::result_panel(shell::Shell& shell) {
+  const double x = L::kResultPanel.x + 12, w = L::kResultPanel.w - 24, y = L::kResultPanel.y;
   const std::vector<play::PanelLine> lines{
-      {"Очки на текущем уровне:", {220, 175, 360, 30}, 20},
-      {std::to_string(cur_lev_score_), {220, 205, 360, 34}, 28, true},
-      {"всего Очков:", {220, 250, 360, 30}, 20},
-      {std::to_string(score_), {220, 280, 360, 34}, 28, true},
-      {"ваши ходы: " + std::to_string(board_.moves()) + "    лучшее решение: " + std::to_string(par(level_)),
-       {220, 325, 360, 26}, 17}};
-  if (play::result_panel(shell, {200, 150, 400, 300}, lines, {325, 375, 150, 44})) {
+      {"Очки на текущем уровне:", {x, y + 40, w, 28}, 18},
+      {std::to_string(cur_lev_score_), {x, y + 68, w, 34}, 28, true},
+      {"всего Очков:", {x, y + 120, w, 28}, 18},
+      {std::to_string(score_), {x, y + 148, w, 34}, 28, true},
+      {"ваши ходы: " + std::to_string(board_.moves()), {x, y + 200, w, 24}, 16},
+      {"лучшее решение: " + std::to_string(par(level_)), {x, y + 224, w, 24}, 16}};
+  const movie::Rect ok{L::kResultPanel.cx() - 75, y + 270, 150, 44};
+  if (play::result_panel(shell, L::kResultPanel, lines, ok)) {
     if (level_ == kLevels) game_complete(shell);
     else next_level(shell);
   }

@@ -80,11 +80,76 @@ TEST_F(LogicGameTest, SolvingLevelOneScoresThousandLessTheShotsAndShowsThePar) {
   EXPECT_TRUE(g.shows_text("972"));
   EXPECT_TRUE(g.shows_text("всего Очков:"));
   EXPECT_TRUE(g.shows_text("лучшее решение: " + std::to_string(par(1))));
-  ASSERT_TRUE(g.press("OK"));
+  ASSERT_TRUE(g.press("ОК"));
   g.frames(1);
   EXPECT_TRUE(g.shows_text("УРОВЕНЬ: 2"));
   EXPECT_EQ(g.musics.back(), "Music_3.mo3");
   EXPECT_TRUE(g.shows_text("ОЧКИ: 972"));
+}
+
+TEST_F(LogicGameTest, TheTargetShowsAroundTheBugsAndABugOnItsOwnColourIsHome) {
+  int tiles = 0, home = 0;
+  for (const auto& t : g.items<movie::Sprite>())
+    if (t.art == "tile") ++tiles, home += t.state;
+  EXPECT_EQ(tiles, 100);
+  EXPECT_EQ(home, 100 - 16) << "every green bug on a green tile, none on the sixteen red ones";
+  for (const auto& b : g.items<movie::Sprite>())
+    if (b.art == "bug" && b.box.x > 300) {
+      EXPECT_LT(b.box.w, 40 * 0.8) << "a bug leaves its tile's rim bare";
+    }
+  shoot(g, Side::top, 4);  // a red bug lands on (4, 0), a green tile; column 4 moves down
+  for (const auto& t : g.items<movie::Sprite>())
+    if (t.art == "tile" && t.box.cx() == 330 + 4 * 40 && t.box.cy() == 80) {
+      EXPECT_EQ(t.state, 0) << "a red bug on a green tile is not home";
+    }
+}
+
+TEST_F(LogicGameTest, EnterOrItsButtonShowsTheTargetForAMoment) {
+  const auto bugs_alpha = [&] {
+    double most = 0;
+    for (const auto& b : g.items<movie::Sprite>())
+      if (b.art == "bug" && b.box.x > 300 && b.box.y < 470) most = std::max(most, b.alpha);
+    return most;
+  };
+  EXPECT_EQ(bugs_alpha(), 1);
+  g.key(movie::Key::enter);
+  EXPECT_LT(bugs_alpha(), 0.2);
+  g.frames(60);
+  EXPECT_EQ(bugs_alpha(), 1) << "only for a moment";
+  ASSERT_TRUE(g.press("Подложка (Enter)"));
+  EXPECT_LT(bugs_alpha(), 0.2);
+  EXPECT_TRUE(g.shows_text("ХОДЫ: 0")) << "looking is not a shot";
+}
+
+TEST_F(LogicGameTest, HoveringTheQueueSaysWhatItsButtonDoes) {
+  EXPECT_FALSE(g.shows_text("пробел"));
+  g.mouse(115, 250);
+  g.frames(1);
+  EXPECT_TRUE(g.shows_text("Повернуть очередь: щелчок или пробел"));
+}
+
+TEST_F(LogicGameTest, TheResultPanelOpensTheFrameAfterTheSolvingShotLandsBesideTheBoard) {
+  for (int round = 0; round < 7; ++round)
+    for (int c = 3; c <= 6; ++c) {
+      if (round == 6 && c == 6) break;
+      shoot(g, Side::top, c);
+    }
+  aim(g, Side::top, 6);
+  g.frames(15);
+  g.click(g.rt().input().mouse_x, g.rt().input().mouse_y);  // the shot: its glide ends 5 frames on
+  const auto landed = [&] { return std::count(g.sounds.begin(), g.sounds.end(), "level_complete") == 1; };
+  int frames = 0;
+  while (!landed() && frames < 10) g.frames(1), ++frames;
+  ASSERT_TRUE(landed());
+  EXPECT_FALSE(g.shows_text("Очки на текущем уровне:")) << "not yet on the frame the level was solved";
+  g.frames(1);
+  ASSERT_TRUE(g.shows_text("Очки на текущем уровне:"));
+  const movie::Rect board{310, 60, 400, 400};
+  for (const auto& p : g.items<movie::Sprite>())
+    if (p.art == "panel") {
+      const bool apart = p.box.x + p.box.w <= board.x || p.box.y + p.box.h <= board.y;
+      EXPECT_TRUE(apart) << "the panel leaves the finished board in sight";
+    }
 }
 
 TEST_F(LogicGameTest, UndoneShotsStillCount) {
@@ -174,7 +239,7 @@ TEST_F(LogicGameTest, SpaceTurnsTheQueueDuringAShot) {
 TEST_F(LogicGameTest, EscapeOpensAndClosesTheMenu) {
   g.host_flag("escape_downed");
   g.frames(1);
-  EXPECT_TRUE(g.shows_text("ПАУЗА"));
+  EXPECT_TRUE(g.shows_text("Пауза"));
   EXPECT_TRUE(g.var("escape_downed").is_bool());
   EXPECT_THAT(g.sounds, ::testing::Contains("show_menu"));
   ASSERT_TRUE(g.press("Помощь"));
@@ -182,19 +247,19 @@ TEST_F(LogicGameTest, EscapeOpensAndClosesTheMenu) {
   EXPECT_TRUE(g.shows_text("Расположите жуков в соответствии с цветом подложки."));
   g.host_flag("escape_downed");
   g.frames(1);
-  EXPECT_TRUE(g.shows_text("ПАУЗА"));  // back to the main page
+  EXPECT_TRUE(g.shows_text("Пауза"));  // back to the main page
   g.host_flag("escape_downed");
   g.frames(1);
-  EXPECT_FALSE(g.shows_text("ПАУЗА"));
+  EXPECT_FALSE(g.shows_text("Пауза"));
 }
 
 TEST_F(LogicGameTest, MenuButtonThenEscapeResumesAndShootingWorksAgain) {
   ASSERT_TRUE(g.press("Меню"));
   g.frames(1);
-  EXPECT_TRUE(g.shows_text("ПАУЗА"));
+  EXPECT_TRUE(g.shows_text("Пауза"));
   g.host_flag("escape_downed");
   g.frames(1);
-  EXPECT_FALSE(g.shows_text("ПАУЗА"));
+  EXPECT_FALSE(g.shows_text("Пауза"));
   shoot(g, Side::right, 4);
   EXPECT_TRUE(g.shows_text("ХОДЫ: 1"));
 }
@@ -205,7 +270,7 @@ TEST_F(LogicGameTest, FocusLossPausesAndAShotInFlightStillLands) {
   g.click(330 + 120, 20);
   g.host_flag("deactivated");
   g.frames(6);
-  EXPECT_TRUE(g.shows_text("ПАУЗА"));
+  EXPECT_TRUE(g.shows_text("Пауза"));
   EXPECT_TRUE(g.shows_text("ХОДЫ: 1"));
   ASSERT_TRUE(g.press("Продолжить"));
   shoot(g, Side::top, 3);
@@ -295,7 +360,7 @@ TEST(LogicGameRun, FinishingLevelNineSendsOnlyTheScoreAndLeavesForTheTable) {
   g.set("last_lev", "9");
   g.frames(1);
   play_solution(g, 9);
-  ASSERT_TRUE(g.press("OK"));
+  ASSERT_TRUE(g.press("ОК"));
   g.frames(1);
   EXPECT_TRUE(g.shows_text("Поздравляем!"));
   const std::string score = std::to_string(9000 - par(9));
@@ -303,7 +368,7 @@ TEST(LogicGameRun, FinishingLevelNineSendsOnlyTheScoreAndLeavesForTheTable) {
   EXPECT_TRUE(g.var("showscore").truthy());
   EXPECT_EQ(g.var("sv_score").number(), 9000 - par(9));
   EXPECT_TRUE(g.frames_gone_to.empty());
-  ASSERT_TRUE(g.press("OK"));
+  ASSERT_TRUE(g.press("ОК"));
   EXPECT_THAT(g.frames_gone_to, ElementsAre("main"));
 }
 
@@ -331,11 +396,16 @@ TEST(LogicGameRun, TheHelpPageReplaysTheLessonOverThePausedGame) {
   ASSERT_TRUE(g.press("Показать урок"));
   g.frames(1);
   EXPECT_TRUE(g.shows_text("Следуйте инструкциям"));
-  EXPECT_TRUE(g.shows_text("УРОВЕНЬ: 1"));  // the game stays beneath
+  // The lesson covers the game: a stage-filling picture under it, nothing of the game at all.
+  const auto& first = std::get<movie::Sprite>(g.scene().items.front());
+  EXPECT_EQ(first.box, (movie::Rect{0, 0, 800, 600}));
+  EXPECT_EQ(first.art, "background");
+  EXPECT_FALSE(g.shows_text("УРОВЕНЬ")) << "the game's top bar";
+  for (const auto& w : g.items<movie::Widget>()) EXPECT_NE(w.label, "Меню") << "the game's menu button";
   ASSERT_TRUE(g.press("Пропустить урок"));
   g.frames(1);
   EXPECT_FALSE(g.shows_text("Следуйте инструкциям"));
-  EXPECT_TRUE(g.shows_text("ПОМОЩЬ")) << "back on the help page of the paused game";
+  EXPECT_TRUE(g.shows_text("Помощь")) << "back on the help page of the paused game";
   EXPECT_EQ(std::count(g.sounds.begin(), g.sounds.end(), "level_start"), 1) << "a replay starts no level";
 }
 

@@ -19,11 +19,12 @@ play::SettingsLayout settings() {
   l.label_w = 130;
   l.track_left = L::kMenuX + L::kSliderLeft;
   l.rounds_opening_volume = true;
+  l.shows_values = true;
   // In the game the music's own volume entry plays no part.
   l.music_volume = play::SettingsLayout::MusicVolume::plain;
   l.tutorials = on_stage(70, 220, 300, 28);
   l.full_screen = on_stage(70, 265, 300, 28);
-  l.done_label = "OK";
+  l.done_label = "ОК";
   l.done = on_stage(135, 340, 150, 44);
   return l;
 }

@@ -298,6 +298,65 @@ TEST(SceneRenderer, WrappedTextStaysWithinItsBoxWidth) {
   EXPECT_GT(unwrapped_right, 440) << "one line runs past the box";
 }
 
+// The rectangle of light pixels on the stage.
+struct Ink {
+  int left = 800, right = -1, top = 600, bottom = -1;
+};
+Ink ink_of(const Offscreen& out) {
+  Ink k;
+  for (int y = 0; y < 600; ++y)
+    for (int x = 0; x < 800; ++x)
+      if ((out.pixel(x, y) & 0xff) > 128) {
+        k.left = std::min(k.left, x), k.right = std::max(k.right, x);
+        k.top = std::min(k.top, y), k.bottom = std::max(k.bottom, y);
+      }
+  return k;
+}
+
+TEST(SceneRenderer, TextShownWholeShrinksThenWrapsWithinItsBox) {
+  const Rect box{262, 206, 276, 44};
+  const auto welcome = [&](const std::string& name) {
+    Text t = movie::text("Добро пожаловать, " + name + "!", box, 17, Align::center);
+    t.min_size = 12;
+    return t;
+  };
+  Offscreen out;
+  const auto drawn = [&](const Text& t) {
+    out.draw(one(t));
+    return ink_of(out);
+  };
+  const Ink anna = drawn(welcome("Anna"));
+  Text plain = welcome("Anna");
+  plain.min_size = 0;
+  const Ink anna_plain = drawn(plain);
+  EXPECT_EQ(anna.left, anna_plain.left) << "a short name keeps its size and its place";
+  EXPECT_EQ(anna.right, anna_plain.right);
+
+  const Ink longer = drawn(welcome("Александра Петрова"));
+  EXPECT_LT(longer.bottom - longer.top, 20) << "set smaller, still on one line";
+  const Ink longest = drawn(welcome(std::string(300, 'W')));
+  for (const Ink& k : {anna, longer, longest}) {
+    EXPECT_GE(k.left, box.x - 1);
+    EXPECT_LE(k.right, box.x + box.w + 1);
+    EXPECT_GE(k.top, box.y - 2);
+    EXPECT_LE(k.bottom, box.y + box.h + 2);
+  }
+  EXPECT_GT(longest.bottom - longest.top, 20) << "beyond the smallest size it wraps";
+}
+
+TEST(SceneRenderer, AWidgetsLabelTooLongForItsBoxEndsInsideIt) {
+  movie::Widget row;
+  row.kind = movie::WidgetKind::list_row;
+  row.label = std::string(6000, 'W');
+  row.box = {200, 100, 300, 20};
+  Offscreen out;
+  out.draw(one(row));
+  const Ink k = ink_of(out);
+  EXPECT_GE(k.left, 200);
+  EXPECT_LE(k.right, 500);
+  EXPECT_GT(k.bottom - k.top, 6) << "readable, not shrunk to nothing";
+}
+
 TEST(SavePng, WritesTheStageAtTheAskedSize) {
   const registry::ScratchFolder dir;  // its own folder: other copies of this test may be running
   Scene s;

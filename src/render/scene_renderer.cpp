@@ -54,21 +54,34 @@ void set_colour(cairo_t* cr, const movie::Color& c) {
 // Light text gets a soft dark shadow so it reads over any picture.
 bool wants_shadow(const movie::Color& c) { return c.a > 0 && 0.299 * c.r + 0.587 * c.g + 0.114 * c.b > 150; }
 
-art::TextStyle style_of(const movie::Text& t) {
-  const double width = std::isfinite(t.box.w) ? std::max(0.0, t.box.w) : 0.0;
-  return {t.size, t.bold, t.align, t.wrap ? width : -1.0};
+bool fits_in_box(const movie::Text& t) { return t.min_size > 0 && !t.wrap; }
+
+double box_width(const movie::Text& t) { return std::isfinite(t.box.w) ? std::max(0.0, t.box.w) : 0.0; }
+
+art::TextStyle style_of(const movie::Text& t, cairo_t* cr) {
+  const art::TextStyle s{t.size, t.bold, t.align, t.wrap ? box_width(t) : -1.0};
+  if (!fits_in_box(t)) return s;
+  const double h = std::isfinite(t.box.h) ? std::max(0.0, t.box.h) : 0.0;
+  return art::fit_in_box(cr, t.text, s, std::min(t.min_size, t.size), box_width(t), h);
 }
+
+struct Measured {
+  art::TextStyle style;
+  art::Extent extent;
+};
 
 // Measures text in stage units at the given scale (metrics are unhinted, so the scale only
 // matters for the font's own rounding).
-art::Extent measure(const movie::Text& t, double scale) {
+Measured measure(const movie::Text& t, double scale) {
   cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
   cairo_t* cr = cairo_create(s);
   cairo_scale(cr, scale, scale);
-  const art::Extent e = art::extent(art::make_layout(cr, t.text, style_of(t)).get());
+  Measured m;
+  m.style = style_of(t, cr);
+  m.extent = art::extent(art::make_layout(cr, t.text, m.style).get());
   cairo_destroy(cr);
   cairo_surface_destroy(s);
-  return e;
+  return m;
 }
 
 }  // namespace
@@ -264,20 +277,32 @@ void SceneRenderer::text(const movie::Text& t) {
   // A fading text keeps its texture: its alpha is applied when it is copied.
   movie::Color ink = t.color;
   ink.a = 255;
-  const std::string key = key_of("t|%g|%d|%d|%d|%g|%08x|", t.size, t.bold, static_cast<int>(t.align), t.wrap,
-                                 t.wrap ? t.box.w : 0.0, colour_bits(ink)) +
+  const bool fitted = fits_in_box(t);
+  const std::string key = key_of("t|%g|%d|%d|%d|%g|%g|%g|%08x|", t.size, t.bold, static_cast<int>(t.align), t.wrap,
+                                 t.wrap || fitted ? t.box.w : 0.0, fitted ? t.min_size : 0.0,
+                                 fitted ? t.box.h : 0.0, colour_bits(ink)) +
                           t.text;
   const double m = kTextMargin;
   const CachedTexture* tex = cache_.find(key);
+  // A wrapped or fitted text's texture is as wide as its box, its lines placed within it.
+  const bool boxed = t.wrap || fitted;
   if (!tex) {
-    const art::Extent e = measure(t, scale_);
-    const double width = t.wrap ? std::max(0.0, t.box.w) : e.w;
+    const Measured measured = measure(t, scale_);
+    const art::Extent& e = measured.extent;
+    const bool wrapped = measured.style.wrap_width >= 0;
+    const double width = boxed ? box_width(t) : e.w;
+    double x = m;
+    if (!wrapped) {
+      x -= e.x;
+      if (boxed && t.align == movie::Align::center) x += (width - e.w) / 2;
+      if (boxed && t.align == movie::Align::right) x += width - e.w;
+    }
     tex = texture(
         key, px(width + 2 * m), px(e.h + 2 * m),
         [&](cairo_t* cr) {
           cairo_scale(cr, scale_, scale_);
-          const art::Layout layout = art::make_layout(cr, t.text, style_of(t));
-          const double x = m - (t.wrap ? 0 : e.x), y = m - e.y;
+          const art::Layout layout = art::make_layout(cr, t.text, measured.style);
+          const double y = m - e.y;
           if (wants_shadow(ink)) {
             cairo_move_to(cr, x, y + std::max(0.8, t.size * 0.06));
             cairo_set_source_rgba(cr, 0.02, 0.07, 0.03, 0.45);
@@ -292,8 +317,8 @@ void SceneRenderer::text(const movie::Text& t) {
   }
   const double w = tex->content_w, h = tex->content_h;
   double x = t.box.x;
-  if (!t.wrap && t.align == movie::Align::center) x = t.box.cx() - w / 2;
-  if (!t.wrap && t.align == movie::Align::right) x = t.box.x + t.box.w - w;
+  if (!boxed && t.align == movie::Align::center) x = t.box.cx() - w / 2;
+  if (!boxed && t.align == movie::Align::right) x = t.box.x + t.box.w - w;
   // Centred in its box when it fits; a taller text starts at the box's top.
   const double y = t.box.y + std::max(0.0, (t.box.h - h) / 2);
   copy(*tex, x - m, y - m, t.color.a / 255.0, 0);

@@ -21,7 +21,7 @@ class NoticeClip : public GameClip {
     look::caption(scene, "Этот режим ещё не готов.", {180, 250, 440, 26}, 20);
     look::caption(scene, "Esc или кнопка ниже — в главное меню", {180, 286, 440, 22}, 15, movie::Align::center,
                   look::kDim);
-    if (shell.ui().button("В МЕНЮ", {300, 334, 200, 46})) shell.goto_frame("main");
+    if (shell.ui().button("В меню", {300, 334, 200, 46})) shell.goto_frame("main");
   }
 };
 

@@ -76,7 +76,7 @@ class Root final : public movie::Movie, public Shell {
       return;
     }
     const movie::Input& in = rt_->input();
-    if (skip_to_ && (in.left_pressed || !in.keys.empty())) {
+    if (skip_to_ && (in.left_pressed || in.any_key())) {
       frame_ = *std::exchange(skip_to_, std::nullopt);
     } else {
       ++frame_;

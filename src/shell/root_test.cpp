@@ -103,7 +103,7 @@ TEST_F(RootTest, SkipWindowsJumpOnceAndOnlyInsideThemselves) {
   EXPECT_EQ(logo(), 2);
   frame(press());  // the first window has closed: 161
   Input key;
-  key.keys = {movie::Key::space};
+  key.press(movie::Key::space);
   frames(38);      // up to 199
   frame(key);      // 200 arms
   frame(key);      // jumps to 249
@@ -176,7 +176,7 @@ TEST_F(RootTest, WithoutTheVolumeTextTheButtonsStaySilentAndTheMenuStillWorks) {
   EXPECT_EQ(count(all_, "Play"), 0);
   bool game_type_screen = false;
   for (const auto& item : control_.scene().items)
-    if (const auto* w = std::get_if<movie::Widget>(&item); w && w->label == "ПРИКЛЮЧЕНИЕ") game_type_screen = true;
+    if (const auto* w = std::get_if<movie::Widget>(&item); w && w->label == "Приключение") game_type_screen = true;
   EXPECT_TRUE(game_type_screen);
   EXPECT_EQ(control_.GetVariable("last_music"), movie::Value("Music_Menu.mo3"));
 }

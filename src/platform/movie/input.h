@@ -2,6 +2,7 @@
 // What the movie sees of the player's hands on one frame.
 
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace quelt::movie {
@@ -15,14 +16,23 @@ struct Input {
   bool left_pressed = false;   // it went down since the last frame
   bool left_released = false;  // it went up since the last frame
   int wheel = 0;               // wheel steps since the last frame, away from the player positive
-  std::vector<Key> keys;       // keys that went down since the last frame
-  std::string text;            // UTF-8 text typed since the last frame
+  // The keys that went down and the UTF-8 text typed since the last frame, in the order they
+  // came: typing "Annx", Backspace, "a" within one frame leaves "Anna" in a text field.
+  using Stroke = std::variant<Key, std::string>;
+  std::vector<Stroke> strokes;
 
   bool operator==(const Input&) const = default;
 
+  void press(Key k) { strokes.emplace_back(k); }
+  void type(std::string text) { strokes.emplace_back(std::move(text)); }
   bool key(Key k) const {
-    for (Key x : keys)
-      if (x == k) return true;
+    for (const Stroke& s : strokes)
+      if (const Key* x = std::get_if<Key>(&s); x && *x == k) return true;
+    return false;
+  }
+  bool any_key() const {
+    for (const Stroke& s : strokes)
+      if (std::holds_alternative<Key>(s)) return true;
     return false;
   }
 };

@@ -36,8 +36,7 @@ void MovieControl::SetVariable(const std::string& name, const std::string& value
 
 std::vector<Command> MovieControl::advance(const Input& input) {
   // Two quick clicks in a row make two equal inputs; each is a change all the same.
-  const bool events = input.left_pressed || input.left_released || input.wheel != 0 || !input.keys.empty() ||
-                      !input.text.empty();
+  const bool events = input.left_pressed || input.left_released || input.wheel != 0 || !input.strokes.empty();
   if (events || !(input == rt_.input_)) {
     rt_.input_ = input;
     ++rt_.changes_;

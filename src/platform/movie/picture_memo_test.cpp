@@ -62,7 +62,7 @@ TEST_F(PictureMemoTest, WhatFeedsThePictureDrawsItAgain) {
   EXPECT_TRUE(drew(click));
   EXPECT_TRUE(drew(click)) << "a second click just like the first";
   Input key = moved;
-  key.keys = {Key::space};
+  key.press(Key::space);
   EXPECT_TRUE(drew(key));
   EXPECT_TRUE(drew(moved));
 

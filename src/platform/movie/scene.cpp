@@ -13,12 +13,14 @@ const Widget* find_button(const Scene& scene, std::string_view label) {
   return found;
 }
 
-Sprite sprite(std::string art, int code, Rect box, int state) {
+Sprite sprite(std::string art, int code, Rect box, int state, double rotation, double alpha) {
   Sprite s;
   s.art = std::move(art);
   s.code = code;
   s.state = state;
   s.box = box;
+  s.rotation = rotation;
+  s.alpha = alpha;
   return s;
 }
 

@@ -45,6 +45,10 @@ struct Text {
   Align align = Align::left;
   bool bold = false;
   bool wrap = false;
+  // Above 0 (and without `wrap`): the text is shown whole in its box. It keeps `size` while it
+  // fits on one line, shrinks to fit down to `min_size`, and beyond that wraps at `min_size`
+  // within the box's width; lines beyond the box's height end in an ellipsis.
+  double min_size = 0;
   bool operator==(const Text&) const = default;
 };
 
@@ -77,7 +81,7 @@ struct Widget {
 using Item = std::variant<Sprite, Text, Shape, Widget>;
 
 // One-line pictures and texts; what they leave out keeps its default.
-Sprite sprite(std::string art, int code, Rect box, int state = 0);
+Sprite sprite(std::string art, int code, Rect box, int state = 0, double rotation = 0, double alpha = 1);
 Text text(std::string text, Rect box, double size, Align align = Align::left, bool bold = false);
 
 struct Scene {

@@ -148,9 +148,10 @@ bool Ui::text_field(const Rect& box, std::string& text, std::string_view id) {
   if (box.contains(input_->mouse_x, input_->mouse_y) && input_->left_pressed && !redraw_) focused_ = key;
   const std::string before = text;
   if (focused_ == key && !redraw_) {
-    for (Key k : input_->keys)
-      if (k == Key::backspace) erase_last_character(text);
-    append_typed(text, input_->text);
+    for (const Input::Stroke& s : input_->strokes) {
+      if (const auto* typed = std::get_if<std::string>(&s)) append_typed(text, *typed);
+      else if (std::get<Key>(s) == Key::backspace) erase_last_character(text);
+    }
   }
   Widget w;
   w.kind = WidgetKind::text_field;
@@ -161,12 +162,13 @@ bool Ui::text_field(const Rect& box, std::string& text, std::string_view id) {
   return text != before;
 }
 
-bool Ui::list_row(std::string_view label, const Rect& box, bool selected, std::string_view id) {
-  const Pointer p = track_pointer(make_id(label, box, id), box, true, false);
+bool Ui::list_row(std::string_view label, const Rect& box, bool selected, std::string_view id, bool enabled) {
+  const Pointer p = track_pointer(make_id(label, box, id), box, enabled, false);
   Widget w;
   w.kind = WidgetKind::list_row;
   w.label = std::string(label);
   w.box = box;
+  w.enabled = enabled;
   w.hover = p.over;
   w.pressed = p.pressed;
   w.checked = selected;

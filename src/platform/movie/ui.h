@@ -11,7 +11,7 @@
 //   value = the thumb's place on it, 0..1; the thumb is kSliderThumbWidth wide and box.h high;
 //   pressed while it is dragged.
 // - text_field: label = the field's whole text, box, checked = it has the keyboard focus.
-// - list_row: label, box, checked = the selected row.
+// - list_row: label, box, enabled, checked = the selected row.
 // - scroll_bar: box = the track, value = the thumb's top, extent = its length, in stage units.
 
 #include <functional>
@@ -65,8 +65,10 @@ class Ui {
   void focus(std::string_view id) { focused_ = std::string(id); }
   bool focused(std::string_view id) const { return focused_ == id; }
 
-  // One row of a list; true when clicked as a button is (without the button cues).
-  bool list_row(std::string_view label, const Rect& box, bool selected, std::string_view id = {});
+  // One row of a list; true when clicked as a button is (without the button cues). A disabled
+  // row (an empty one) is drawn but ignores the pointer.
+  bool list_row(std::string_view label, const Rect& box, bool selected, std::string_view id = {},
+                bool enabled = true);
 
   // A scroll bar's track and thumb; drawn only, its buttons are separate.
   void scroll_bar(const Rect& track, double thumb_top, double thumb_length);

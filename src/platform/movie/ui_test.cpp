@@ -74,8 +74,8 @@ TEST(UiTextField, TypesCyrillicErasesWholeCharactersAndLeavesOutWhatOneLineCanno
   };
   for (const Step& s : steps) {
     Frame f(ui, 0, 0, false, false, false);
-    f.input.text = s.typed;
-    f.input.keys.assign(static_cast<size_t>(s.backspaces), Key::backspace);
+    for (int k = 0; k < s.backspaces; ++k) f.input.press(Key::backspace);
+    f.input.type(s.typed);
     ui.text_field({200, 200, 300, 30}, text, "name");
     EXPECT_EQ(text, s.expect) << "after typing \"" << s.typed << "\"";
   }
@@ -86,7 +86,7 @@ TEST(UiTextField, OnlyTheFocusedFieldTakesTyping) {
   std::string a, b;
   ui.focus("a");
   Frame f(ui, 0, 0, false, false, false);
-  f.input.text.push_back('x');
+  f.input.type("x");
   ui.text_field({0, 0, 10, 10}, a, "a");
   ui.text_field({0, 20, 10, 10}, b, "b");
   EXPECT_EQ(a, "x");
@@ -100,8 +100,21 @@ TEST(UiBackspace, OnAnEmptyFieldDoesNothing) {
   std::string text;
   ui.focus("f");
   Frame f(ui, 0, 0, false, false, false);
-  f.input.keys = {Key::backspace, Key::backspace};
+  f.input.press(Key::backspace);
+  f.input.press(Key::backspace);
   EXPECT_FALSE(ui.text_field({0, 0, 10, 10}, text, "f"));
+}
+
+TEST(UiTextField, TakesTypingAndKeysOfOneFrameInTheOrderTheyCame) {
+  Ui ui;
+  std::string text;
+  ui.focus("f");
+  Frame f(ui, 0, 0, false, false, false);
+  f.input.type("Annx");
+  f.input.press(Key::backspace);
+  f.input.type("a");
+  ui.text_field({0, 0, 10, 10}, text, "f");
+  EXPECT_EQ(text, "Anna");
 }
 
 }  // namespace
@@ -117,7 +130,7 @@ TEST(UiRedraw, DrawsTheSameWidgetsWithoutActingTwice) {
   const Rect box{0, 0, 100, 40};
   { Frame f(ui, 10, 10, true, true, false); ui.button("ОК", box); }
   Frame f(ui, 10, 10, false, false, true);
-  f.input.text.push_back('x');
+  f.input.type("x");
   std::string text;
   double x = 0;
   ui.focus("t");

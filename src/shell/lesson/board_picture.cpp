@@ -12,16 +12,19 @@ void draw_lesson_board(movie::Scene& scene, const board::Placement& at, int n, c
   frame.fill = {20, 30, 20, 160};
   frame.radius = 6;
   scene.add(frame);
+  const board::Glide& glide = motion.gliding();
   for (int r = 0; r < n; ++r)
     for (int c = 0; c < n; ++c) {
       if (tiles.empty()) continue;
+      const size_t at_cell = static_cast<size_t>(r * n + c);
       movie::Sprite t;
       t.art = "tile";
-      t.code = tiles[static_cast<size_t>(r * n + c)];
+      t.code = tiles[at_cell];
+      t.state = !glide.moves({c, r}) && cells[at_cell] == t.code ? 1 : 0;  // its bug is home
       t.box = at.cell_box(cell * c, cell * r);
       scene.add(t);
     }
-  const board::Glide& glide = motion.gliding();
+  const double bug_size = tiles.empty() ? 1 : board::kBugOnTile;
   const std::vector<int>& fading = motion.fading();
   for (int r = 0; r < n; ++r)
     for (int c = 0; c < n; ++c) {
@@ -31,7 +34,7 @@ void draw_lesson_board(movie::Scene& scene, const board::Placement& at, int n, c
       movie::Sprite s;
       s.art = "bug";
       s.code = code;
-      s.box = at.cell_box(p.x, p.y);
+      s.box = at.cell_box(p.x, p.y, bug_size);
       if (std::find(fading.begin(), fading.end(), r * n + c) != fading.end()) {
         s.alpha = 1 - motion.fade_progress();
         s.state = 1;
@@ -43,7 +46,7 @@ void draw_lesson_board(movie::Scene& scene, const board::Placement& at, int n, c
     movie::Sprite s;
     s.art = "bug";
     s.code = motion.pushed_off();
-    s.box = at.cell_box(p.x, p.y);
+    s.box = at.cell_box(p.x, p.y, bug_size);
     s.alpha = 1 - glide.progress;
     scene.add(s);
   }

@@ -9,6 +9,8 @@ using movie::Rect;
 
 // The two boards sit side by side, the demonstration on the left, each centred on its half.
 constexpr double kScale = 0.7;
+constexpr Rect kStage{0, 0, 800, 600};
+constexpr int kLessonBackdrop = 13;  // the lessons' own garden picture
 constexpr double kBoardsY = 300;
 constexpr Rect kSkipBox{50, 505, 220, 44};
 constexpr Rect kToggleBox{430, 505, 320, 44};
@@ -50,9 +52,8 @@ bool LessonFrame::on_button(const movie::Input& in) const {
 Lesson::Outcome LessonFrame::tick(shell::Shell& shell) {
   auto& rt = shell.rt();
   auto& ui = shell.ui();
-  // The blocker: the game beneath sees none of the pointer while a lesson is up.
-  add_panel(shell, 2, {0, 0, 800, 600});
-  rt.scene().add(movie::sprite("background", 13, {30, 30, 740, 540}));
+  // The lesson covers the whole stage: the game beneath neither shows nor sees the pointer.
+  rt.scene().add(movie::sprite("background", kLessonBackdrop, kStage));
   add_text(shell, def_.instruction, {50, 42, 700, 84}, 17);
   // Low enough that a gun on the boards' bottom side stays clear of them.
   add_text(shell, "пример", {80, 462, 270, 24}, 15);
@@ -82,7 +83,7 @@ Lesson::Outcome LessonFrame::tick(shell::Shell& shell) {
   if (completed_) {
     add_panel(shell, 0, {230, 190, 340, 210});
     add_text(shell, def_.completion, {250, 215, 300, 100}, 22, true, kOnPanel);
-    if (ui.button("OK", {325, 330, 150, 44})) return def_.next.empty() ? Outcome::finished : Outcome::next;
+    if (ui.button("ОК", {325, 330, 150, 44})) return def_.next.empty() ? Outcome::finished : Outcome::next;
   } else if (gamepaused_) {
     add_panel(shell, 0, {250, 220, 300, 160});
     add_text(shell, label_, {270, 240, 260, 40}, 26, true, kOnPanel);

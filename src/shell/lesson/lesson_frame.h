@@ -1,6 +1,7 @@
 #pragma once
-// What every lesson shows around its two boards: the blocker, the instruction, the pause overlay
-// and title card, the completion panel, the skip button and the tutorial toggle.
+// What every lesson shows around its two boards: the backdrop that covers the game, the
+// instruction, the pause overlay and title card, the completion panel, the skip button and the
+// tutorial toggle.
 
 #include <string>
 

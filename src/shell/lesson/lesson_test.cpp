@@ -99,7 +99,7 @@ TEST_F(LessonTest, LogicLessonEndsWhenTheSixStepsHaveMatchedTheTiles) {
   EXPECT_EQ(practice(), (std::vector<int>{8, 8, 8, 8, 8, 1, 1, 8, 8, 1, 1, 8, 8, 8, 8, 8}));
   EXPECT_TRUE(g->shows_text("Урок окончен"));
   EXPECT_EQ(completed, 0);
-  ASSERT_TRUE(g->press("OK"));
+  ASSERT_TRUE(g->press("ОК"));
   EXPECT_EQ(completed, 1);
   g->frames(5);
   EXPECT_FALSE(g->shows_text("Урок окончен"));
@@ -115,7 +115,7 @@ TEST_F(LessonTest, BasicLessonAcceptsOnlyTheDemonstratedMoveThenLeadsToTheNext) 
   shoot(3, Side::right, 1);
   EXPECT_EQ(practice(3), (std::vector<int>{2, 3, 5, 6, 7, 8}));  // row 1 is 5 6 1, column 2 burst
   EXPECT_TRUE(g->shows_text("УРОК ВЫПОЛНЕН"));
-  ASSERT_TRUE(g->press("OK"));
+  ASSERT_TRUE(g->press("ОК"));
   g->frames(1);
   EXPECT_TRUE(g->shows_text("угловой комбинации"));
   EXPECT_EQ(completed, 0);

@@ -21,9 +21,9 @@ struct Table {
   const char* last_score;     // the root's copy of that score
 };
 constexpr std::array<Table, 3> kTables = {{
-    {"ПРИКЛЮЧЕНИЕ", "adventure", "SaveAdvScore", "adv_score"},
-    {"БЕСКОНЕЧНАЯ", "endless", "SaveEndlScore", "endl_score"},
-    {"ЛОГИКА", "logic", "SavePuzzScore", "puzz_score"},
+    {"Приключение", "adventure", "SaveAdvScore", "adv_score"},
+    {"Бесконечная", "endless", "SaveEndlScore", "endl_score"},
+    {"Логика", "logic", "SavePuzzScore", "puzz_score"},
 }};
 
 // Loose equality, as the scores in the reply (text) meet `sv_score` (a number from the game).
@@ -66,7 +66,7 @@ class HighScoreScreen : public Screen {
     if (shown_ >= 0) lines(scene);
     else look::caption(scene, "Загрузка…", {150, 290, 500, 24}, 16, movie::Align::center, look::kDim);
     if (!result_.empty()) look::caption(scene, result_, {150, 482, 500, 24}, 17, movie::Align::center, look::kTitle);
-    if (m.ui().button("НАЗАД", {320, 514, 160, 40})) m.go(ScreenId::main_menu);
+    if (m.ui().button("Назад", {320, 514, 160, 40})) m.go(ScreenId::main_menu);
   }
 
  private:
@@ -112,7 +112,7 @@ class HighScoreScreen : public Screen {
     movie::Text t;
     t.text = label;
     t.box = {box.x, box.y + (box.h - 20) / 2, box.w, 20};
-    t.size = 15;
+    t.size = box.h * 0.46;  // as the other tabs, buttons of the same height, set their labels
     t.bold = true;
     t.align = movie::Align::center;
     t.color = {70, 38, 8, 255};
@@ -133,8 +133,11 @@ class HighScoreScreen : public Screen {
       if (k >= entries.size()) continue;
       const ScoreEntry& e = entries[k];
       look::caption(scene, std::to_string(k + 1) + ".", {184, y, 40, 22}, 17, movie::Align::right, look::kDim);
-      // Fifteen of the widest letters (Ж, Ш, W) still end clear of a long score.
-      look::caption(scene, shown_name(e.name.text(), 15), {236, y, 280, 22}, 17, movie::Align::left);
+      // The whole name, set smaller when long, ends clear of the score.
+      movie::Text name = movie::text(e.name.text(), {236, y, 254, 22}, 17);
+      name.min_size = look::kSmallestReadable;
+      name.color = look::kText;
+      scene.add(name);
       look::caption(scene, e.score.is_defined() ? shown_name(e.score.text(), 10) : "", {500, y, 110, 22}, 17,
                     movie::Align::right);
     }

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "shell/screen_title.h"
+
 namespace quelt::shell::look {
 
 namespace {
@@ -58,19 +60,7 @@ void panel(movie::Scene& scene, const movie::Rect& box, const std::string& title
   p.code = 0;
   p.box = box;
   scene.add(p);
-  movie::Text shadow;
-  shadow.text = title;
-  shadow.box = {box.x + 2, box.y + 16, box.w, 36};
-  shadow.size = 28;
-  shadow.bold = true;
-  shadow.align = movie::Align::center;
-  shadow.color = kShadow;
-  scene.add(shadow);
-  movie::Text t = shadow;
-  t.box.x -= 2;
-  t.box.y -= 2;
-  t.color = kTitle;
-  scene.add(t);
+  screen_title(scene, title, box);
 }
 
 void game_title(movie::Scene& scene, const movie::Rect& box) {

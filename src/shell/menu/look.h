@@ -8,11 +8,13 @@
 namespace quelt::shell::look {
 
 inline constexpr movie::Color kTitle{255, 230, 150, 255};
-inline constexpr movie::Color kShadow{40, 24, 8, 200};
 inline constexpr movie::Color kText{250, 244, 225, 255};
 inline constexpr movie::Color kDim{215, 205, 175, 255};
 inline constexpr movie::Color kHighlight{255, 200, 60, 110};
 inline constexpr movie::Color kOnMeadow{46, 88, 28, 255};  // text straight on the menu background
+
+// Text that must show whole shrinks no smaller than this, and wraps instead.
+inline constexpr double kSmallestReadable = 12;
 
 // The stage-filling menu background and the bugs that sit about it; `frame` lets one fidget now and then.
 void backdrop(movie::Scene& scene, long frame);

@@ -3,7 +3,6 @@
 #include "shell/menu/look.h"
 #include "shell/menu/menu.h"
 #include "shell/menu/screens.h"
-#include "shell/menu/shown_name.h"
 #include "shell/menu/split.h"
 
 namespace quelt::shell {
@@ -52,21 +51,21 @@ class MainMenu : public Screen {
 
     const movie::Value& player = rt.get("last_player");
     if (player.is_defined() && !player.is_text("undefined")) {
-      // A long name takes the line below the greeting rather than spilling out of the panel.
+      // The whole name: a long one is set smaller, and a longer one still wraps within its lines.
       movie::Text welcome;
-      welcome.text = "Добро пожаловать, " + shown_name(player.text(), 14) + "!";
-      welcome.box = {262, 208, 276, 44};
+      welcome.text = "Добро пожаловать, " + player.text() + "!";
+      welcome.box = {262, 204, 276, 58};  // four lines at the smallest size
       welcome.size = 17;
+      welcome.min_size = look::kSmallestReadable;
       welcome.color = look::kText;
       welcome.align = movie::Align::center;
-      welcome.wrap = true;
       scene.add(welcome);
-      if (ui.button("ЕСЛИ ЭТО НЕ ВЫ, КЛИКНИТЕ ЗДЕСЬ", {268, 254, 264, 26})) m.go(ScreenId::player_list);
+      if (ui.button("ЕСЛИ ЭТО НЕ ВЫ, КЛИКНИТЕ ЗДЕСЬ", {268, 266, 264, 26})) m.go(ScreenId::player_list);
     }
-    if (ui.button("ИГРАТЬ", {290, 296, 220, 46})) m.go(ScreenId::game_type);
-    if (ui.button("НАСТРОЙКИ", {290, 350, 220, 46})) m.go(ScreenId::options);
-    if (ui.button("РЕКОРДЫ", {290, 404, 220, 46})) m.go(ScreenId::high_score);
-    if (ui.button("ВЫХОД", {290, 470, 220, 46})) rt.fscommand("Exit", "");
+    if (ui.button("Играть", {290, 306, 220, 46})) m.go(ScreenId::game_type);
+    if (ui.button("Настройки", {290, 358, 220, 46})) m.go(ScreenId::options);
+    if (ui.button("Рекорды", {290, 410, 220, 46})) m.go(ScreenId::high_score);
+    if (ui.button("Выход", {290, 472, 220, 46})) rt.fscommand("Exit", "");
   }
 
  private:

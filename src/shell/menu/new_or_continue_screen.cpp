@@ -39,8 +39,8 @@ class NewOrContinueScreen : public Screen {
                                                (type == 0 ? ", очки " + rt.get("last_score").text() : "")
                                          : "Сохранённой игры нет";
     look::caption(scene, progress, {210, 206, 380, 24}, 16, movie::Align::center, look::kDim);
-    if (m.ui().button("ПРОДОЛЖИТЬ", {280, 246, 240, 46}, offered)) start(m, type);
-    if (m.ui().button("НОВАЯ ИГРА", {280, 304, 240, 46})) {
+    if (m.ui().button("Продолжить", {280, 246, 240, 46}, offered)) start(m, type);
+    if (m.ui().button("Новая игра", {280, 304, 240, 46})) {
       rt.set("last_score", 0);
       rt.set("last_time", 96);
       rt.set("last_lev", 1);
@@ -48,7 +48,7 @@ class NewOrContinueScreen : public Screen {
       rt.set("last_cages", "0");
       start(m, type);
     }
-    if (m.ui().button("ОТМЕНА", {320, 394, 160, 40})) m.go(ScreenId::game_type);
+    if (m.ui().button("Отмена", {320, 394, 160, 40})) m.go(ScreenId::game_type);
   }
 
  private:

@@ -5,7 +5,6 @@
 #include "shell/menu/look.h"
 #include "shell/menu/menu.h"
 #include "shell/menu/screens.h"
-#include "shell/menu/shown_name.h"
 
 namespace quelt::shell {
 
@@ -42,10 +41,12 @@ class PlayerListScreen : public Screen {
     scene.add(well);
     for (int row = 0; row < kListRows; ++row) {
       const int index = pos_.cur_pos + row;
-      const std::string label = index < pos_.total ? shown_name(m.pls[static_cast<size_t>(index)], 26) : "";
+      const std::string label = index < pos_.total ? m.pls[static_cast<size_t>(index)] : "";
       const bool selected = pos_.bar_visible() && pos_.rect_pos - pos_.cur_pos == row;
       const movie::Rect box{kListLeft, kListTop + kRowHeight * row, kListWidth, kRowHeight};
-      if (ui.list_row(label, box, selected, "player_row_" + std::to_string(row))) pos_.click_row(row);
+      // A row without a name neither lights up under the pointer nor takes a click.
+      const bool named = index < pos_.total;
+      if (ui.list_row(label, box, selected, "player_row_" + std::to_string(row), named)) pos_.click_row(row);
     }
 
     if (ui.button("▲", {kScrollLeft, kThumbTrackTop - 24, kScrollWidth, 24})) pos_.up();
@@ -53,9 +54,9 @@ class PlayerListScreen : public Screen {
     ui.scroll_bar({kScrollLeft, kThumbTrackTop, kScrollWidth, kThumbTrackLength}, thumb.top, thumb.length);
     if (ui.button("▼", {kScrollLeft, kThumbTrackTop + kThumbTrackLength, kScrollWidth, 24})) pos_.down();
 
-    if (ui.button("ВЫБРАТЬ", {226, 396, 112, 40})) choose(m);
-    if (ui.button("НОВЫЙ", {344, 396, 112, 40})) m.go(ScreenId::new_player);
-    if (ui.button("УДАЛИТЬ", {462, 396, 112, 40})) remove(m);
+    if (ui.button("Выбрать", {226, 396, 112, 40})) choose(m);
+    if (ui.button("Новый", {344, 396, 112, 40})) m.go(ScreenId::new_player);
+    if (ui.button("Удалить", {462, 396, 112, 40})) remove(m);
     look::caption(scene, "Esc — в главное меню", {200, 450, 400, 20}, 13, movie::Align::center, look::kDim);
   }
 

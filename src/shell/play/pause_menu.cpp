@@ -1,5 +1,7 @@
 #include "shell/play/pause_menu.h"
 
+#include "shell/screen_title.h"
+
 namespace quelt::play {
 
 using Choice = PauseMenu::Choice;
@@ -22,7 +24,7 @@ Choice PauseMenu::tick(shell::Shell& shell) {
   scene.add(movie::sprite("panel", 0, def_.box));
   switch (page_) {
     case Page::settings:
-      title(shell, "НАСТРОЙКИ");
+      title(shell, "Настройки");
       if (settings_.tick(shell)) page_ = Page::main;
       return {};
     case Page::help: return help_page(shell);
@@ -32,15 +34,17 @@ Choice PauseMenu::tick(shell::Shell& shell) {
 }
 
 void PauseMenu::title(shell::Shell& shell, const char* text) const {
-  shell.rt().scene().add(movie::text(text, at({0, 24, def_.box.w, 36}), 26, movie::Align::center, true));
+  shell::screen_title(shell.rt().scene(), text, def_.box);
 }
 
 Choice PauseMenu::main_page(shell::Shell& shell) {
-  title(shell, "ПАУЗА");
+  title(shell, "Пауза");
   Choice choice;
   double y = 90;
   for (const PauseMenuDef::MainButton& b : def_.main) {
-    const bool pressed = shell.ui().button(b.label, at({85, y, 250, 44}));
+    // One width for all, wide enough for the longest label at the buttons' one size.
+    constexpr double kWidth = 320;
+    const bool pressed = shell.ui().button(b.label, at({(def_.box.w - kWidth) / 2, y, kWidth, 44}));
     y += 60;
     if (!pressed) continue;
     switch (b.opens) {
@@ -56,7 +60,7 @@ Choice PauseMenu::main_page(shell::Shell& shell) {
 }
 
 Choice PauseMenu::help_page(shell::Shell& shell) {
-  title(shell, "ПОМОЩЬ");
+  title(shell, "Помощь");
   if (def_.help.empty()) {
     if (shell.ui().button(def_.back.label, at(def_.back.box))) page_ = Page::main;
     return {};

@@ -84,8 +84,12 @@ class PauseMenu {
   // Draws the page and handles its widgets.
   Choice tick(shell::Shell& shell);
 
- private:
+  // The page showing now, for a game that adds its own pictures to it.
   enum class Page { main, settings, help };
+  Page page() const { return page_; }
+  size_t help_page() const { return help_page_; }  // the index into `help`, on a help page
+
+ private:
   Choice main_page(shell::Shell& shell);
   Choice help_page(shell::Shell& shell);
   movie::Rect at(const movie::Rect& r) const { return {def_.box.x + r.x, def_.box.y + r.y, r.w, r.h}; }

@@ -21,7 +21,7 @@ PauseMenuDef two_help_pages() {
               {"Вторая страница", {{"Урок", "tutor2", {85, 200, 250, 44}}}}};
   def.previous = {"◀", {40, 340, 60, 44}};
   def.next = {"▶", {320, 340, 60, 44}};
-  def.settings.done_label = "OK";
+  def.settings.done_label = "ОК";
   def.settings.done = {325, 430, 150, 44};
   def.settings.track_left = 369;
   return def;
@@ -77,15 +77,15 @@ TEST_F(PauseMenuTest, HelpPagesTurnAndReplayTheirLessons) {
   ASSERT_TRUE(g.press("◀"));
   EXPECT_TRUE(g.shows_text("Первая страница"));
   ASSERT_TRUE(g.press("Назад"));
-  EXPECT_TRUE(g.shows_text("ПАУЗА"));
+  EXPECT_TRUE(g.shows_text("Пауза"));
 }
 
 TEST_F(PauseMenuTest, EscapeGoesBackToTheMainPageAndResumesFromIt) {
   ASSERT_TRUE(g.press("Настройки"));
-  EXPECT_TRUE(g.shows_text("НАСТРОЙКИ"));
+  EXPECT_TRUE(g.shows_text("Настройки"));
   g.host_flag("escape_downed");
   g.frames(1);
-  EXPECT_TRUE(g.shows_text("ПАУЗА"));
+  EXPECT_TRUE(g.shows_text("Пауза"));
   EXPECT_TRUE(chosen.empty());
   g.host_flag("escape_downed");
   g.frames(1);

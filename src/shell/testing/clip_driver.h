@@ -37,7 +37,7 @@ class ClipDriver final : public Shell {
     frame();
   }
   void key(movie::Key k) {  // pressed for one frame
-    input_.keys.push_back(k);
+    input_.press(k);
     frame();
   }
   void host_flag(const std::string& name) { control_.SetVariable(name, "true"); }
@@ -106,7 +106,7 @@ class ClipDriver final : public Shell {
     input_.left_released = !input_.left_down && was_down_;
     was_down_ = input_.left_down;
     for (movie::Command& c : control_.advance(input_)) commands.push_back(std::move(c));
-    input_.keys.clear();
+    input_.strokes.clear();
   }
   Maker make_;
   movie::MovieControl control_;

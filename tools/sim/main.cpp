@@ -1,0 +1,11 @@
+// quelt-sim adventure|endless [OPTION]...: the levels' difficulty as a bot finds it (see --help).
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "sim/sim.h"
+
+int main(int argc, char** argv) {
+  return quelt::sim::run_sim(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+}
