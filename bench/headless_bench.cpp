@@ -21,8 +21,8 @@ const std::string kToMenu =
     "send getPlayers \"\"\nsend newPlayer \"Anna\"\nsend setLastPlayer \"Anna\"\nframes 184\n";
 // A new logic game at level 1, past its lesson.
 const std::string kToLogicGame = kToMenu +
-                                 "press \"ИГРАТЬ\"\nframes 1\npress \"ЛОГИКА\"\nframes 2\n"
-                                 "press \"НОВАЯ ИГРА\"\nframes 2\npress \"Пропустить урок\"\nframes 20\n";
+                                 "press \"Играть\"\nframes 1\npress \"Логика\"\nframes 2\n"
+                                 "press \"Новая игра\"\nframes 2\npress \"Пропустить урок\"\nframes 20\n";
 
 void BM_StillFrames(benchmark::State& state, const std::string& setup) {
   registry::ScratchFolder home;
