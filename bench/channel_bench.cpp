@@ -5,6 +5,8 @@
 //
 // The store is a real file in the temporary folder, with a hundred players who have all played,
 // three full high-score tables and both volumes. Each benchmark starts from its own copy of it.
+// The player commands run again over a crowded store: the same with records up to 5000, each
+// as a new player leaves it; the rule there is under 2 ms a command.
 
 #include <benchmark/benchmark.h>
 
@@ -19,6 +21,8 @@
 #include "channel/command_channel.h"
 #include "platform/registry/registry.h"
 #include "platform/registry/scratch_folder.h"
+#include "platform/registry/transaction.h"
+#include "store/keys.h"
 #include "store/store.h"
 
 namespace {
@@ -27,8 +31,11 @@ using namespace quelt;
 namespace fs = std::filesystem;
 
 constexpr int kPlayers = 100;
+constexpr int kCrowd = 5000;
 constexpr int kRuns = 500;
-const std::string kLastPlayer = "Player " + std::to_string(kPlayers);  // found at the end of a scan
+// Found at the end of a scan.
+const std::string kLastPlayer = "Player " + std::to_string(kPlayers);
+const std::string kLastOfCrowd = "Player " + std::to_string(kCrowd);
 
 struct Game {
   explicit Game(const fs::path& file) : registry(file) {}
@@ -68,14 +75,43 @@ const fs::path& populated_store() {
   return file;
 }
 
+// The populated store with records from 101 to kCrowd written straight into the registry, in
+// one transaction, as newPlayer writes them.
+const fs::path& crowded_store() {
+  static registry::ScratchFolder folder;
+  static const fs::path file = [] {
+    fs::path f = folder / "crowded.sqlite";
+    fs::copy_file(populated_store(), f);
+    registry::Registry registry(f);
+    registry::Transaction transaction(registry);
+    for (int i = kPlayers + 1; i <= kCrowd; ++i) {
+      registry::Key record = registry.create_key(store::player_key(i));
+      record.write("Name", "Player " + std::to_string(i));
+      for (const char* level : {"LevelAdventure", "LevelSpeed", "LevelLogic"}) record.write(level, "1");
+      record.write("TimeAdventure", "96");
+      for (const char* score : {"ScoreAdventure", "AdvScore", "EndlScore", "PuzzScore"}) record.write(score, "0");
+    }
+    transaction.commit();
+    return f;
+  }();
+  return file;
+}
+
+struct Stored {
+  const fs::path& (*file)();
+  const std::string& last_player;
+};
+const Stored kHundred{populated_store, kLastPlayer};
+const Stored kCrowded{crowded_store, kLastOfCrowd};
+
 void BM_Command(benchmark::State& state, const char* command, const char* args,
-                const char* untimed_before) {
+                const char* untimed_before, const Stored& stored) {
   registry::ScratchFolder folder;
   fs::path file = folder / "registry.sqlite";
-  fs::copy_file(populated_store(), file);
+  fs::copy_file(stored.file(), file);
   Game game(file);
   game.send("setGameType", "0");
-  game.send("setPlayer", kLastPlayer);
+  game.send("setPlayer", stored.last_player);
 
   std::vector<double> ms;
   ms.reserve(kRuns);
@@ -103,10 +139,12 @@ void BM_Command(benchmark::State& state, const char* command, const char* args,
   state.counters["max_ms"] = ms.back();
 }
 
-#define COMMAND(label, command, args, before) \
-  BENCHMARK_CAPTURE(BM_Command, label, command, args, before) \
-      ->Iterations(kRuns)                                   \
+#define STORED_COMMAND(label, command, args, before, stored)    \
+  BENCHMARK_CAPTURE(BM_Command, label, command, args, before, stored) \
+      ->Iterations(kRuns)                                           \
       ->Unit(benchmark::kMillisecond)
+#define COMMAND(label, command, args, before) STORED_COMMAND(label, command, args, before, kHundred)
+#define CROWDED(label, command, args, before) STORED_COMMAND(label##_5000, command, args, before, kCrowded)
 
 // Reads and replies.
 COMMAND(getHighScore, "getHighScore", "", nullptr);
@@ -134,6 +172,14 @@ COMMAND(setMusicVolume, "setMusicVolume", "45", nullptr);
 COMMAND(setLastPlayer, "setLastPlayer", kLastPlayer.c_str(), nullptr);
 COMMAND(newPlayer, "newPlayer", "Newcomer", "getPlayers");
 COMMAND(deletePlayer, "deletePlayer", "Doomed", "newPlayer");
+// The player commands, among five thousand players.
+CROWDED(getPlayers, "getPlayers", "", nullptr);
+CROWDED(getLevel, "getLevel", kLastOfCrowd.c_str(), nullptr);
+CROWDED(getPLScores, "getPLScores", kLastOfCrowd.c_str(), nullptr);
+CROWDED(setLevel, "setLevel", "12", nullptr);
+CROWDED(SaveAdvScore, "SaveAdvScore", "12345", nullptr);
+CROWDED(newPlayer, "newPlayer", "Newcomer", "getPlayers");
+CROWDED(deletePlayer, "deletePlayer", "Doomed", "newPlayer");
 // Held in memory or passed to the sound bank.
 COMMAND(setPlayer, "setPlayer", "Player 1", nullptr);
 COMMAND(setGameType, "setGameType", "2", nullptr);

@@ -78,6 +78,41 @@ void BM_ClearingGroup(benchmark::State& state) {
 }
 BENCHMARK(BM_ClearingGroup)->Args({800, 600})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
 
+// The gun turning over a still board, frame after frame: drawn whole, or only where it changed
+// (the window's software renderer keeps its pixels). Reports the share of the output drawn.
+void BM_GunTurning(benchmark::State& state) {
+  const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+  const bool only_changes = state.range(2) != 0;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  auto scene_renderer = std::make_unique<render::SceneRenderer>(renderer);
+  const movie::Scene board = game_screen(0);
+  const auto turned = [&](int frame) {
+    movie::Scene s = board;
+    for (auto& item : s.items)
+      if (auto* gun = std::get_if<movie::Sprite>(&item); gun && gun->art == "gun") gun->rotation = 180 + 3 * (frame % 40);
+    return s;
+  };
+  scene_renderer->draw(turned(0));
+  int frame = 0;
+  double drawn = 0;
+  for (auto _ : state) {
+    for (const SDL_Rect& r : scene_renderer->draw(turned(++frame), !only_changes)) drawn += double(r.w) * r.h;
+    SDL_RenderFlush(renderer);
+  }
+  state.counters["drawn_share"] = drawn / (double(w) * h * static_cast<double>(state.iterations()));
+  scene_renderer.reset();
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
+}
+BENCHMARK(BM_GunTurning)
+    ->Args({800, 600, 0})
+    ->Args({800, 600, 1})
+    ->Args({1920, 1080, 0})
+    ->Args({1920, 1080, 1})
+    ->ArgNames({"w", "h", "only_changes"})
+    ->Unit(benchmark::kMillisecond);
+
 // The first frame of a screen: every picture is drawn with cairo.
 void BM_FirstFrame(benchmark::State& state) {
   const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));

@@ -78,7 +78,9 @@ Event key_named(const Directive& d) {
   throw ScriptError(d.line, "key: unknown key \"" + d.args[0] + "\"");
 }
 
-class Driver {
+}  // namespace
+
+class HeadlessSession::Driver {
  public:
   Driver(const HeadlessOptions& options, std::ostream& out) : out_(out), printer_(out), on_frame_(options.on_frame) {
     window_.on_title = [this](const std::string& t) { printer_.title(t); };
@@ -241,7 +243,14 @@ class Driver {
   bool escape_release_unseen_ = false;  // Escape was let go and no frame has run since
 };
 
-}  // namespace
+HeadlessSession::HeadlessSession(const HeadlessOptions& options, std::ostream& out)
+    : driver_(std::make_unique<Driver>(options, out)) {}
+
+HeadlessSession::~HeadlessSession() = default;
+
+bool HeadlessSession::run(const Directive& directive) { return driver_->run(directive); }
+
+void HeadlessSession::finish() { driver_->finish(); }
 
 int run_headless(std::string_view script, const HeadlessOptions& options, std::ostream& out) {
   std::vector<Directive> directives;
@@ -251,16 +260,16 @@ int run_headless(std::string_view script, const HeadlessOptions& options, std::o
     write_line(out, {"error", std::to_string(e.line()), e.what()});
     return 1;
   }
-  Driver driver(options, out);
+  HeadlessSession session(options, out);
   for (const auto& d : directives) {
     try {
-      if (!driver.run(d)) break;
+      if (!session.run(d)) break;
     } catch (const ScriptError& e) {
       write_line(out, {"error", std::to_string(e.line()), e.what()});
       return 1;
     }
   }
-  driver.finish();
+  session.finish();
   return 0;
 }
 

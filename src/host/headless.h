@@ -4,11 +4,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
 
 namespace quelt::host {
+
+struct Directive;
 
 struct HeadlessOptions {
   uint64_t seed = 1;
@@ -16,6 +19,23 @@ struct HeadlessOptions {
   // Called after every movie frame with its number and the checksum of the scene it left (for
   // recordings and their replays).
   std::function<void(long frame, uint64_t checksum)> on_frame;
+};
+
+// The game as quelt-headless runs it, directive by directive: for run_headless, and for the
+// benchmarks that time its frames.
+class HeadlessSession {
+ public:
+  HeadlessSession(const HeadlessOptions& options, std::ostream& out);
+  ~HeadlessSession();
+  // Runs one directive of a script (script.h); false once the program has ended. Throws
+  // ScriptError.
+  bool run(const Directive& directive);
+  // Ends the program as closing its window would.
+  void finish();
+
+ private:
+  class Driver;
+  std::unique_ptr<Driver> driver_;
 };
 
 // Runs the script to its end, or until the program ends, and returns the exit status: 0, or 1

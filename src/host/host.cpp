@@ -192,10 +192,19 @@ void Host::frame() {
 }
 
 void Host::present() {
-  const movie::Scene& now = scene();
-  if (drawn_ && *drawn_ == now) return;
-  window_.present(now);
+  const uint64_t now = picture();
+  if (drawn_ == now) return;
+  window_.present(scene());
   drawn_ = now;
+}
+
+uint64_t Host::picture() const { return movie_ ? movie_->picture() : notice_picture_; }
+
+void Host::show_notice(movie::Scene notice) {
+  if (notice == notice_) return;
+  notice_ = std::move(notice);
+  ++notice_picture_;
+  present();
 }
 
 const movie::Scene& Host::scene() const { return movie_ ? movie_->scene() : notice_; }
@@ -203,10 +212,7 @@ const movie::Scene& Host::scene() const { return movie_ ? movie_->scene() : noti
 void Host::pointer(double x, double y) {
   input_.mouse_x = x;
   input_.mouse_y = y;
-  if (notice_mode()) {
-    notice_ = notice::scene(x, y, button1_down_);
-    present();
-  }
+  if (notice_mode()) show_notice(notice::scene(x, y, button1_down_));
 }
 
 void Host::left_button(bool down) {
@@ -214,8 +220,7 @@ void Host::left_button(bool down) {
     const bool over = notice::kButton1.contains(input_.mouse_x, input_.mouse_y);
     if (!down && button1_down_ && over) Button1Click();
     button1_down_ = down && over;
-    notice_ = notice::scene(input_.mouse_x, input_.mouse_y, button1_down_);
-    present();
+    show_notice(notice::scene(input_.mouse_x, input_.mouse_y, button1_down_));
     return;
   }
   if (down && !input_.left_down) input_.left_pressed = true;

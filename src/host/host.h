@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
+
 #include <string>
 
 #include "platform/movie/movie.h"
@@ -77,7 +77,10 @@ class Host {
   // One movie frame with the input gathered since the last one; its commands go to
   // flashFSCommand in order, and the picture is drawn when it changed.
   void frame();
-  void redraw() { drawn_.reset(); present(); }
+  void redraw() {
+    drawn_ = kNothingDrawn;
+    present();
+  }
 
   // Input for the next frame, in stage units.
   void pointer(double x, double y);
@@ -110,7 +113,10 @@ class Host {
 
  private:
   void notify(const char* name) { SetVariable(name, "true"); }
+  // Presents the picture unless it is the one presented last.
   void present();
+  uint64_t picture() const;  // which picture the scene holds; a new number for each new one
+  void show_notice(movie::Scene notice);
   void serve_windowed_request();
   void serve_full_screen_request();
 
@@ -126,8 +132,10 @@ class Host {
 
   movie::Input input_;
   bool button1_down_ = false;
-  std::optional<movie::Scene> drawn_;
+  static constexpr uint64_t kNothingDrawn = UINT64_MAX;
+  uint64_t drawn_ = kNothingDrawn;
   movie::Scene notice_;
+  uint64_t notice_picture_ = 0;
 };
 
 }  // namespace quelt::host

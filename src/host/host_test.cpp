@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "host/loop.h"
+#include "platform/movie/picture_memo.h"
 #include "platform/audiolib/devices.h"
 #include "platform/window/null_window.h"
 
@@ -20,20 +21,24 @@ using ::testing::ElementsAre;
 using window::Event;
 using window::Frame;
 
-// A movie that shows one text a frame and sends what it is told to.
+// A movie that shows one text a frame, drawn again only when it changed, and sends what it is
+// told to.
 class EchoMovie final : public movie::Movie {
  public:
   explicit EchoMovie(std::vector<movie::Command>* outbox) : outbox_(outbox) {}
   void tick(movie::MovieRuntime& rt) override {
     for (const auto& c : *outbox_) rt.fscommand(c.name, c.arg);
     outbox_->clear();
-    movie::Text t;
-    t.text = rt.get("shown").text();
-    rt.scene().add(t);
+    memo_.show(rt, 0, [&] {
+      movie::Text t;
+      t.text = rt.get("shown").text();
+      rt.scene().add(t);
+    });
   }
 
  private:
   std::vector<movie::Command>* outbox_;
+  movie::PictureMemo memo_;
 };
 
 class Recorder final : public Observer {

@@ -21,6 +21,7 @@
 #include "platform/audiolib/devices.h"
 #include "platform/window/sdl_window.h"
 #include "platform/window/test_display.h"
+#include "render/window_presenter.h"
 
 namespace quelt::host {
 namespace {
@@ -110,7 +111,7 @@ class WindowHostTest : public ::testing::Test {
     unsetenv("SDL_VIDEODRIVER");
     home_ = std::filesystem::temp_directory_path() / ("quelt-window-test-" + std::to_string(getpid()));
     setenv("XDG_DATA_HOME", home_.c_str(), 1);
-    sdl_.emplace();
+    sdl_.emplace(render::make_window_presenter);
   }
   void TearDown() override {
     loop_.reset();

@@ -96,6 +96,7 @@ class LogicGame final : public shell::GameClip {
   void draw_hud(shell::Shell& shell);
   void result_panel(shell::Shell& shell);
   void complete_screen(shell::Shell& shell);
+  long look(long frame) const;
   int gun_color() const { return board_.colors()[static_cast<size_t>(board_.nextbugs().front())]; }
 
   Phase phase_ = Phase::tutorial;
@@ -104,6 +105,7 @@ class LogicGame final : public shell::GameClip {
   play::LessonPlayer lessons_;
   play::PauseMenu menu_{logic_pause_menu()};
   movie::Tweens tweens_;
+  movie::PictureMemo memo_;
   board::Glide glide_;
   std::vector<board::Faller> fallers_;
 
@@ -193,12 +195,13 @@ void LogicGame::tick(shell::Shell& shell) {
 
   // The frame shows the game as the player's actions have left it.
   play::act_then_redraw(
-      shell.ui(), rt.scene(),
+      shell.ui(), rt, memo_,
       [&] {
         handle_flags(shell);
         controls(shell);
         return true;
       },
+      [&] { return look(rt.frame()); },
       [&] {
         if (lessons_.active()) {  // just started from the help page: it shows at once
           lessons_.tick(shell);
@@ -340,6 +343,14 @@ void LogicGame::undo_pressed(shell::Shell& shell) {
   if (!mouse_on()) return;
   board_.undo(shell.rt().random(4));
   appear_ = 0;  // with nothing to undo, only the gun bug appears again
+}
+
+// What moves by itself: a shot gliding, bugs falling, the gun bug appearing or throbbing while the
+// button is held, a solved level's panel due; else only the gun turning towards the pointer and
+// the target picture's moment running out.
+long LogicGame::look(long frame) const {
+  const bool moving = !tweens_.empty() || !fallers_.empty() || appear_ <= 5 || charge_ > 0 || result_due_;
+  return moving ? frame : -2 - 2 * gun_.pos - (peek_ > 0 ? 1 : 0);
 }
 
 void LogicGame::draw(shell::Shell& shell) {

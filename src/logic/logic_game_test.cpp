@@ -56,6 +56,24 @@ TEST_F(LogicGameTest, StartsLevelOneWithItsSoundAndMusic) {
   EXPECT_THAT(g.musics, ElementsAre("Music_2.mo3"));
 }
 
+TEST_F(LogicGameTest, AStillBoardIsNotDrawnAgainUntilSomethingMoves) {
+  aim(g, Side::top, 4);
+  g.frames(15);  // the gun has arrived
+  const uint64_t still = g.picture();
+  g.frames(50);
+  EXPECT_EQ(g.picture(), still);
+  aim(g, Side::left, 2);
+  g.frames(1);
+  const uint64_t turning = g.picture();
+  EXPECT_NE(turning, still);
+  g.frames(3);
+  EXPECT_EQ(g.picture(), turning + 3) << "the gun turns on frames of its own";
+  g.frames(15);
+  const uint64_t arrived = g.picture();
+  g.frames(20);
+  EXPECT_EQ(g.picture(), arrived);
+}
+
 TEST_F(LogicGameTest, SolvingLevelOneScoresThousandLessTheShotsAndShowsThePar) {
   solve_level_one();
   EXPECT_TRUE(g.shows_text("Очки на текущем уровне:"));

@@ -15,12 +15,13 @@
 #include "platform/audiolib/devices.h"
 #include "platform/window/sdl_window.h"
 #include "programs/quelt_command_line.h"
+#include "render/window_presenter.h"
 
 namespace {
 
 int play(const quelt::programs::CommandLine& line) {
   try {
-    quelt::window::SdlWindow window;
+    quelt::window::SdlWindow window(quelt::render::make_window_presenter);
     if (line.timing)
       window.on_first_present = [] {
         const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(

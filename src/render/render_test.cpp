@@ -7,6 +7,7 @@
 #include <limits>
 #include <memory>
 #include <set>
+#include <tuple>
 #include <vector>
 
 #include "platform/registry/scratch_folder.h"
@@ -34,9 +35,10 @@ struct Offscreen {
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
   }
-  void draw(const Scene& s) {
-    scene_renderer->draw(s);
+  std::vector<SDL_Rect> draw(const Scene& s, bool whole = true) {
+    std::vector<SDL_Rect> drawn = scene_renderer->draw(s, whole);
     SDL_RenderFlush(renderer);
+    return drawn;
   }
   uint32_t pixel(int x, int y) const {
     return static_cast<const uint32_t*>(surface->pixels)[y * surface->pitch / 4 + x] & 0xffffff;
@@ -56,6 +58,35 @@ Scene one(movie::Item item) {
   Scene s;
   s.add(std::move(item));
   return s;
+}
+
+// Drawn only where it changed, a picture comes out as drawn whole; what did not change is not
+// drawn at all.
+TEST(SceneRenderer, OnlyWhatChangedIsDrawnAndTheResultIsTheWholePicture) {
+  const auto scene = [](double bug_x, double turn, const char* caption) {
+    Scene s;
+    s.add(movie::sprite("background", 0, {0, 0, 800, 600}));
+    for (int i = 0; i < 6; ++i) s.add(movie::sprite("bug", 1 + i, {100.0 + 90 * i, 300, 60, 60}));
+    Sprite moving = movie::sprite("bug", 3, {bug_x, 200, 60, 60});
+    moving.rotation = turn;
+    s.add(moving);
+    s.add(movie::text(caption, {0, 40, 800, 40}, 30, Align::center, true));
+    return s;
+  };
+  Offscreen step, whole;
+  step.draw(scene(100, 0, "Один"));
+  EXPECT_TRUE(step.draw(scene(100, 0, "Один"), false).empty());
+  for (const auto& [x, turn, caption] : {std::tuple{130.0, 0.0, "Один"}, std::tuple{130.0, 35.0, "Один"},
+                                         std::tuple{400.0, 35.0, "Два"}, std::tuple{405.0, 10.0, "Два"}}) {
+    const Scene s = scene(x, turn, caption);
+    const std::vector<SDL_Rect> drawn = step.draw(s, false);
+    whole.draw(s);
+    EXPECT_EQ(step.hash(), whole.hash()) << "the bug at " << x << " turned " << turn;
+    ASSERT_FALSE(drawn.empty());
+    long area = 0;
+    for (const SDL_Rect& r : drawn) area += static_cast<long>(r.w) * r.h;
+    EXPECT_LT(area, 800 * 600 / 3) << "only the moving bug and the caption";
+  }
 }
 
 TEST(SceneRenderer, DrawsEveryPictureTheMovieNames) {

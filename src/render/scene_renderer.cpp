@@ -101,6 +101,7 @@ const CachedTexture* SceneRenderer::texture(const std::string& key, int w, int h
                                             double content_h) {
   if (const CachedTexture* hit = cache_.find(key)) return hit;
   if (w <= 0 || h <= 0 || w > kMaxTexture || h > kMaxTexture) return nullptr;
+  cache_.make_room(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
   Canvas canvas(w, h);
   if (!canvas.ok()) return nullptr;
   paint(canvas.cr());
@@ -118,13 +119,74 @@ void SceneRenderer::copy(const CachedTexture& t, double stage_x, double stage_y,
 }
 
 void SceneRenderer::blit(const CachedTexture& t, const SDL_Rect& dst, double alpha, double rotation) {
-  SDL_SetTextureAlphaMod(t.texture, static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255)));
+  const Uint8 a = static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
+  if (!std::isfinite(rotation)) rotation = 0;
   const bool plain_copy = t.opaque && alpha >= 1 && rotation == 0 && dst.w == t.w && dst.h == t.h;
-  SDL_SetTextureBlendMode(t.texture, plain_copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  if (rotation == 0 || !std::isfinite(rotation))
-    SDL_RenderCopy(renderer_, t.texture, nullptr, &dst);
+  SDL_Rect bounds = dst;
+  if (rotation != 0) {  // the turned box's bounding box, a pixel more for the smoothing
+    const double turn = rotation * M_PI / 180, c = std::fabs(std::cos(turn)), n = std::fabs(std::sin(turn));
+    const int bw = static_cast<int>(std::ceil(dst.w * c + dst.h * n)) + 2;
+    const int bh = static_cast<int>(std::ceil(dst.w * n + dst.h * c)) + 2;
+    bounds = {dst.x + dst.w / 2 - bw / 2 - 1, dst.y + dst.h / 2 - bh / 2 - 1, bw + 2, bh + 2};
+  }
+  blits_.push_back({t.texture, dst, a, !plain_copy, rotation, bounds});
+}
+
+bool SceneRenderer::Blit::same_as(const Blit& b) const {
+  return texture == b.texture && SDL_RectEquals(&dst, &b.dst) && alpha == b.alpha && blend == b.blend &&
+         rotation == b.rotation;
+}
+
+void SceneRenderer::run(const Blit& b) {
+  SDL_SetTextureAlphaMod(b.texture, b.alpha);
+  SDL_SetTextureBlendMode(b.texture, b.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+  if (b.rotation == 0)
+    SDL_RenderCopy(renderer_, b.texture, nullptr, &b.dst);
   else
-    SDL_RenderCopyEx(renderer_, t.texture, nullptr, &dst, rotation, nullptr, SDL_FLIP_NONE);
+    SDL_RenderCopyEx(renderer_, b.texture, nullptr, &b.dst, b.rotation, nullptr, SDL_FLIP_NONE);
+}
+
+std::vector<SDL_Rect> SceneRenderer::damage(const SDL_Rect& stage) const {
+  std::vector<SDL_Rect> rects;
+  const auto add = [&](const SDL_Rect& r) {
+    SDL_Rect on_stage;
+    if (SDL_IntersectRect(&r, &stage, &on_stage)) rects.push_back(on_stage);
+  };
+  // Copy by copy in drawing order: a copy that differs damages where it was and where it is.
+  for (size_t i = 0; i < std::max(blits_.size(), last_blits_.size()); ++i) {
+    const Blit* now = i < blits_.size() ? &blits_[i] : nullptr;
+    const Blit* before = i < last_blits_.size() ? &last_blits_[i] : nullptr;
+    if (now && before && now->same_as(*before)) continue;
+    if (now) add(now->bounds);
+    if (before) add(before->bounds);
+  }
+  // Overlapping rectangles become one; then the two that waste least joined, down to a few.
+  const auto area = [](const SDL_Rect& r) { return static_cast<long>(r.w) * r.h; };
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (size_t i = 0; i < rects.size() && !merged; ++i)
+      for (size_t j = i + 1; j < rects.size() && !merged; ++j)
+        if (SDL_HasIntersection(&rects[i], &rects[j])) {
+          SDL_UnionRect(&rects[i], &rects[j], &rects[i]);
+          rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
+          merged = true;
+        }
+  }
+  constexpr size_t kMostRects = 6;
+  while (rects.size() > kMostRects) {
+    size_t bi = 0, bj = 1;
+    long least = -1;
+    for (size_t i = 0; i < rects.size(); ++i)
+      for (size_t j = i + 1; j < rects.size(); ++j) {
+        SDL_Rect u;
+        SDL_UnionRect(&rects[i], &rects[j], &u);
+        const long waste = area(u) - area(rects[i]) - area(rects[j]);
+        if (least < 0 || waste < least) least = waste, bi = i, bj = j;
+      }
+    SDL_UnionRect(&rects[bi], &rects[bj], &rects[bi]);
+    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(bj));
+  }
+  return rects;
 }
 
 bool SceneRenderer::changing(std::unordered_map<std::string, Poses>& poses, const std::string& key, long a, long b) {
@@ -333,7 +395,7 @@ void SceneRenderer::clear_bars(int ow, int oh) {
     if (b.w > 0 && b.h > 0) SDL_RenderFillRect(renderer_, &b);
 }
 
-void SceneRenderer::draw(const movie::Scene& scene) {
+std::vector<SDL_Rect> SceneRenderer::draw(const movie::Scene& scene, bool whole) {
   int lw = 0, lh = 0;
   SDL_RenderGetLogicalSize(renderer_, &lw, &lh);
   if (lw || lh) SDL_RenderSetLogicalSize(renderer_, 0, 0);
@@ -345,6 +407,7 @@ void SceneRenderer::draw(const movie::Scene& scene) {
     cache_.clear();
     sizes_.clear();
     turns_.clear();
+    drawn_ = false;
   }
   scale_ = scale;
   ox_ = static_cast<int>(std::lround((ow - kStageW * scale) / 2));
@@ -352,16 +415,10 @@ void SceneRenderer::draw(const movie::Scene& scene) {
   cache_.begin_frame();
   ++frame_;
   turned_this_frame_ = 0;
+  whole = whole || !drawn_;
 
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  if (covers_stage(scene))
-    clear_bars(ow, oh);
-  else
-    SDL_RenderClear(renderer_);
-  if (scale_ > 0) {
-    const SDL_Rect stage{ox_, oy_, px(kStageW), px(kStageH)};
-    SDL_RenderSetClipRect(renderer_, &stage);
+  blits_.clear();
+  if (scale_ > 0)
     for (const movie::Item& item : scene.items) {
       std::visit(
           [this](const auto& it) {
@@ -377,9 +434,33 @@ void SceneRenderer::draw(const movie::Scene& scene) {
           },
           item);
     }
-    SDL_RenderSetClipRect(renderer_, nullptr);
+
+  const SDL_Rect stage{ox_, oy_, px(kStageW), px(kStageH)};
+  std::vector<SDL_Rect> drawn;
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  if (whole) {
+    if (covers_stage(scene))
+      clear_bars(ow, oh);
+    else
+      SDL_RenderClear(renderer_);
+    drawn = {{0, 0, ow, oh}};
+    SDL_RenderSetClipRect(renderer_, &stage);
+    for (const Blit& b : blits_) run(b);
+  } else {
+    drawn = damage(stage);
+    for (const SDL_Rect& r : drawn) {
+      SDL_RenderSetClipRect(renderer_, &r);
+      SDL_RenderFillRect(renderer_, &r);
+      for (const Blit& b : blits_)
+        if (SDL_HasIntersection(&b.bounds, &r)) run(b);
+    }
   }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  std::swap(blits_, last_blits_);
+  drawn_ = true;
   if (lw || lh) SDL_RenderSetLogicalSize(renderer_, lw, lh);
+  return drawn;
 }
 
 }  // namespace quelt::render

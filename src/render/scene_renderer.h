@@ -21,10 +21,12 @@ class SceneRenderer {
  public:
   explicit SceneRenderer(SDL_Renderer* renderer, size_t cache_bytes = 32u << 20);
 
-  // Clears the output and draws the scene; the caller presents. A renderer with a logical size
-  // set is drawn at its real output size all the same (and the logical size is kept), so
-  // nothing is drawn small and scaled up.
-  void draw(const movie::Scene& scene);
+  // Draws the scene over the whole output, or, unless `whole`, only where its pictures differ
+  // from the last scene's (an output that keeps its pixels between frames: the software
+  // renderer's); the caller presents. A renderer with a logical size set is drawn at its real
+  // output size all the same (and the logical size is kept), so nothing is drawn small and scaled
+  // up. Gives the rectangles of the output it drew, none when nothing changed.
+  std::vector<SDL_Rect> draw(const movie::Scene& scene, bool whole = true);
 
   // After SDL_RENDER_DEVICE_RESET every texture is gone: the next frame draws them anew.
   void drop_textures() { cache_.clear(); }
@@ -48,7 +50,20 @@ class SceneRenderer {
   // Copies at the texture's own size, or scaled to w x h pixels.
   void copy(const CachedTexture& t, double stage_x, double stage_y, double alpha, double rotation, int w = -1,
             int h = -1);
+  // Notes a copy for this frame; copies are made once the frame's damage is known.
   void blit(const CachedTexture& t, const SDL_Rect& dst, double alpha, double rotation);
+  struct Blit {
+    SDL_Texture* texture;
+    SDL_Rect dst;
+    Uint8 alpha;
+    bool blend;
+    double rotation;
+    SDL_Rect bounds;  // what it covers on the output, turned
+    bool same_as(const Blit& b) const;
+  };
+  void run(const Blit& b);
+  // Where this frame's copies differ from the last frame's, within `stage`: a few rectangles.
+  std::vector<SDL_Rect> damage(const SDL_Rect& stage) const;
   // A still, turned picture: drawn turned with cairo once, then copied without turning. False
   // when no such drawing is kept yet and the turn has not held long enough or the size is being
   // animated (`resizing`).
@@ -80,6 +95,8 @@ class SceneRenderer {
   double scale_ = 0;
   int ox_ = 0, oy_ = 0;
   size_t made_ = 0;
+  std::vector<Blit> blits_, last_blits_;  // this frame's copies, in order, and the last frame's
+  bool drawn_ = false;                    // the output holds the last frame's picture
 };
 
 }  // namespace quelt::render

@@ -27,8 +27,8 @@ const CachedTexture* TextureCache::put(const std::string& key, CachedTexture t) 
   return result;
 }
 
-void TextureCache::evict() {
-  while (bytes_ > budget_ && !order_.empty()) {
+void TextureCache::evict(size_t coming) {
+  while (bytes_ + coming > budget_ && !order_.empty()) {
     auto it = entries_.find(order_.back());
     if (it->second.frame == frame_) return;  // everything left is on screen now
     SDL_DestroyTexture(it->second.t.texture);

@@ -30,6 +30,9 @@ class TextureCache {
   const CachedTexture* find(const std::string& key);
   // Takes ownership of `t` and evicts what the budget no longer holds.
   const CachedTexture* put(const std::string& key, CachedTexture t);
+  // Evicts first what a texture of `bytes` would push out, so that old and new are not held at
+  // once while it is drawn.
+  void make_room(size_t bytes) { evict(bytes); }
 
   void begin_frame() { ++frame_; }
   void clear();
@@ -43,7 +46,7 @@ class TextureCache {
     unsigned long frame = 0;
     std::list<std::string>::iterator age;
   };
-  void evict();
+  void evict(size_t coming = 0);
 
   size_t budget_;
   size_t bytes_ = 0;

@@ -181,6 +181,28 @@ TEST_F(RootTest, WithoutTheVolumeTextTheButtonsStaySilentAndTheMenuStillWorks) {
   EXPECT_EQ(control_.GetVariable("last_music"), movie::Value("Music_Menu.mo3"));
 }
 
+TEST_F(RootTest, AMenuNobodyTouchesIsNotDrawnAgainButForItsFidgetingBug) {
+  frames(183);
+  host_texts();
+  frames(5);  // the replies have been read
+  const uint64_t still = control_.picture();
+  frames(100);
+  EXPECT_EQ(control_.picture(), still);
+  Input moved;
+  moved.mouse_x = 400;
+  moved.mouse_y = 313;
+  frame(moved);
+  EXPECT_NE(control_.picture(), still) << "the pointer moved over a button";
+  const uint64_t hovered = control_.picture();
+  while (control_.frame_count() % 375 != 0) frame(moved);
+  EXPECT_EQ(control_.picture(), hovered);
+  for (int i = 0; i < 7; ++i) frame(moved);  // one bug stirs for six frames, then sits still
+  const uint64_t after = control_.picture();
+  EXPECT_EQ(after, hovered + 7);
+  for (int i = 0; i < 10; ++i) frame(moved);
+  EXPECT_EQ(control_.picture(), after);
+}
+
 // A game that plays a few frames, then hands its score back to the menu.
 class ShortGame : public GameClip {
  public:

@@ -1,6 +1,8 @@
 #include "store/players.h"
 
+#include <charconv>
 #include <limits>
+#include <unordered_map>
 
 #include "store/keys.h"
 
@@ -9,23 +11,51 @@ namespace {
 
 constexpr std::string_view kDeleted = "deleted";
 
+// The number N of a record key named "Player N" (in any case, as the key's path is found), or 0
+// when the name is no record's: player_key(N) spells N without sign or leading zero.
+int32_t record_number(std::string_view child) {
+  constexpr std::string_view kWord = "player ";
+  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  if (child.size() <= kWord.size()) return 0;
+  for (size_t i = 0; i < kWord.size(); ++i)
+    if (lower(child[i]) != kWord[i]) return 0;
+  const std::string_view digits = child.substr(kWord.size());
+  if (digits.front() < '1' || digits.front() > '9') return 0;
+  int32_t n = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
+  return error == std::errc() && end == digits.data() + digits.size() ? n : 0;
+}
+
 }  // namespace
 
-template <class Each>
-void Players::scan(Each&& each) {
+std::vector<Players::Record>& Players::records() {
+  const registry::Registry::Stamp now = registry_.stamp();
+  if (records_stamp_ != now) {
+    records_stamp_.reset();  // until the read has succeeded
+    read_records();
+    records_stamp_ = now;
+  }
+  return records_;
+}
+
+// One read of every key under the players key, then the walk from 1 until a number is missing,
+// as if each record were opened in turn.
+void Players::read_records() {
+  std::unordered_map<int32_t, registry::Registry::Child> found;
+  for (auto& child : registry_.children(kPlayersKey, "Name"))
+    if (const int32_t n = record_number(child.name)) found.emplace(n, std::move(child));
+  records_.clear();
   for (int32_t n = 1; n < std::numeric_limits<int32_t>::max(); ++n) {
-    auto record = registry_.open_key(player_key(n));
-    if (!record) return;
-    if (!each(n, *record, record->read("Name"))) return;
+    auto it = found.find(n);
+    if (it == found.end()) return;
+    records_.push_back({std::move(it->second.key), std::move(it->second.value)});
   }
 }
 
-std::optional<registry::Key> Players::last_record_named(const std::string& player) {
-  std::optional<registry::Key> found;
-  scan([&](int32_t, registry::Key& record, const std::string& name) {
-    if (name == player) found = record;
-    return true;
-  });
+Players::Record* Players::last_record_named(const std::string& player) {
+  Record* found = nullptr;
+  for (Record& record : records())
+    if (record.name == player) found = &record;
   return found;
 }
 
@@ -35,14 +65,13 @@ Players::Listing Players::list() {
   if (!players) return {};
   Listing listing{players->read("Last Player"), std::nullopt};
   listing.last_player = listing.text;
-  scan([&](int32_t n, registry::Key&, const std::string& name) {
-    if (name != kDeleted) {
-      listing.text += ",";
-      listing.text += name;
-      highest_listed_ = n;
-    }
-    return true;
-  });
+  const std::vector<Record>& all = records();
+  for (size_t i = 0; i < all.size(); ++i) {
+    if (all[i].name == kDeleted) continue;
+    listing.text += ",";
+    listing.text += all[i].name;
+    highest_listed_ = static_cast<int32_t>(i + 1);
+  }
   return listing;
 }
 
@@ -50,6 +79,7 @@ void Players::create(const std::string& name) {
   registry_.create_key(kPlayersKey).write("Last player", name);
   // One above the highest listed record, as the player list showed it. Another copy of the game
   // may have added records since that list was made: a record still in use is never overwritten.
+  std::vector<Record>& known = records();
   int32_t n = highest_listed_ + 1;
   while (auto record = registry_.open_key(player_key(n))) {
     if (record->read("Name") == kDeleted) break;
@@ -57,6 +87,14 @@ void Players::create(const std::string& name) {
   }
   registry::Key record = registry_.create_key(player_key(n));
   record.write("Name", name);
+  // The records as walked now: a new one at the end may join those past a gap it filled.
+  if (static_cast<size_t>(n) <= known.size()) {
+    known[static_cast<size_t>(n) - 1].name = name;
+  } else if (static_cast<size_t>(n) == known.size() + 1) {
+    known.push_back({record, name});
+    while (auto next = registry_.open_key(player_key(static_cast<int32_t>(known.size()) + 1)))
+      known.push_back({*next, next->read("Name")});
+  }
   record.write("LevelAdventure", "1");
   record.write("LevelSpeed", "1");
   record.write("LevelLogic", "1");
@@ -85,10 +123,11 @@ std::optional<std::string> Players::mark_deleted(const std::string& name) {
   auto players = registry_.open_key(kPlayersKey);
   if (!players) return std::nullopt;
   std::string last = players->read("Last Player");
-  scan([&](int32_t, registry::Key& record, const std::string& record_name) {
-    if (record_name == name) record.write("name", kDeleted);
-    return true;
-  });
+  for (Record& record : records()) {
+    if (record.name != name) continue;
+    record.key.write("name", kDeleted);
+    record.name = kDeleted;
+  }
   return last;
 }
 
@@ -100,9 +139,9 @@ bool Players::store_mode_value(const std::string& player, std::string_view prefi
 
 bool Players::store_value(const std::string& player, std::string_view value_name,
                           const std::string& text) {
-  auto record = last_record_named(player);
+  Record* record = last_record_named(player);
   if (!record) return false;
-  record->write(value_name, text);
+  record->key.write(value_name, text);
   return true;
 }
 
@@ -110,28 +149,19 @@ std::optional<std::string> Players::read_mode_value(const std::string& player,
                                                     std::string_view prefix, int32_t game_type) {
   auto mode = mode_word(game_type);
   std::string answer;
-  bool refused = false;
-  scan([&](int32_t, registry::Key& record, const std::string& name) {
-    if (name != player) return true;
-    if (!mode) {
-      refused = true;
-      return false;
-    }
-    answer = record.read(std::string(prefix) + std::string(*mode));
-    return true;
-  });
-  if (refused) return std::nullopt;
+  for (const Record& record : records()) {
+    if (record.name != player) continue;
+    if (!mode) return std::nullopt;
+    answer = record.key.read(std::string(prefix) + std::string(*mode));
+  }
   return answer;
 }
 
 std::vector<Players::Scores> Players::scores(const std::string& player) {
   std::vector<Scores> found;
-  scan([&](int32_t, registry::Key& record, const std::string& name) {
-    if (name == player)
-      found.push_back(
-          {record.read("AdvScore"), record.read("EndlScore"), record.read("PuzzScore")});
-    return true;
-  });
+  for (const Record& record : records())
+    if (record.name == player)
+      found.push_back({record.key.read("AdvScore"), record.key.read("EndlScore"), record.key.read("PuzzScore")});
   return found;
 }
 

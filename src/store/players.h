@@ -5,6 +5,9 @@
 //
 // The caller (the command channel) owns the current player name and the game type and runs each
 // call inside one registry transaction.
+//
+// The records' names are read in one go and kept while the store has not changed under this
+// class (registry::Registry::stamp); every write of a record's name goes through here.
 
 #include <cstdint>
 #include <optional>
@@ -57,13 +60,19 @@ class Players {
   std::vector<Scores> scores(const std::string& player);
 
  private:
-  // Calls `each(number, key, name)` for records 1, 2, ... until one is missing or `each` says stop.
-  template <class Each>
-  void scan(Each&& each);
-  std::optional<registry::Key> last_record_named(const std::string& player);
+  struct Record {
+    registry::Key key;
+    std::string name;
+  };
+  // Records 1, 2, ... up to the first number that is missing.
+  std::vector<Record>& records();
+  void read_records();
+  Record* last_record_named(const std::string& player);
 
   registry::Registry& registry_;
   int32_t highest_listed_ = 0;
+  std::vector<Record> records_;
+  std::optional<registry::Registry::Stamp> records_stamp_;  // when records_ was last right
 };
 
 }  // namespace quelt::store

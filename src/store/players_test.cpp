@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/registry/transaction.h"
 #include "store/store_fixture.h"
 
 namespace quelt::store {
@@ -106,6 +107,55 @@ TEST_F(PlayersTest, AGameTypeOutsideZeroToTwoIsRefused) {
   EXPECT_EQ(players.read_mode_value("A", "Level", 3), std::nullopt);
   EXPECT_EQ(players.read_mode_value("B", "Level", 3), "");  // refused only once a record matches
   EXPECT_TRUE(players.store_value("A", "PuzzScore", "12"));  // not per mode
+}
+
+// Records are found as opening "Players\Player N" for N = 1, 2, ... would find them, whatever
+// else lies under the players key.
+TEST_F(PlayersTest, RecordsRunFromOneToTheFirstMissingNumber) {
+  const auto record = [&](const std::string& child, const std::string& name) {
+    registry.create_key(std::string(kPlayersKey) + "\\" + child).write("Name", name);
+  };
+  record("Player 1", "A");
+  record("PLAYER 2", "B");  // key names match in any case
+  record("Player 3\\Notes", "not a record");
+  record("Player 03", "not a record");
+  record("Player +4", "not a record");
+  record("Player 5", "past the gap");
+  record("Player", "not a record");
+  record("Players 6", "not a record");
+  EXPECT_EQ(listed(), ",A,B,");  // record 3 exists as the parent of its subkey, without a name
+  EXPECT_TRUE(players.store_value("B", "AdvScore", "7"));
+  EXPECT_EQ(value(player_key(2), "AdvScore"), "7");
+  EXPECT_FALSE(players.store_value("past the gap", "AdvScore", "7"));
+}
+
+// The names are read once and kept; what another copy of the game writes, or a command that did
+// not land, is never missed.
+TEST_F(PlayersTest, WhatAnotherCopyWroteOrARollbackUndidIsSeen) {
+  players.create("A");
+  EXPECT_EQ(listed(), "A,A");
+  registry::Registry other_file(folder / "registry.sqlite");
+  Players other(other_file);
+  other.list();
+  other.create("B");
+  other.mark_deleted("A");
+  EXPECT_EQ(listed(), "B,B");
+  {
+    registry::Transaction undone(registry);
+    players.create("C");
+    players.mark_deleted("B");
+    EXPECT_EQ(listed(), "C,C");
+  }
+  EXPECT_EQ(listed(), "B,B");
+  EXPECT_EQ(players.read_mode_value("B", "Level", 0), "1");
+}
+
+// A new record that fills a gap joins the records past it to the list.
+TEST_F(PlayersTest, ANewRecordInAGapBringsBackTheRecordsBeyond) {
+  registry.create_key(player_key(2)).write("Name", "Beyond");
+  EXPECT_EQ(listed(), "");
+  players.create("A");
+  EXPECT_EQ(listed(), "A,A,Beyond");
 }
 
 }  // namespace

@@ -21,6 +21,8 @@ struct Input {
   using Stroke = std::variant<Key, std::string>;
   std::vector<Stroke> strokes;
 
+  bool operator==(const Input&) const = default;
+
   void press(Key k) { strokes.emplace_back(k); }
   void type(std::string text) { strokes.emplace_back(std::move(text)); }
   bool key(Key k) const {

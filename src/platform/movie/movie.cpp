@@ -4,15 +4,21 @@
 
 namespace quelt::movie {
 
-const Value& MovieRuntime::get(const std::string& name) const {
+const Value& MovieRuntime::get(std::string_view name) const {
   static const Value undefined;
   auto it = vars_.find(name);
   return it == vars_.end() ? undefined : it->second;
 }
 
 void MovieRuntime::set(const std::string& name, Value value) {
-  if (value.is_undefined()) vars_.erase(name);
-  else vars_[name] = std::move(value);
+  if (value.is_undefined()) {
+    if (vars_.erase(name)) ++changes_;
+    return;
+  }
+  auto [it, added] = vars_.try_emplace(name);
+  if (!added && it->second == value) return;
+  it->second = std::move(value);
+  ++changes_;
 }
 
 void MovieRuntime::fscommand(std::string name, std::string arg) {
@@ -29,9 +35,19 @@ void MovieControl::SetVariable(const std::string& name, const std::string& value
 }
 
 std::vector<Command> MovieControl::advance(const Input& input) {
-  rt_.input_ = input;
+  // Two quick clicks in a row make two equal inputs; each is a change all the same.
+  const bool events = input.left_pressed || input.left_released || input.wheel != 0 || !input.strokes.empty();
+  if (events || !(input == rt_.input_)) {
+    rt_.input_ = input;
+    ++rt_.changes_;
+  }
+  // The last picture is kept aside, so that a frame may show it again without drawing it.
+  std::swap(rt_.scene_, rt_.last_);
   rt_.scene_.clear();
+  rt_.keep_ = false;
   if (movie_) movie_->tick(rt_);
+  if (rt_.keep_) std::swap(rt_.scene_, rt_.last_);
+  else ++picture_;
   ++rt_.frame_;
   return std::exchange(rt_.outbox_, {});
 }

@@ -5,9 +5,11 @@
 // SetVariable and, once per frame, hands it the input and takes back the commands the movie sent
 // during that frame, in the order sent. The movie sees only MovieRuntime.
 
-#include <map>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/movie/input.h"
@@ -29,7 +31,7 @@ class MovieRuntime {
   MovieRuntime(std::string version, RandomSource& random) : version_(std::move(version)), random_(random) {}
 
   // Root variables: a missing one reads as undefined; setting undefined removes it.
-  const Value& get(const std::string& name) const;
+  const Value& get(std::string_view name) const;
   void set(const std::string& name, Value value);
 
   // fscommand(): the host receives it after this frame's scripts.
@@ -40,6 +42,14 @@ class MovieRuntime {
   RandomSource& random_source() { return random_; }
   const Input& input() const { return input_; }
   Scene& scene() { return scene_; }
+  // The picture shown on the last frame.
+  const Scene& last_picture() const { return last_; }
+  // This frame shows the last frame's picture again (PictureMemo decides when): whatever was
+  // added to the scene this frame is dropped when the frame ends.
+  void keep_picture() { keep_ = true; }
+  // Counts the changes of what every picture is drawn from: a new input, a root variable set to
+  // another value. Equal counts on two frames mean neither changed in between.
+  uint64_t changes() const { return changes_; }
   long frame() const { return frame_; }  // ticks since start: 0 during the first
   // The runtime's version string: a platform word, a blank, four comma-separated numbers.
   const std::string& version() const { return version_; }
@@ -48,10 +58,18 @@ class MovieRuntime {
   friend class MovieControl;
   std::string version_;
   RandomSource& random_;
-  std::map<std::string, Value> vars_;
+  // Looked up by a view of the name, so that a name written in the code is not copied first.
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+  };
+  std::unordered_map<std::string, Value, NameHash, std::equal_to<>> vars_;
   std::vector<Command> outbox_;
   Input input_;
   Scene scene_;
+  Scene last_;
+  bool keep_ = false;
+  uint64_t changes_ = 0;
   long frame_ = 0;
 };
 
@@ -75,18 +93,21 @@ class MovieControl {
 
   // Sets a root variable at once, as text; the movie sees it on its next frame.
   void SetVariable(const std::string& name, const std::string& value);
-  const Value& GetVariable(const std::string& name) const { return rt_.get(name); }
+  const Value& GetVariable(std::string_view name) const { return rt_.get(name); }
 
   // Runs one frame with this input and returns the commands it sent, in order.
   std::vector<Command> advance(const Input& input);
 
   const Scene& scene() const { return rt_.scene_; }
+  // Changes whenever a frame draws its picture anew; stays while frames keep the last one.
+  uint64_t picture() const { return picture_; }
   long frame_count() const { return rt_.frame_; }  // frames run so far
 
  private:
   std::unique_ptr<RandomSource> random_;
   MovieRuntime rt_;
   std::unique_ptr<Movie> movie_;
+  uint64_t picture_ = 0;
 };
 
 }  // namespace quelt::movie

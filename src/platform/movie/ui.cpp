@@ -1,7 +1,6 @@
 #include "platform/movie/ui.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace quelt::movie {
 
@@ -51,40 +50,38 @@ void erase_last_character(std::string& text) {
 }  // namespace
 
 void Ui::begin_frame(const Input& input, Scene& scene) {
-  hovered_ = std::move(hovered_now_);
-  hovered_now_.clear();
+  std::swap(hovered_, hovered_now_);
+  hovered_now_.reset();
   press_taken_ = release_taken_ = false;
-  if (input_ && !input.left_down && !input.left_released) pressed_.clear();
+  if (input_ && !input.left_down && !input.left_released) pressed_.reset();
   input_ = &input;
   scene_ = &scene;
 }
 
-std::string Ui::make_id(std::string_view label, const Rect& box, std::string_view id) const {
-  if (!id.empty()) return std::string(id);
-  char where[96];
-  std::snprintf(where, sizeof where, "@%g,%g,%g,%g", box.x, box.y, box.w, box.h);
-  return std::string(label) + where;
+Ui::WidgetKeyView Ui::make_id(std::string_view label, const Rect& box, std::string_view id) {
+  if (!id.empty()) return {id, {}};
+  return {label, box};
 }
 
-Ui::Pointer Ui::track_pointer(const std::string& key, const Rect& box, bool enabled, bool cues) {
+Ui::Pointer Ui::track_pointer(const WidgetKeyView& key, const Rect& box, bool enabled, bool cues) {
   Pointer p;
   p.over = enabled && box.contains(input_->mouse_x, input_->mouse_y);
   if (redraw_) {
-    if (p.over) hovered_now_ = key;
+    if (p.over) hovered_now_.set(key);
     p.pressed = p.over && pressed_ == key && input_->left_down;
     return p;
   }
   if (p.over) {
-    hovered_now_ = key;
-    if (hovered_ != key && cues && on_event) on_event(UiEvent::hover_enter);
+    hovered_now_.set(key);
+    if (!(hovered_ == key) && cues && on_event) on_event(UiEvent::hover_enter);
     if (input_->left_pressed && !press_taken_) {
       press_taken_ = true;
-      pressed_ = key;
+      pressed_.set(key);
       if (cues && on_event) on_event(UiEvent::press);
     }
     if (input_->left_released && pressed_ == key && !release_taken_) p.clicked = release_taken_ = true;
   }
-  if (input_->left_released && pressed_ == key) pressed_.clear();
+  if (input_->left_released && pressed_ == key) pressed_.reset();
   p.pressed = p.over && pressed_ == key && input_->left_down;
   return p;
 }
@@ -116,22 +113,22 @@ bool Ui::check_box(std::string_view label, const Rect& box, bool checked, std::s
 }
 
 bool Ui::slider(std::string_view label, const Rect& box, double& thumb_x, std::string_view id) {
-  const std::string key = make_id(label, box, id);
+  const WidgetKeyView key = make_id(label, box, id);
   const auto clamp = [&](double x) { return std::clamp(x, box.x, box.x + box.w); };
   thumb_x = clamp(thumb_x);
   const Rect thumb{thumb_x - kSliderThumbWidth / 2, box.y, kSliderThumbWidth, box.h};
   const bool over = thumb.contains(input_->mouse_x, input_->mouse_y);
-  if (over) hovered_now_ = key;
+  if (over) hovered_now_.set(key);
   if (over && input_->left_pressed && !press_taken_ && !redraw_) {
     press_taken_ = true;
-    pressed_ = key;
+    pressed_.set(key);
     grip_ = input_->mouse_x - thumb_x;
   }
   bool released = false;
   if (pressed_ == key && (input_->left_down || input_->left_released) && !redraw_) {
     thumb_x = clamp(input_->mouse_x - grip_);
     if (input_->left_released && !release_taken_) {
-      pressed_.clear();
+      pressed_.reset();
       released = release_taken_ = true;
     }
   }

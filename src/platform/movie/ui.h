@@ -40,6 +40,10 @@ class Ui {
   // and redraws, so the frame shows the state after the actions.
   void set_redraw(bool on) { redraw_ = on; }
 
+  // A frame on which the widgets are not run because none of them could act: the pointer is still
+  // over the widget it was over.
+  void skip_frame() { hovered_now_ = hovered_; }
+
   // A push button; true on the frame the left button is released over it after being pressed
   // over it. A disabled button is drawn but ignores the pointer.
   bool button(std::string_view label, const Rect& box, bool enabled = true, std::string_view id = {});
@@ -73,20 +77,36 @@ class Ui {
   Scene& scene() { return *scene_; }
 
  private:
+  // A widget's identity across frames: the id it was given, else its label and its box. Widgets
+  // name themselves with a view; a key is stored, reusing its storage, only when it changes.
+  struct WidgetKeyView {
+    std::string_view name;
+    Rect box;
+  };
+  struct WidgetKey {
+    std::string name;
+    Rect box;
+    bool operator==(const WidgetKeyView& k) const { return name == k.name && box == k.box; }
+    void set(const WidgetKeyView& k) {
+      name.assign(k.name);
+      box = k.box;
+    }
+    void reset() { set({}); }
+  };
   struct Pointer {
     bool over = false;     // the pointer is over the widget (and it is enabled)
     bool clicked = false;  // released over it after being pressed over it
     bool pressed = false;  // held down on it
   };
-  std::string make_id(std::string_view label, const Rect& box, std::string_view id) const;
+  static WidgetKeyView make_id(std::string_view label, const Rect& box, std::string_view id);
   // Hover, press and release of one clickable widget; `cues` raises on_event.
-  Pointer track_pointer(const std::string& key, const Rect& box, bool enabled, bool cues);
+  Pointer track_pointer(const WidgetKeyView& key, const Rect& box, bool enabled, bool cues);
 
   const Input* input_ = nullptr;
   Scene* scene_ = nullptr;
-  std::string hovered_;       // the widget under the pointer on the last frame
-  std::string hovered_now_;   // ... on this frame, so far
-  std::string pressed_;       // the widget the left button went down on
+  WidgetKey hovered_;      // the widget under the pointer on the last frame
+  WidgetKey hovered_now_;  // ... on this frame, so far
+  WidgetKey pressed_;      // the widget the left button went down on
   std::string focused_;       // the text field with the keyboard focus
   double grip_ = 0;           // where the dragged slider's thumb was gripped, from its centre
   bool redraw_ = false;

@@ -61,6 +61,31 @@ void Registry::delete_key(std::string_view path) {
   keys.bind(1, p).step("write");
 }
 
+std::vector<Registry::Child> Registry::children(std::string_view parent, std::string_view name) {
+  const std::string p = normalise(parent);
+  // The paths after "parent\" and before "parent]" are those below it ("]" follows "\"), as the
+  // key table's own order has them; a child has no further "\".
+  Statement st = impl_->prepare(
+      "SELECT k.path, v.data FROM keys AS k "
+      "LEFT JOIN key_values AS v ON v.path = k.path AND v.name = ?2 "
+      "WHERE k.path > (?1 || '\\') AND k.path < (?1 || ']') "
+      "AND instr(substr(k.path, length(?1) + 2), '\\') = 0");
+  st.bind(1, p).bind(2, name);
+  std::vector<Child> found;
+  while (st.step("read")) {
+    std::string path = st.text(0);
+    std::string child = path.substr(p.size() + 1);
+    found.push_back({std::move(child), Key(*impl_, std::move(path)), st.text(1)});
+  }
+  return found;
+}
+
+Registry::Stamp Registry::stamp() {
+  Statement st = impl_->prepare("PRAGMA data_version");
+  const int64_t others = st.step("read") ? st.integer(0) : 0;
+  return {others, impl_->rollbacks};
+}
+
 std::string Key::read(std::string_view name) const {
   Statement st = impl_->prepare(
       "SELECT data FROM key_values WHERE path = ?1 AND name = ?2");

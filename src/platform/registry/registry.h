@@ -4,12 +4,14 @@
 // regard to case (ASCII letters, which is every name the game uses); values are text, kept byte
 // for byte. A missing value reads as empty text.
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quelt::registry {
 
@@ -44,6 +46,21 @@ class Registry {
   // Removes the key with its values and every key below it.
   void delete_key(std::string_view path);
 
+  // Every key directly below `parent`, named as stored, with its value `name` (empty when it has
+  // none), in no particular order: one read for a caller that would otherwise open each key.
+  struct Child;
+  std::vector<Child> children(std::string_view parent, std::string_view name);
+
+  // Changes whenever the store may hold what this registry did not write, or no longer hold what
+  // it wrote: another connection committed, or a transaction ended without committing. What a
+  // caller read and wrote itself through this registry is good while the stamp is the same.
+  struct Stamp {
+    int64_t others = 0;   // SQLite's data version
+    uint64_t undone = 0;  // transactions rolled back
+    bool operator==(const Stamp&) const = default;
+  };
+  Stamp stamp();
+
   struct Impl;
 
  private:
@@ -64,6 +81,12 @@ class Key {
   Key(Registry::Impl& impl, std::string path) : impl_(&impl), path_(std::move(path)) {}
   Registry::Impl* impl_;
   std::string path_;
+};
+
+struct Registry::Child {
+  std::string name;  // the last part of its path
+  Key key;
+  std::string value;
 };
 
 // "$XDG_DATA_HOME/quelt/registry.sqlite", or under "~/.local/share" when XDG_DATA_HOME is unset,

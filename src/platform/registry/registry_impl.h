@@ -3,6 +3,7 @@
 
 #include <sqlite3.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -21,6 +22,7 @@ struct Registry::Impl {
   // Why nothing can be written, when the store could only be opened for reading or not at all.
   std::string unwritable_reason;
   std::unordered_map<const char*, sqlite3_stmt*> statements;
+  uint64_t rollbacks = 0;  // transactions that ended without committing
 
   ~Impl();
 
@@ -41,6 +43,7 @@ class Statement {
   // True while a row is there; throws Error when the step fails. `doing` names it in the error.
   bool step(std::string_view doing);
   std::string text(int column) const;
+  int64_t integer(int column) const;
 
  private:
   Registry::Impl& impl_;

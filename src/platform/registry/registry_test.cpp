@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <fstream>
 #include <optional>
 
@@ -70,6 +71,45 @@ TEST_F(RegistryTest, DeletingAKeyTakesItsSubkeysButNotItsNamesakes) {
   EXPECT_FALSE(reg.open_key("P\\Player 1\\Deep"));
   EXPECT_EQ(reg.open_key("P\\Player 10")->read("x"), "10");
   EXPECT_EQ(reg.create_key("P\\Player 1\\Deep").read("x"), "");  // its values went too
+}
+
+TEST_F(RegistryTest, ChildrenAreTheKeysRightBelowWithOneValueEach) {
+  Registry reg(file);
+  reg.create_key("P\\One").write("name", "first");
+  reg.create_key("p\\TWO");                      // no such value: empty
+  reg.create_key("P\\One\\Deeper").write("Name", "no child of P");
+  reg.create_key("P2\\Three").write("Name", "no child of P");
+  reg.create_key("Q").write("Name", "no child either");
+  std::vector<std::string> seen;
+  for (const auto& child : reg.children("p", "NAME")) {
+    seen.push_back(child.name + "=" + child.value);
+    EXPECT_EQ(child.key.read("name"), child.value);
+  }
+  std::sort(seen.begin(), seen.end());
+  EXPECT_EQ(seen, (std::vector<std::string>{"One=first", "TWO="}));
+  EXPECT_TRUE(reg.children("Q", "Name").empty());
+}
+
+TEST_F(RegistryTest, TheStampChangesWithAnotherConnectionsCommitOrARollback) {
+  Registry reg(file), other(file);
+  const Registry::Stamp start = reg.stamp();
+  reg.create_key("Mine").write("v", "1");
+  EXPECT_EQ(reg.stamp(), start) << "this registry's own writes";
+  other.create_key("Theirs").write("v", "1");
+  const Registry::Stamp after_theirs = reg.stamp();
+  EXPECT_NE(after_theirs, start);
+  {
+    Transaction undone(reg);
+    reg.create_key("Mine").write("v", "2");
+  }
+  EXPECT_NE(reg.stamp(), after_theirs);
+  const Registry::Stamp after_undo = reg.stamp();
+  {
+    Transaction done(reg);
+    reg.create_key("Mine").write("v", "3");
+    done.commit();
+  }
+  EXPECT_EQ(reg.stamp(), after_undo);
 }
 
 TEST_F(RegistryTest, ATransactionLandsWholeOrNotAtAll) {

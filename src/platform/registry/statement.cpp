@@ -49,4 +49,6 @@ std::string Statement::text(int column) const {
   return data ? std::string(data, static_cast<size_t>(sqlite3_column_bytes(stmt_, column))) : "";
 }
 
+int64_t Statement::integer(int column) const { return sqlite3_column_int64(stmt_, column); }
+
 }  // namespace quelt::registry

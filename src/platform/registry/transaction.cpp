@@ -15,16 +15,19 @@ Transaction::Transaction(Registry& registry) : impl_(registry.impl_.get()) {
 }
 
 Transaction::~Transaction() {
-  if (open_ && !sqlite3_get_autocommit(impl_->db))
-    sqlite3_exec(impl_->db, "ROLLBACK", nullptr, nullptr, nullptr);
+  if (!open_) return;
+  ++impl_->rollbacks;
+  if (!sqlite3_get_autocommit(impl_->db)) sqlite3_exec(impl_->db, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 void Transaction::commit() {
   // SQLite may already have rolled back after an I/O error a caller chose to live with; the
   // writes it kept are then none, which is still whole.
-  if (!sqlite3_get_autocommit(impl_->db) &&
-      sqlite3_exec(impl_->db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+  if (sqlite3_get_autocommit(impl_->db)) {
+    ++impl_->rollbacks;
+  } else if (sqlite3_exec(impl_->db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
     throw impl_->failure("write");
+  }
   open_ = false;
 }
 

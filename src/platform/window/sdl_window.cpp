@@ -9,11 +9,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-
-#include "render/scene_renderer.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -61,17 +60,6 @@ void require_display() {
   throw std::runtime_error(
       "no display found: Quelt needs a graphical desktop (X11 or Wayland). Start it from a desktop "
       "session, or check that DISPLAY or WAYLAND_DISPLAY is set.");
-}
-
-// Room for about four stage-sized pictures at full screen on this desktop (a busy screen's
-// layers); older pictures make room. More only costs memory: a still screen draws nothing.
-size_t texture_cache_bytes() {
-  SDL_DisplayMode mode;
-  double scale = 1;
-  if (SDL_GetDesktopDisplayMode(0, &mode) == 0)
-    scale = std::max(1.0, std::min(mode.w / double(kStageWidth), mode.h / double(kStageHeight)));
-  const double stage_bytes = kStageWidth * scale * kStageHeight * scale * 4;
-  return std::max(size_t{16} << 20, static_cast<size_t>(4 * stage_bytes));
 }
 
 movie::Key key_of(SDL_Keycode k) {
@@ -135,9 +123,40 @@ void fill_beside_stage(SDL_Renderer* renderer, const movie::Scene& scene) {
   SDL_RenderSetLogicalSize(renderer, lw, lh);
 }
 
+// Whether the system has a GPU that renders: Linux gives each one a render node. Without one,
+// trying a GL context would only start a GL that draws on the processor, slowly.
+bool has_render_node() {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error))
+    if (entry.path().filename().string().starts_with("renderD")) return true;
+  return false;
+}
+
+// An accelerated renderer on a hardware GPU, or null. A GL that draws on the processor (Mesa's
+// llvmpipe and its kin) is no faster than SDL's own software renderer and costs more memory.
+SDL_Renderer* hardware_renderer(SDL_Window* window) {
+  if (!has_render_node()) return nullptr;
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+  if (!renderer) return nullptr;
+  SDL_RendererInfo info;
+  bool hardware = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED);
+  if (hardware && std::string_view(info.name).starts_with("opengl")) {
+    using GetString = const unsigned char* (*)(unsigned);
+    constexpr unsigned kGlRenderer = 0x1F01;
+    const auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const auto* name = get_string ? get_string(kGlRenderer) : nullptr;
+    const std::string_view gl = name ? reinterpret_cast<const char*>(name) : "";
+    for (const std::string_view software : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+      if (gl.empty() || gl.find(software) != std::string_view::npos) hardware = false;
+  }
+  if (hardware) return renderer;
+  SDL_DestroyRenderer(renderer);
+  return nullptr;
+}
+
 }  // namespace
 
-SdlWindow::SdlWindow() {
+SdlWindow::SdlWindow(const PresenterMaker& make_presenter) {
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");  // the host minimises on its own
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   // The software renderer draws the same pixels as the offscreen shots, straight into the
@@ -158,9 +177,11 @@ SdlWindow::SdlWindow() {
     window_ = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kStageWidth, kStageHeight,
                                SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) fail("cannot make the window");
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    renderer_ = hardware_renderer(window_);
+    software_ = renderer_ == nullptr;
+    if (software_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) fail("cannot draw in the window");
-    scene_renderer_ = std::make_unique<render::SceneRenderer>(renderer_, texture_cache_bytes());
+    if (make_presenter) presenter_ = make_presenter(renderer_);
   } catch (...) {
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -170,7 +191,7 @@ SdlWindow::SdlWindow() {
 }
 
 SdlWindow::~SdlWindow() {
-  scene_renderer_.reset();  // its textures go before the renderer that made them
+  presenter_.reset();  // its textures go before the renderer that made them
   SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);  // leaving full screen gives the desktop its mode back
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -190,7 +211,10 @@ void SdlWindow::set_client_size(int width, int height) {
   fit_logical_size();
 }
 
-void SdlWindow::fit_logical_size() { SDL_RenderSetLogicalSize(renderer_, client_width_, client_height_); }
+void SdlWindow::fit_logical_size() {
+  SDL_RenderSetLogicalSize(renderer_, client_width_, client_height_);
+  whole_next_ = true;  // the window may have a new size, and new pixels
+}
 
 void SdlWindow::center() { SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED); }
 
@@ -206,6 +230,7 @@ void SdlWindow::set_display(int width, int height, int bits) {
 
 void SdlWindow::initialize_display() {
   SDL_SetWindowFullscreen(window_, 0);
+  unless_covering_desktop();
   if (full_screen_option_ && SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
     SDL_SetWindowFullscreen(window_, 0);
     throw DisplayModeError(display_width_, display_height_, display_bits_);
@@ -214,18 +239,56 @@ void SdlWindow::initialize_display() {
   fit_logical_size();
 }
 
-void SdlWindow::show() { SDL_ShowWindow(window_); }
+// The window maps with its first picture: a movie that has not drawn one yet is not shown
+// standing empty, unless it takes so long that the player should see something is starting.
+void SdlWindow::show() {
+  show_due_ = true;
+  show_asked_ms_ = SDL_GetTicks64();
+}
+
+// SDL waits up to 100 ms for the window manager to move or resize a window that goes full
+// screen; one that already covers the whole desktop (an 800 x 600 desktop) would not change, and
+// the wait would run out. Set a pixel aside first, it changes at once.
+void SdlWindow::unless_covering_desktop() {
+  SDL_Rect desktop;
+  if (!full_screen_option_ || SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &desktop) != 0) return;
+  int x = 0, y = 0, w = 0, h = 0;
+  SDL_GetWindowPosition(window_, &x, &y);
+  SDL_GetWindowSize(window_, &w, &h);
+  if (x == desktop.x && y == desktop.y && w == desktop.w && h == desktop.h) SDL_SetWindowPosition(window_, x + 1, y);
+}
+
+void SdlWindow::show_now() {
+  show_due_ = false;
+  unless_covering_desktop();
+  SDL_ShowWindow(window_);
+  whole_next_ = true;
+}
 
 void SdlWindow::present(const movie::Scene& scene) {
+  constexpr uint64_t kLongestEmptyMs = 1000;
+  if (show_due_ && (!scene.items.empty() || SDL_GetTicks64() - show_asked_ms_ > kLongestEmptyMs)) show_now();
   // Nothing to see; the window is drawn again when it is shown again (an expose event).
   if (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) return;
-  if (client_width_ == kStageWidth && client_height_ == kStageHeight)
-    scene_renderer_->draw(scene);
-  else {
-    scene_renderer_->draw(to_stage(scene, client_width_, client_height_));
+  if (!presenter_) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderPresent(renderer_);
+  } else if (software_ && client_width_ == kStageWidth && client_height_ == kStageHeight) {
+    // The software renderer draws into the window's own pixels, which stay from one picture to
+    // the next: only what changed is drawn, and only that is put on the screen.
+    const std::vector<SDL_Rect> drawn = presenter_->draw(scene, whole_next_);
+    SDL_RenderFlush(renderer_);
+    if (!drawn.empty()) SDL_UpdateWindowSurfaceRects(window_, drawn.data(), static_cast<int>(drawn.size()));
+  } else if (client_width_ == kStageWidth && client_height_ == kStageHeight) {
+    presenter_->draw(scene, true);  // a GPU's buffers hold no earlier picture to build on
+    SDL_RenderPresent(renderer_);
+  } else {
+    presenter_->draw(to_stage(scene, client_width_, client_height_), true);
     fill_beside_stage(renderer_, scene);
+    SDL_RenderPresent(renderer_);
   }
-  SDL_RenderPresent(renderer_);
+  whole_next_ = false;
   // The black of a movie that has not run its first frame yet is no picture of the game.
   if (!presented_ && !scene.items.empty()) {
     presented_ = true;
@@ -244,10 +307,11 @@ std::optional<Event> SdlWindow::wait_event(uint64_t timeout_ms) {
   SDL_Event e;
   const int wait = static_cast<int>(std::min<uint64_t>(timeout_ms, 1000));
   if (!SDL_WaitEventTimeout(&e, wait)) return std::nullopt;
+  if (e.type == SDL_RENDER_DEVICE_RESET && presenter_) presenter_->textures_lost();
   return translate(e);
 }
 
-std::optional<Event> SdlWindow::translate(const SDL_Event& e) const {
+std::optional<Event> SdlWindow::translate(const SDL_Event& e) {
   auto at = [&](Event::Kind kind, double x, double y) {
     Event ev = event_of(kind);
     ev.x = std::clamp(x, 0.0, double(client_width_));
@@ -262,13 +326,19 @@ std::optional<Event> SdlWindow::translate(const SDL_Event& e) const {
         case SDL_WINDOWEVENT_FOCUS_GAINED: return event_of(Event::Kind::activate);
         case SDL_WINDOWEVENT_FOCUS_LOST: return event_of(Event::Kind::deactivate);
         case SDL_WINDOWEVENT_MINIMIZED: return event_of(Event::Kind::minimize);
-        case SDL_WINDOWEVENT_RESTORED: return event_of(Event::Kind::restore);
+        case SDL_WINDOWEVENT_RESTORED:
+          whole_next_ = true;
+          return event_of(Event::Kind::restore);
         case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED: return event_of(Event::Kind::expose);
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          whole_next_ = true;
+          return event_of(Event::Kind::expose);
         default: return std::nullopt;
       }
     case SDL_RENDER_TARGETS_RESET:
-    case SDL_RENDER_DEVICE_RESET: return event_of(Event::Kind::expose);
+    case SDL_RENDER_DEVICE_RESET:
+      whole_next_ = true;
+      return event_of(Event::Kind::expose);
     case SDL_MOUSEMOTION: return at(Event::Kind::mouse_move, e.motion.x, e.motion.y);
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {

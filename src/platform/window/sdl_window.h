@@ -9,19 +9,17 @@
 #include <functional>
 #include <memory>
 
+#include "platform/window/presenter.h"
 #include "platform/window/window.h"
-
-namespace quelt::render {
-class SceneRenderer;
-}
 
 namespace quelt::window {
 
 class SdlWindow final : public Window {
  public:
-  // Makes the window, hidden, in the titled design state. Throws std::runtime_error with a
+  // Makes the window, hidden, in the titled design state, its pictures drawn by the presenter
+  // `make_presenter` makes (without one, they stay black). Throws std::runtime_error with a
   // message for the player when there is no display to show it on.
-  SdlWindow();
+  explicit SdlWindow(const PresenterMaker& make_presenter);
   ~SdlWindow() override;
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
@@ -49,16 +47,25 @@ class SdlWindow final : public Window {
   std::function<void()> on_first_present;
 
  private:
-  std::optional<Event> translate(const SDL_Event& e) const;
+  std::optional<Event> translate(const SDL_Event& e);
   void fit_logical_size();
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
-  std::unique_ptr<render::SceneRenderer> scene_renderer_;
+  bool software_ = true;  // SDL's software renderer, drawing into the window's pixels
+  std::unique_ptr<Presenter> presenter_;
   int client_width_ = 0, client_height_ = 0;
   int display_width_ = 0, display_height_ = 0, display_bits_ = 0;
   bool full_screen_option_ = false;
   bool presented_ = false;
+  // Shown once its first picture is drawn, so that it never stands empty; see show().
+  bool show_due_ = false;
+  uint64_t show_asked_ms_ = 0;
+  void show_now();
+  void unless_covering_desktop();
+  // The window's pixels are no longer the last picture (shown again, resized, exposed): the next
+  // one is drawn whole.
+  bool whole_next_ = true;
 };
 
 }  // namespace quelt::window

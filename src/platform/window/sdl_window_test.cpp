@@ -16,7 +16,7 @@ TEST(SdlWindow, WithoutADisplayServerSaysSo) {
   unsetenv("DISPLAY");
   unsetenv("WAYLAND_DISPLAY");
   try {
-    SdlWindow w;
+    SdlWindow w({});
     FAIL() << "a window without a display";
   } catch (const std::runtime_error& e) {
     EXPECT_NE(std::string(e.what()).find("no display found"), std::string::npos) << e.what();
@@ -33,7 +33,7 @@ TEST(SdlWindow, WithADisplayThatCannotBeOpenedSaysWhichAndWhy) {
   unsetenv("WAYLAND_DISPLAY");
   setenv("DISPLAY", display.c_str(), 1);
   try {
-    SdlWindow w;
+    SdlWindow w({});
     FAIL() << "a window on a display that is not there";
   } catch (const std::runtime_error& e) {
     const std::string what = e.what();

@@ -8,6 +8,10 @@
 namespace quelt::shell::look {
 
 namespace {
+// Now and then one bug fidgets for a moment while the others sit still.
+constexpr long kFidgetEvery = 375;  // frames from one fidget to the next
+constexpr long kFidgetFrames = 6;
+
 struct Resting {
   int code;
   double x, y, size, rotation;
@@ -31,10 +35,6 @@ void bug(movie::Scene& scene, int code, const movie::Rect& box, double rotation)
 
 void backdrop(movie::Scene& scene, long frame) {
   scene.add(movie::sprite("background", 0, {0, 0, 800, 600}));
-  // Now and then one bug fidgets for a moment while the others sit still. A frame that looks
-  // like the last one is not drawn again, so a menu the player is reading costs next to nothing.
-  constexpr long kFidgetEvery = 375;  // frames from one fidget to the next
-  constexpr long kFidgetFrames = 6;
   const long phase = frame % kFidgetEvery;
   const size_t fidgeting = static_cast<size_t>((frame / kFidgetEvery) * 5) % std::size(kResting);
   for (size_t i = 0; i < std::size(kResting); ++i) {
@@ -44,6 +44,8 @@ void backdrop(movie::Scene& scene, long frame) {
     bug(scene, r.code, {r.x, r.y, r.size, r.size}, r.rotation + stir);
   }
 }
+
+long backdrop_look(long frame) { return frame % kFidgetEvery < kFidgetFrames ? frame : -1; }
 
 void caption(movie::Scene& scene, const std::string& text, const movie::Rect& box, double size,
              movie::Align align, movie::Color color) {

@@ -18,6 +18,8 @@ inline constexpr double kSmallestReadable = 12;
 
 // The stage-filling menu background and the bugs that sit about it; `frame` lets one fidget now and then.
 void backdrop(movie::Scene& scene, long frame);
+// The backdrop's look on `frame` for movie::PictureMemo: the same while every bug sits still.
+long backdrop_look(long frame);
 
 // A dialog panel with its title across the top.
 void panel(movie::Scene& scene, const movie::Rect& box, const std::string& title);

@@ -2,6 +2,7 @@
 
 #include "shell/play/pause_flags.h"
 #include "shell/play/redraw_frame.h"
+#include "shell/menu/look.h"
 #include "shell/menu/screens.h"
 
 namespace quelt::shell {
@@ -39,6 +40,7 @@ void Menu::tick() {
     const ScreenId id = *next_;
     next_.reset();
     rt().scene().clear();
+    memo_.forget();
     screen_ = make_screen(id);
     screen_->enter(*this);
     if (!next_) show();
@@ -47,13 +49,16 @@ void Menu::tick() {
 }
 
 void Menu::show() {
+  const long look = look::backdrop_look(rt().frame());
+  const auto redraw = [this] { screen_->show(*this); };
+  if (play::keep_still_frame(ui(), rt(), memo_, look, redraw)) return;  // a screen acts only through its widgets
   play::act_then_redraw(
-      ui(), rt().scene(),
+      ui(), rt(), memo_,
       [this] {
         screen_->show(*this);
         return !next_;  // a screen that is leaving is not drawn again
       },
-      [this] { screen_->show(*this); });
+      [look] { return look; }, redraw);
 }
 
 }  // namespace quelt::shell

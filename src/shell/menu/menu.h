@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/movie/picture_memo.h"
 #include "shell/shell.h"
 
 namespace quelt::shell {
@@ -55,6 +56,7 @@ class Menu {
   Shell& shell_;
   std::unique_ptr<Screen> screen_;
   std::optional<ScreenId> next_;
+  movie::PictureMemo memo_;  // the screens change only with the input, the variables and the backdrop
 };
 
 }  // namespace quelt::shell

@@ -35,7 +35,7 @@ class MenuClip final : public shell::GameClip {
   void tick(shell::Shell& shell) override {
     if (!opened_) menu_.open(shell), opened_ = true;
     act_then_redraw(
-        shell.ui(), shell.rt().scene(),
+        shell.ui(), shell.rt(), memo_,
         [&] {
           PauseFlags flags(shell.rt());
           if (flags.escape()) keep(menu_.escape());
@@ -43,7 +43,7 @@ class MenuClip final : public shell::GameClip {
           keep(menu_.tick(shell));
           return true;
         },
-        [&] { menu_.tick(shell); });
+        [] { return 0; }, [&] { menu_.tick(shell); });
   }
 
  private:
@@ -51,6 +51,7 @@ class MenuClip final : public shell::GameClip {
     if (c.kind != Kind::none) chosen_.push_back(c);
   }
   PauseMenu menu_{two_help_pages()};
+  movie::PictureMemo memo_;
   bool opened_ = false;
   std::vector<PauseMenu::Choice>& chosen_;
 };

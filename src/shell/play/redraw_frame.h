@@ -1,10 +1,11 @@
 #pragma once
 // A frame whose widgets change what it shows: they act first, and the frame is then drawn again
-// as their actions left it, so the player never sees a state one frame late.
+// as their actions left it, so the player never sees a state one frame late. A frame on which
+// nothing that feeds the picture changed keeps the last one instead (movie::PictureMemo).
 
 #include <functional>
 
-#include "platform/movie/scene.h"
+#include "platform/movie/picture_memo.h"
 #include "platform/movie/ui.h"
 
 namespace quelt::play {
@@ -13,5 +14,17 @@ namespace quelt::play {
 // away and `redraw` runs as a redraw, in which the widgets are only drawn.
 void act_then_redraw(movie::Ui& ui, movie::Scene& scene, const std::function<bool()>& act,
                      const std::function<void()>& redraw);
+
+// The same for a frame whose picture may stand: the redraw is left out when `memo` keeps the last
+// picture. `look` is read after the widgets acted.
+void act_then_redraw(movie::Ui& ui, movie::MovieRuntime& rt, movie::PictureMemo& memo,
+                     const std::function<bool()>& act, const std::function<long()>& look,
+                     const std::function<void()>& redraw);
+
+// For a frame in which nothing acts but widgets: when nothing changed since the last frame, none
+// of them could act, and the last picture stands without their running at all. True when it
+// stood; else the frame is the caller's to run.
+bool keep_still_frame(movie::Ui& ui, movie::MovieRuntime& rt, movie::PictureMemo& memo, long look,
+                      const std::function<void()>& redraw);
 
 }  // namespace quelt::play

@@ -84,6 +84,7 @@ class ClipDriver final : public Shell {
   const config::TuningTable* vol_vars() const override { return nullptr; }
 
   const movie::Scene& scene() const { return control_.scene(); }
+  uint64_t picture() const { return control_.picture(); }  // changes when a frame draws anew
 
  private:
   class Host final : public movie::Movie {
