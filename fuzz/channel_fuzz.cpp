@@ -8,31 +8,15 @@
 #include <string_view>
 
 #include "channel/command_channel.h"
+#include "channel/quiet_host.h"
 #include "platform/registry/registry.h"
 #include "store/store.h"
-
-namespace {
-
-class Quiet : public quelt::audio::SoundCommands, public quelt::channel::ReplyWriter {
- public:
-  void SelectFile(const std::string&) override {}
-  void SetVolume(int32_t) override {}
-  void Play(const std::string&) override {}
-  void PlayRestart(const std::string&) override {}
-  void SetTrack(const std::string&, int32_t) override {}
-  void PlayLoop(const std::string&) override {}
-  void Stop(const std::string&) override {}
-  void Pause(const std::string&) override {}
-  void SetVariable(const std::string&, const std::string&) override {}
-};
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view input(reinterpret_cast<const char*>(data), size);
   quelt::registry::Registry registry(":memory:");
   quelt::store::Store store(registry);
-  Quiet quiet;
+  quelt::channel::QuietHost quiet;
   quelt::channel::CommandChannel channel(store, quiet, quiet, [] {});
   while (!input.empty()) {
     const size_t end = std::min(input.find('\n'), input.size());

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "channel/command_channel.h"
+#include "channel/quiet_host.h"
 #include "platform/registry/registry.h"
 #include "platform/registry/scratch_folder.h"
 #include "store/keys.h"
@@ -22,19 +23,6 @@ namespace quelt::channel {
 namespace {
 
 namespace fs = std::filesystem;
-
-class Quiet : public audio::SoundCommands, public ReplyWriter {
- public:
-  void SelectFile(const std::string&) override {}
-  void SetVolume(int32_t) override {}
-  void Play(const std::string&) override {}
-  void PlayRestart(const std::string&) override {}
-  void SetTrack(const std::string&, int32_t) override {}
-  void PlayLoop(const std::string&) override {}
-  void Stop(const std::string&) override {}
-  void Pause(const std::string&) override {}
-  void SetVariable(const std::string&, const std::string&) override {}
-};
 
 int32_t score_of(int copy, int round) { return 100'000 * (copy + 1) + 7 * round + 3; }
 
@@ -45,7 +33,7 @@ int32_t score_of(int copy, int round) { return 100'000 * (copy + 1) + 7 * round 
   try {
     registry::Registry registry(file);
     store::Store store(registry);
-    Quiet quiet;
+    QuietHost quiet;
     CommandChannel channel(store, quiet, quiet, [] {});
     for (int round = 0; rounds < 0 || round < rounds; ++round) {
       std::string name = "copy" + std::to_string(copy) + "-" + std::to_string(round);
