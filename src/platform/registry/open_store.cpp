@@ -161,6 +161,19 @@ bool replace_with_salvage(const fs::path& file, std::string& reason) {
   return true;
 }
 
+// A damaged store that cannot be written: what still reads of it is kept in memory for this run.
+void open_salvage_in_memory(Registry::Impl& impl, const std::string& why, const Salvage& salvage) {
+  sqlite3_open_v2(":memory:", &impl.db, SQLITE_OPEN_READWRITE, nullptr);
+  make_schema(impl.db);
+  copy_salvage(impl.db, salvage);
+  exec(impl.db, "PRAGMA query_only = 1");
+  impl.read_only = true;
+  impl.unwritable_reason = why;
+  std::cerr << "quelt: the store " << impl.file.string() << " is damaged and can only be read ("
+            << why << "); read the " << salvage.keys.size() << " keys and "
+            << salvage.values.size() << " values that still read, and nothing will be stored this run\n";
+}
+
 // A store that can be read but not written: opened read-only, answering reads from what is
 // stored. When SQLite cannot share the file with other readers (a write-ahead-log store whose
 // folder cannot take the shared index), it reads the file as it is, without locks: nobody can
@@ -182,7 +195,12 @@ void open_read_only(Registry::Impl& impl, const std::string& why) {
                   << "); nothing will be stored this run\n";
         return;
       }
-      if (verdict == Verdict::stranger) reason = "it is not a Quelt store or is damaged, and " + why;
+      if (verdict == Verdict::stranger) {
+        Salvage salvage = read_what_reads(db);
+        sqlite3_close(db);
+        if (salvage.readable) return open_salvage_in_memory(impl, why, salvage);
+        return open_empty(impl, "it is not a Quelt store, and " + why);
+      }
     }
     if (reason.empty()) reason = sqlite3_errmsg(db);
     sqlite3_close(db);
