@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "channel/command_channel.h"
+#include "channel/quiet_host.h"
 #include "platform/registry/registry.h"
 #include "platform/registry/scratch_folder.h"
 #include "store/store.h"
@@ -29,16 +30,9 @@ constexpr int kPlayers = 100;
 constexpr int kRuns = 500;
 const std::string kLastPlayer = "Player " + std::to_string(kPlayers);  // found at the end of a scan
 
-class Quiet : public audio::SoundCommands, public channel::ReplyWriter {
+// Replies are taken and kept alive, so the work that made them is not optimised away.
+class Quiet : public channel::QuietHost {
  public:
-  void SelectFile(const std::string&) override {}
-  void SetVolume(int32_t) override {}
-  void Play(const std::string&) override {}
-  void PlayRestart(const std::string&) override {}
-  void SetTrack(const std::string&, int32_t) override {}
-  void PlayLoop(const std::string&) override {}
-  void Stop(const std::string&) override {}
-  void Pause(const std::string&) override {}
   void SetVariable(const std::string&, const std::string& value) override {
     benchmark::DoNotOptimize(value.data());
   }
