@@ -89,6 +89,23 @@ TEST(ShellScores, AfterAGameTheHighScoresOpenFirstHighlightTheLineAndSaveTheScor
   EXPECT_TRUE(shows_text(d[2], "Добро пожаловать, Anna!")) << "the next return shows the main menu";
 }
 
+// The same name and score in the table shown is the last game only when that game was of the
+// table's mode.
+TEST(ShellScores, TheLastGameIsHighlightedOnlyInTheTableOfItsMode) {
+  for (const char* type : {"adventure", "logic"}) {
+    const auto r = run(kAnna + "send setGameType \"0\"\nsend saveScore \"2950\"\n" + kToMenu +
+                       "press \"Играть\"\nset showscore \"true\"\nset sv_score \"2950\"\n"
+                       "set sv_player \"Anna\"\nset sv_type \"" + type + "\"\npress \"Назад\"\nframes 2\ndump\n");
+    ASSERT_EQ(r.status, 0) << r.errors;
+    const auto d = dumps(r);
+    ASSERT_EQ(d.size(), 1u);
+    ASSERT_THAT(texts_in_rows(d[0], 196 + 28 * 5, 196 + 28 * 6), ElementsAre("6.", "Anna", "2950")) << type;
+    const bool adventure = std::string_view(type) == "adventure";
+    EXPECT_EQ(highlighted(d[0]), adventure) << type;
+    EXPECT_EQ(shows_text(d[0], "набрано 2950"), !adventure) << type;
+  }
+}
+
 TEST(ShellScores, WithoutAGameThePlayersLastScoreOfTheModeIsShown) {
   const auto r = run(kAnna + "send SaveAdvScore \"1234\"\n" + kToMenu + "press \"Рекорды\"\nframes 1\ndump\n");
   ASSERT_EQ(r.status, 0) << r.errors;

@@ -1,9 +1,11 @@
 #include "audio/sound_bank.h"
 
+#include <iostream>
 #include <limits>
 #include <optional>
 
 #include "audio/sound_folders.h"
+#include "platform/audiolib/sound_file_fault.h"
 
 namespace quelt::audio {
 
@@ -31,17 +33,31 @@ SoundBank::SoundBank(AudioLib& lib, std::vector<std::filesystem::path> data_fold
     : lib_(lib), data_folders_(std::move(data_folders)), title_(std::move(title)) {}
 
 void SoundBank::start() {
-  if (!lib_.Init(audiolib::kDefaultDevice, kRate)) title_(kFailedTitle);
+  if (!lib_.Init(audiolib::kDefaultDevice, kRate)) {
+    std::cerr << "quelt: no audio device could be opened; the game plays without sound\n";
+    title_(kFailedTitle);
+  }
+  const std::filesystem::path folder = choose_sound_folder(data_folders_);
+  auto path_of = [&](const SoundEntry& e) {
+    return (folder / (std::string(e.folder) + std::string(e.file))).string();
+  };
   for (size_t i = 0; i < kSoundTable.size(); ++i) {
     const SoundEntry& e = kSoundTable[i];
-    const std::string path = find_sound_file(std::string(e.folder) + std::string(e.file), data_folders_);
-    handles_[i] = e.kind == SoundKind::Music ? lib_.MusicLoad(path) : lib_.SampleLoad(path, audiolib::kMaxPlaybacks);
+    handles_[i] = e.kind == SoundKind::Music ? lib_.MusicLoad(path_of(e)) : lib_.SampleLoad(path_of(e), audiolib::kMaxPlaybacks);
     if (handles_[i] == 0) {
       title_(kFailedTitle);
+      // Loading stops here, but the player is told of every file that needs mending at once.
+      for (size_t j = i; j < kSoundTable.size(); ++j) report_unusable(path_of(kSoundTable[j]), kSoundTable[j].kind);
       break;
     }
   }
   selected_music_ = selected_sample_ = 0;
+}
+
+void SoundBank::report_unusable(const std::string& path, SoundKind kind) {
+  const auto fault = audiolib::sound_file_fault(
+      path, kind == SoundKind::Music ? audiolib::SoundFileKind::Music : audiolib::SoundFileKind::Sample);
+  if (fault) std::cerr << "quelt: the sound file " << path << " cannot be used: " << *fault << '\n';
 }
 
 void SoundBank::free_all() {

@@ -24,10 +24,11 @@ class SoundBank : public SoundCommands {
   // fails at start, the library's error code when "PlayLoop" cannot take its position.
   using TitleSink = std::function<void(const std::string& title)>;
 
-  // `data_folders`: looked in for the sound folders after the current folder.
+  // `data_folders`: looked in for the sound set after the current folder.
   SoundBank(audiolib::AudioLib& lib, std::vector<std::filesystem::path> data_folders, TitleSink title);
 
-  // Opens the device and loads the table in order, up to the first file that fails.
+  // Opens the device and loads the table in order, up to the first file that fails. Says on
+  // standard error when no device opens and, for each file that cannot be used, why.
   void start();
   // Frees the music, then every effect in table order; once, whatever follows.
   void free_all();
@@ -51,6 +52,8 @@ class SoundBank : public SoundCommands {
   // The music's channel, or a new playback of the effect; 0 when there is none.
   audiolib::Handle resolve(const std::string& name);
   void set_loop(audiolib::Handle channel, bool loop);
+  // One line on standard error when the file is faulty, naming it and why.
+  static void report_unusable(const std::string& path, SoundKind kind);
   // Calls `act` on the music's channel, or on every sounding playback of the effect.
   void each_sounding(const std::string& name, bool (audiolib::AudioLib::*act)(audiolib::Handle));
 

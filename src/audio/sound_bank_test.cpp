@@ -108,14 +108,62 @@ TEST_F(SoundBankTest, LoadsTheWholeTableInOrder) {
   EXPECT_THAT(titles, IsEmpty());
 }
 
-TEST_F(SoundBankTest, CurrentFolderComesFirstThenTheDataFolder) {
+// The set is taken whole from the first folder that has one: a partial set in the current
+// folder is the set, and its missing files fail as missing.
+TEST_F(SoundBankTest, TheSoundSetComesWholeFromTheFirstFolderThatHasOne) {
   write_file(work.path() / "Sounds" / kPop, encode_tone_ogg(440, 0.2));
-  fs::create_directories(work.path() / "Music" / kMusic);  // a folder is no file: passed over
+  testing::internal::CaptureStderr();
   start();
-  EXPECT_EQ(calls[1].args, load_args(data.path() / "Music/Music.mo3", "-> 1"));
-  EXPECT_EQ(calls[24].args, "\"Sounds/17_Pop.ogg\" 65535 -> 24");
-  EXPECT_EQ(calls[25].args, load_args(data.path() / "Sounds/18_LevelUp.ogg", "65535 -> 25"));
-  EXPECT_THAT(titles, IsEmpty());
+  const std::string err = testing::internal::GetCapturedStderr();
+  ASSERT_EQ(calls.size(), 2u);
+  EXPECT_EQ(calls[1], (Call{"MusicLoad", "\"Music/Music.mo3\" -> 0"}));
+  EXPECT_THAT(titles, ElementsAre("????"));
+  EXPECT_THAT(err, ::testing::HasSubstr("the sound file Music/Music.mo3 cannot be used: missing\n"));
+  EXPECT_THAT(err, ::testing::Not(::testing::HasSubstr(kPop)));
+  EXPECT_THAT(err, ::testing::HasSubstr("the sound file Sounds/18_LevelUp.ogg cannot be used: missing\n"));
+
+  fs::remove_all(work.path() / "Sounds");  // no set here now: the data folder's is taken
+  calls.clear();
+  bank.free_all();
+  SoundBank again{lib, {work.path() / "none", data.path()}, [](const std::string&) {}};
+  again.start();
+  ASSERT_EQ(calls_named("SampleLoad").size(), 29u);
+  EXPECT_EQ(calls_named("SampleLoad")[22].args, load_args(data.path() / "Sounds" / kPop, "65535 -> 24"));
+  again.free_all();
+}
+
+// Each file that cannot be used is named with why, the first failure still ending the load.
+TEST_F(SoundBankTest, EachUnusableFileIsReportedOnceWithWhy) {
+  write_sound_folders(data.path());
+  const std::vector<char> tone = encode_tone_ogg(440, 0.5);
+  const std::vector<char> not_ogg = {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E'};
+  struct Fault {
+    const char* file;
+    std::vector<char> bytes;
+    const char* why;
+  } faults[] = {
+      {"06_destroy_bug.ogg", {tone.begin(), tone.begin() + 200}, "truncated"},
+      {"07_button.ogg", {}, "empty"},
+      {"09_Ranbow.ogg", not_ogg, "not Ogg Vorbis"},
+      {"16_Go.ogg", {}, "missing"},
+  };
+  for (const Fault& f : faults) {
+    const fs::path path = data.path() / "Sounds" / f.file;
+    if (std::string_view(f.why) == "missing") fs::remove(path);
+    else write_file(path, f.bytes);
+  }
+  write_file(data.path() / "Music" / kMusic, not_ogg);
+  testing::internal::CaptureStderr();
+  bank.start();
+  const std::string err = testing::internal::GetCapturedStderr();
+  std::string expected = "quelt: the sound file " + (data.path() / "Music/Music.mo3").string() +
+                         " cannot be used: not a module\n";
+  for (const Fault& f : faults)
+    expected += "quelt: the sound file " + (data.path() / "Sounds" / f.file).string() +
+                " cannot be used: " + f.why + "\n";
+  EXPECT_EQ(err, expected);
+  EXPECT_EQ(calls.size(), 2u);  // Init, then the music that fails
+  EXPECT_THAT(titles, ElementsAre("????"));
 }
 
 TEST_F(SoundBankTest, LoadingStopsAtTheFirstBadFile) {
@@ -143,7 +191,10 @@ TEST(SoundBank, WithoutADeviceTheTitleSaysSoAndNothingLoads) {
   audiolib::Library lib{std::make_unique<NoDevice>()};
   std::vector<std::string> titles;
   SoundBank bank{lib, {data.path()}, [&](const std::string& t) { titles.push_back(t); }};
+  testing::internal::CaptureStderr();
   bank.start();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "quelt: no audio device could be opened; the game plays without sound\n");
   EXPECT_THAT(titles, ElementsAre("????", "????"));
   bank.PlayLoop(kMusic);  // goes on silent
   bank.free_all();

@@ -6,9 +6,10 @@ namespace quelt::audio {
 
 namespace {
 
-bool is_file(const std::filesystem::path& p) {
+bool has_sound_set(const std::filesystem::path& folder) {
   std::error_code ec;
-  return std::filesystem::is_regular_file(p, ec);
+  return std::filesystem::is_directory(folder / "Music", ec) ||
+         std::filesystem::is_directory(folder / "Sounds", ec);
 }
 
 }  // namespace
@@ -16,18 +17,19 @@ bool is_file(const std::filesystem::path& p) {
 std::vector<std::filesystem::path> game_data_folders() {
   std::vector<std::filesystem::path> folders;
   if (char* base = SDL_GetBasePath()) {
-    folders.emplace_back(base);
+    const std::filesystem::path executable_folder(base);
     SDL_free(base);
+    folders.push_back(executable_folder);
+    folders.push_back((executable_folder / ".." / "share" / "quelt").lexically_normal());
   }
-  folders.emplace_back(QUELT_INSTALL_DATADIR);
   return folders;
 }
 
-std::string find_sound_file(const std::string& relative, const std::vector<std::filesystem::path>& data_folders) {
-  if (is_file(relative)) return relative;
+std::filesystem::path choose_sound_folder(const std::vector<std::filesystem::path>& data_folders) {
+  if (has_sound_set(".")) return {};
   for (const auto& folder : data_folders)
-    if (is_file(folder / relative)) return (folder / relative).string();
-  return relative;
+    if (has_sound_set(folder)) return folder;
+  return {};
 }
 
 }  // namespace quelt::audio

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "channel/command_channel.h"
+#include "channel/quiet_host.h"
 #include "platform/registry/registry.h"
 #include "platform/registry/scratch_folder.h"
 #include "store/store.h"
@@ -31,16 +32,8 @@ class RecordingSounds : public audio::SoundCommands {
 };
 
 // A sound bank and a movie that take every call and keep nothing but the length of the replies.
-class Quiet : public audio::SoundCommands, public ReplyWriter {
+class Quiet : public QuietHost {
  public:
-  void SelectFile(const std::string&) override {}
-  void SetVolume(int32_t) override {}
-  void Play(const std::string&) override {}
-  void PlayRestart(const std::string&) override {}
-  void SetTrack(const std::string&, int32_t) override {}
-  void PlayLoop(const std::string&) override {}
-  void Stop(const std::string&) override {}
-  void Pause(const std::string&) override {}
   void SetVariable(const std::string&, const std::string& value) override { replied += value.size(); }
 
   size_t replied = 0;  // characters of reply written

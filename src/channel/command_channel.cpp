@@ -179,10 +179,10 @@ void CommandChannel::host_command(const std::string& command, const std::string&
         });
       }
     }
-    for (const auto& [saver, value_name] : kLastScores) {
-      if (command == saver) {
+    for (const auto& score : kLastScores) {
+      if (command == score.first) {
         in_store([&] {
-          players.store_value(current_player_, value_name, args);
+          players.store_value(current_player_, score.second, args);
           return Outcome{};
         });
       }

@@ -15,6 +15,7 @@
 
 #include "channel/channel_fixture.h"
 #include "channel/command_channel.h"
+#include "channel/quiet_host.h"
 #include "platform/registry/registry.h"
 #include "platform/registry/scratch_folder.h"
 #include "store/keys.h"
@@ -33,7 +34,7 @@ int32_t score_of(int copy, int round) { return 100'000 * (copy + 1) + 7 * round 
   try {
     registry::Registry registry(file);
     store::Store store(registry);
-    Quiet quiet;
+    QuietHost quiet;
     CommandChannel channel(store, quiet, quiet, [] {});
     for (int round = 0; rounds < 0 || round < rounds; ++round) {
       std::string name = "copy" + std::to_string(copy) + "-" + std::to_string(round);

@@ -43,10 +43,14 @@ class EchoMovie final : public movie::Movie {
 
 class Recorder final : public Observer {
  public:
-  void variable(const std::string& name, const std::string& value) override { vars.push_back(name + "=" + value); }
+  void variable(const std::string& name, const std::string& value) override {
+    vars.push_back(name + "=" + value);
+    trace.push_back(name);
+  }
   void command(const movie::Command& c) override { cmds.push_back(c.name); }
   void ended() override { ++ends; }
   std::vector<std::string> vars, cmds;
+  std::vector<std::string> trace;  // the variables written and the audio calls made, in order
   int ends = 0;
   long count(const std::string& var) const {
     return std::count(vars.begin(), vars.end(), var + "=true");
@@ -69,6 +73,7 @@ class HostTest : public ::testing::Test {
     parts.observer = &rec_;
     parts.audio = audiolib::make_null_audio([this](const std::string& call, const std::string&) {
       if (call.ends_with("Free")) ++frees_;
+      rec_.trace.push_back(call);
     });
     host_.emplace(window_, std::move(parts));
     host_->start();
@@ -127,6 +132,19 @@ TEST_F(HostTest, F11HeldDownSwitchesOnce) {
   frames(2);
   EXPECT_TRUE(window_.full_screen());
   EXPECT_THAT(rec_.vars, testing::Contains("fullsceen=true"));
+}
+
+// The device opens and the whole bank loads before the movie is given its texts, in order.
+TEST_F(HostTest, TheSoundBankLoadsBeforeTheTransferStringsAreWritten) {
+  start();
+  const auto& trace = rec_.trace;
+  const auto first_text = std::find(trace.begin(), trace.end(), "AdventureVars");
+  ASSERT_NE(first_text, trace.end());
+  EXPECT_EQ(std::vector<std::string>(first_text, trace.end()),
+            (std::vector<std::string>{"AdventureVars", "EndlessVars", "VolumeVars"}));
+  ASSERT_FALSE(trace.empty());
+  EXPECT_EQ(trace.front(), "Init");
+  EXPECT_EQ(std::count(trace.begin(), first_text, "MusicLoad"), 1) << ::testing::PrintToString(trace);
 }
 
 TEST_F(HostTest, AFailingStartUpStepEndsTheSequenceThereAndIsReportedOnce) {

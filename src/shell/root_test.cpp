@@ -116,6 +116,32 @@ TEST_F(RootTest, SkipWindowsJumpOnceAndOnlyInsideThemselves) {
   EXPECT_EQ(control_.frame_count() - at_250, 21);
 }
 
+// The windows' first and last frames, and the frames just outside them: a press on the playhead
+// `playhead` shortens the intro only inside a window.
+struct SkipCase {
+  int playhead;
+  int frames_to_main;  // from the press's own frame up to the main frame's arrival
+  friend void PrintTo(const SkipCase& c, std::ostream* os) { *os << "playhead " << c.playhead; }
+};
+
+class SkipWindowEdges : public RootTest, public ::testing::WithParamInterface<SkipCase> {};
+
+TEST_P(SkipWindowEdges, APressActsOnlyInsideAWindow) {
+  frames(2);                          // frames 0 and 90
+  frames(GetParam().playhead - 90);   // up to the playhead
+  frame(press());
+  int n = 1;
+  for (; background() != 0 && n < 400; ++n) frame();
+  EXPECT_EQ(n, GetParam().frames_to_main) << "pressed with the playhead at " << GetParam().playhead;
+}
+
+// Unskipped, the main frame (271) arrives 271 - playhead frames after the press; a jump to 159
+// leaves 113, a jump to 249 leaves 23.
+INSTANTIATE_TEST_SUITE_P(RootTest, SkipWindowEdges,
+                         ::testing::Values(SkipCase{109, 162}, SkipCase{110, 113}, SkipCase{159, 113},
+                                           SkipCase{160, 111}, SkipCase{199, 72}, SkipCase{200, 23},
+                                           SkipCase{249, 23}, SkipCase{250, 21}));
+
 TEST_F(RootTest, BothOrdersOfTheFirstPollsEndAtTheStoredVolumeOnTrackZero) {
   // The texts and the volumes land together: the tuning poll goes first here.
   frames(183);

@@ -43,6 +43,30 @@ class LibraryTest : public ::testing::Test {
   Library lib{std::make_unique<NoOutput>()};
 };
 
+// An extended module of empty patterns whose header counts `orders` orders and `patterns`
+// patterns. More than the format holds (256 of each) is refused: libopenmpt takes such counts as
+// they stand, and a fuzzer's 600 KB file that claimed 64012 orders cost it gigabytes.
+std::vector<char> extended_module(unsigned orders, unsigned patterns) {
+  std::string m = "Extended Module: " + std::string(20, ' ') + '\x1a' + std::string(20, ' ');
+  auto put16 = [&](unsigned v) {
+    m += static_cast<char>(v & 0xff);
+    m += static_cast<char>(v >> 8 & 0xff);
+  };
+  put16(0x104);  // version
+  put16(276);    // header size, four bytes
+  put16(0);
+  for (unsigned v : {orders, 0u, 4u, patterns, 0u, 1u, 6u, 125u}) put16(v);
+  for (unsigned i = 0; i < 256; ++i) m += static_cast<char>(i < orders ? i % patterns : 0);
+  for (unsigned p = 0; p < patterns; ++p) {
+    put16(9);  // pattern header size, four bytes
+    put16(0);
+    m += '\0';  // packing
+    put16(64);  // rows
+    put16(0);   // no data: every cell empty
+  }
+  return {m.begin(), m.end()};
+}
+
 TEST_F(LibraryTest, BadFilesFailToLoadLikeMissingOnes) {
   const std::vector<char> ogg = encode_tone_ogg(440, 0.5);
   std::vector<char> corrupt = ogg;
@@ -71,6 +95,7 @@ TEST_F(LibraryTest, BadFilesFailToLoadLikeMissingOnes) {
       {file("empty.mo3", {}), Error::FileFormat},
       {file("text.mo3", text), Error::FileFormat},
       {file("sound.mo3", ogg), Error::FileFormat},
+      {file("boastful.mo3", extended_module(300, 300)), Error::FileFormat},
   };
   for (const Case& c : modules) {
     EXPECT_EQ(lib.MusicLoad(c.path), 0u) << c.path;
@@ -78,6 +103,7 @@ TEST_F(LibraryTest, BadFilesFailToLoadLikeMissingOnes) {
   }
   EXPECT_NE(lib.SampleLoad(file("good.ogg", ogg), kMaxPlaybacks), 0u);
   EXPECT_NE(module(), 0u);  // by content, whatever the name
+  EXPECT_NE(lib.MusicLoad(file("modest.xm", extended_module(6, 6))), 0u);
 }
 
 TEST(Library, LoadsNothingBeforeInitAndInitsOnce) {

@@ -2,12 +2,34 @@
 
 #include <libopenmpt/libopenmpt.hpp>
 
+#include <cstdint>
+#include <cstring>
 #include <sstream>
 
 namespace quelt::audiolib {
 
+namespace {
+
+uint16_t u16_at(const std::vector<char>& bytes, size_t at) {
+  return static_cast<uint16_t>(static_cast<uint8_t>(bytes[at]) | static_cast<uint8_t>(bytes[at + 1]) << 8);
+}
+
+// An extended module whose header counts more orders, patterns or instruments than the format
+// holds. libopenmpt takes such counts as they stand and sets aside gigabytes for a small file.
+bool extended_module_out_of_bounds(const std::vector<char>& bytes) {
+  static constexpr char kMagic[] = "Extended Module: ";
+  constexpr size_t kMagicLength = sizeof kMagic - 1;
+  if (bytes.size() < kMagicLength || std::memcmp(bytes.data(), kMagic, kMagicLength) != 0) return false;
+  if (bytes.size() < 76) return true;
+  const uint16_t orders = u16_at(bytes, 64), channels = u16_at(bytes, 68), patterns = u16_at(bytes, 70),
+                 instruments = u16_at(bytes, 72);
+  return orders > 256 || channels > 64 || patterns > 256 || instruments > 256;
+}
+
+}  // namespace
+
 std::optional<ModuleMusic> ModuleMusic::load(const std::vector<char>& bytes) {
-  if (bytes.empty()) return std::nullopt;
+  if (bytes.empty() || extended_module_out_of_bounds(bytes)) return std::nullopt;
   std::ostringstream quiet;  // libopenmpt's loader chatter is of no use to the player
   try {
     auto module = std::make_unique<openmpt::module>(bytes, quiet);

@@ -14,7 +14,8 @@ namespace quelt::audiolib {
 
 class ModuleMusic {
  public:
-  // Nothing when the bytes are not a module libopenmpt can play.
+  // Nothing when the bytes are not a module libopenmpt can play, or an extended module whose
+  // header claims more than the format holds.
   static std::optional<ModuleMusic> load(const std::vector<char>& bytes);
   ModuleMusic(ModuleMusic&&) noexcept;
   ModuleMusic& operator=(ModuleMusic&&) noexcept;

@@ -56,12 +56,21 @@ bool ends_with_complete_last_page(const std::vector<char>& bytes) {
 
 }  // namespace
 
-std::optional<Pcm> decode_ogg(const std::vector<char>& bytes, int rate) {
-  if (!ends_with_complete_last_page(bytes)) return std::nullopt;
+std::optional<Pcm> decode_ogg(const std::vector<char>& bytes, int rate, std::string* why) {
+  auto fail = [why](const char* reason) -> std::optional<Pcm> {
+    if (why) *why = reason;
+    return std::nullopt;
+  };
+  static constexpr char kMagic[] = {'O', 'g', 'g', 'S'};
+  if (bytes.empty()) return fail("empty");
+  if (bytes.size() < sizeof kMagic || !std::equal(std::begin(kMagic), std::end(kMagic), bytes.begin()))
+    return fail("not Ogg Vorbis");
+  if (!ends_with_complete_last_page(bytes)) return fail("truncated");
   Reader reader{bytes};
   OggVorbis_File vf;
   const ov_callbacks callbacks{read_cb, seek_cb, nullptr, tell_cb};
-  if (ov_open_callbacks(&reader, &vf, nullptr, 0, callbacks) != 0) return std::nullopt;
+  if (int rc = ov_open_callbacks(&reader, &vf, nullptr, 0, callbacks); rc != 0)
+    return fail(rc == OV_ENOTVORBIS ? "not Ogg Vorbis" : "damaged");
 
   const vorbis_info* vi = ov_info(&vf, -1);
   Pcm pcm;
@@ -81,9 +90,10 @@ std::optional<Pcm> decode_ogg(const std::vector<char>& bytes, int rate) {
       for (int c = 0; c < pcm.channels; ++c) pcm.frames.push_back(block[c][i]);
   }
   ov_clear(&vf);
-  if (!ok || pcm.frames.empty()) return std::nullopt;
+  if (!ok) return fail("damaged");
+  if (pcm.frames.empty()) return fail("holds no sound");
   pcm.frames = resample(pcm.frames, pcm.channels, source_rate, rate);
-  if (pcm.frames.empty()) return std::nullopt;
+  if (pcm.frames.empty()) return fail("holds no sound");
   return pcm;
 }
 

@@ -2,6 +2,7 @@
 // Ogg Vorbis sounds decoded whole, once, at the mixing rate.
 
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace quelt::audiolib {
@@ -13,7 +14,8 @@ struct Pcm {
 };
 
 // Nothing for a stream that is not Ogg Vorbis, is corrupt, ends before its last page, or holds
-// no sound at all. Streams of more than two channels keep their first two.
-std::optional<Pcm> decode_ogg(const std::vector<char>& bytes, int rate);
+// no sound at all; `why`, when given, then says which in a few words ("truncated"). Streams of
+// more than two channels keep their first two.
+std::optional<Pcm> decode_ogg(const std::vector<char>& bytes, int rate, std::string* why = nullptr);
 
 }  // namespace quelt::audiolib

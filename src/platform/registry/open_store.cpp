@@ -1,6 +1,7 @@
 #include "platform/registry/open_store.h"
 
 #include <fcntl.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -9,52 +10,18 @@
 #include <optional>
 #include <system_error>
 
+#include "platform/registry/salvage.h"
+#include "platform/registry/schema.h"
+
 namespace quelt::registry {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kApplicationId = 0x51756c74;  // "Qult", set in every store we make
 // Long enough for another copy of the game to finish any one command.
 constexpr int kBusyTimeoutMs = 5000;
 
-constexpr const char* kSchema =
-    "CREATE TABLE IF NOT EXISTS keys (path TEXT PRIMARY KEY COLLATE NOCASE) WITHOUT ROWID;"
-    "CREATE TABLE IF NOT EXISTS key_values ("
-    "  path TEXT NOT NULL COLLATE NOCASE,"
-    "  name TEXT NOT NULL COLLATE NOCASE,"
-    "  data TEXT NOT NULL,"
-    "  PRIMARY KEY (path, name)) WITHOUT ROWID;";
-
 enum class Verdict { ours, stranger, failed };
-
-bool exec(sqlite3* db, const char* sql) {
-  return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
-}
-
-bool make_schema(sqlite3* db) {
-  std::string mark = "PRAGMA application_id = " + std::to_string(kApplicationId);
-  return exec(db, kSchema) && exec(db, mark.c_str());
-}
-
-// The first column of the first row, or nothing when the query fails.
-std::optional<std::string> query_one(sqlite3* db, const char* sql) {
-  sqlite3_stmt* stmt = nullptr;
-  std::optional<std::string> result;
-  if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) == SQLITE_OK) {
-    int rc = sqlite3_step(stmt);
-    if (rc == SQLITE_ROW) {
-      auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-      result = text ? text : "";
-    } else if (rc == SQLITE_DONE) {
-      result = "";
-    }
-  }
-  sqlite3_finalize(stmt);
-  return result;
-}
-
-bool is_damage(int code) { return code == SQLITE_NOTADB || code == SQLITE_CORRUPT; }
 
 // Decides whether the open file is a store of ours, making it one when it is empty. Runs under the
 // write lock, so two copies starting at once set a fresh store up once.
@@ -96,20 +63,19 @@ bool rename_no_replace(const fs::path& from, const fs::path& to, std::error_code
   return false;
 }
 
-// Moves the file (with any journal SQLite left beside it, which must not be replayed into the
+fs::path with_suffix(fs::path file, const std::string& suffix) { return file += suffix; }
+
+// Moves `from` (with any journal SQLite left beside it, which must not be replayed into the
 // fresh store) to the first free name "<file>.broken", "<file>.broken-2", ...
-std::optional<fs::path> move_aside(const fs::path& file, std::string& reason) {
+std::optional<fs::path> move_aside(const fs::path& from, const fs::path& file, std::string& reason) {
   std::error_code ec;
   for (int n = 1; n <= 100; ++n) {
-    fs::path aside = file;
-    aside += n == 1 ? ".broken" : ".broken-" + std::to_string(n);
-    if (rename_no_replace(file, aside, ec)) {
+    fs::path aside = with_suffix(file, n == 1 ? ".broken" : ".broken-" + std::to_string(n));
+    if (rename_no_replace(from, aside, ec)) {
       for (const char* suffix : {"-journal", "-wal", "-shm"}) {
-        fs::path from = file, to = aside;
-        from += suffix;
-        to += suffix;
         std::error_code ignored;
-        if (fs::exists(from, ignored)) rename_no_replace(from, to, ignored);
+        if (fs::exists(with_suffix(from, suffix), ignored))
+          rename_no_replace(with_suffix(from, suffix), with_suffix(aside, suffix), ignored);
       }
       return aside;
     }
@@ -130,6 +96,118 @@ void open_empty(Registry::Impl& impl, const std::string& reason) {
   impl.unwritable_reason = reason;
 }
 
+// Why the store cannot be written in place, or nothing when it can. Asked of the system for the
+// process's own rights, so it also holds for a read-only file system, where root cannot write.
+std::optional<std::string> write_blocker(const fs::path& file) {
+  fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+  if (faccessat(AT_FDCWD, folder.c_str(), W_OK, AT_EACCESS) != 0 && errno != ENOENT)
+    return "its folder cannot be written: " + std::string(std::strerror(errno));
+  if (faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0 && errno != ENOENT)
+    return "the file cannot be written: " + std::string(std::strerror(errno));
+  return std::nullopt;
+}
+
+// "file:" URI of the path, with the characters a URI gives meaning to escaped.
+std::string file_uri(const fs::path& file, const char* query) {
+  std::string uri = "file:";
+  for (char c : file.string()) {
+    if (c == '%' || c == '?' || c == '#') {
+      char escaped[4];
+      std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+      uri += escaped;
+    } else {
+      uri += c;
+    }
+  }
+  return uri + query;
+}
+
+// Salvages a damaged store into a fresh file beside it and puts that in its place, the damaged
+// file going to "<file>.broken...". The fresh file is written whole, in one transaction, before
+// the damaged one moves, so no moment holds the kept records only in memory. False when nothing
+// of the file is ours or the salvage cannot be written; the damaged file is then moved aside as a
+// stranger's would be.
+bool replace_with_salvage(const fs::path& file, std::string& reason) {
+  sqlite3* damaged = nullptr;
+  sqlite3_open_v2(file.c_str(), &damaged, SQLITE_OPEN_READONLY, nullptr);
+  Salvage salvage = read_what_reads(damaged);
+  sqlite3_close(damaged);
+  if (!salvage.readable) return false;
+
+  fs::path fresh = with_suffix(file, ".salvage");
+  std::error_code ec;
+  if (fs::exists(fresh, ec) && !move_aside(fresh, fresh, reason)) return false;
+  sqlite3* db = nullptr;
+  bool made = sqlite3_open_v2(fresh.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                              nullptr) == SQLITE_OK &&
+              make_schema(db) && copy_salvage(db, salvage);
+  sqlite3_close(db);
+  if (!made) {
+    reason = "the kept records could not be written";
+    fs::remove(fresh, ec);  // only ever a partial copy of what the damaged file still holds
+    fs::remove(with_suffix(fresh, "-journal"), ec);
+    return false;
+  }
+  auto aside = move_aside(file, file, reason);
+  if (aside && !rename_no_replace(fresh, file, ec)) {
+    reason = "the kept records stay in " + fresh.string() + ": " + ec.message();
+    return false;
+  }
+  if (!aside) return false;
+  std::cerr << "quelt: the store " << file.string() << " is damaged; kept the "
+            << salvage.keys.size() << " keys and " << salvage.values.size()
+            << " values that still read in a fresh store and moved the damaged file to "
+            << aside->string() << '\n';
+  return true;
+}
+
+// A damaged store that cannot be written: what still reads of it is kept in memory for this run.
+void open_salvage_in_memory(Registry::Impl& impl, const std::string& why, const Salvage& salvage) {
+  sqlite3_open_v2(":memory:", &impl.db, SQLITE_OPEN_READWRITE, nullptr);
+  make_schema(impl.db);
+  copy_salvage(impl.db, salvage);
+  exec(impl.db, "PRAGMA query_only = 1");
+  impl.read_only = true;
+  impl.unwritable_reason = why;
+  std::cerr << "quelt: the store " << impl.file.string() << " is damaged and can only be read ("
+            << why << "); read the " << salvage.keys.size() << " keys and "
+            << salvage.values.size() << " values that still read, and nothing will be stored this run\n";
+}
+
+// A store that can be read but not written: opened read-only, answering reads from what is
+// stored. When SQLite cannot share the file with other readers (a write-ahead-log store whose
+// folder cannot take the shared index), it reads the file as it is, without locks: nobody can
+// write it there either.
+void open_read_only(Registry::Impl& impl, const std::string& why) {
+  std::string reason;
+  for (const char* query : {"?mode=ro", "?mode=ro&immutable=1"}) {
+    sqlite3* db = nullptr;
+    int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+    if (sqlite3_open_v2(file_uri(impl.file, query).c_str(), &db, flags, nullptr) == SQLITE_OK) {
+      sqlite3_busy_timeout(db, kBusyTimeoutMs);
+      reason.clear();
+      Verdict verdict = adopt(db, true, reason);
+      if (verdict == Verdict::ours) {
+        impl.db = db;
+        impl.read_only = true;
+        impl.unwritable_reason = why;
+        std::cerr << "quelt: the store " << impl.file.string() << " can only be read (" << why
+                  << "); nothing will be stored this run\n";
+        return;
+      }
+      if (verdict == Verdict::stranger) {
+        Salvage salvage = read_what_reads(db);
+        sqlite3_close(db);
+        if (salvage.readable) return open_salvage_in_memory(impl, why, salvage);
+        return open_empty(impl, "it is not a Quelt store, and " + why);
+      }
+    }
+    if (reason.empty()) reason = sqlite3_errmsg(db);
+    sqlite3_close(db);
+  }
+  open_empty(impl, reason);
+}
+
 }  // namespace
 
 void open_store(Registry::Impl& impl) {
@@ -137,6 +215,11 @@ void open_store(Registry::Impl& impl) {
   for (int attempt = 0; attempt < 2; ++attempt) {
     std::error_code folder;
     fs::create_directories(impl.file.parent_path(), folder);
+    std::error_code ignored;
+    if (auto blocker = write_blocker(impl.file)) {
+      if (fs::exists(impl.file, ignored)) return open_read_only(impl, *blocker);
+      return open_empty(impl, *blocker);
+    }
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(impl.file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                         nullptr) != SQLITE_OK) {
@@ -162,8 +245,9 @@ void open_store(Registry::Impl& impl) {
     }
     sqlite3_close(db);
     if (verdict == Verdict::failed) return open_empty(impl, reason);
+    if (replace_with_salvage(impl.file, reason)) continue;
 
-    auto aside = move_aside(impl.file, reason);
+    auto aside = move_aside(impl.file, impl.file, reason);
     if (!aside)
       return open_empty(impl, "it is not a Quelt store and cannot be moved aside: " + reason);
     std::cerr << "quelt: " << impl.file.string() << " is not a Quelt store; moved it to "

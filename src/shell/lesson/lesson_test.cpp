@@ -77,7 +77,7 @@ struct LessonTest : ::testing::Test {
   }
 };
 
-TEST_F(LessonTest, LogicLessonTakesNoShotBeforeTheFirstDemonstratedClick) {
+TEST_F(LessonTest, LogicLessonTakesARowOnlyOnceTheDemonstrationHasNamedIt) {
   open("logic_tutor");
   EXPECT_TRUE(g->shows_text("Следуйте инструкциям"));
   EXPECT_FALSE(g->shows_text("Не показывать уроки"));  // the logic lesson has no toggle
@@ -87,6 +87,14 @@ TEST_F(LessonTest, LogicLessonTakesNoShotBeforeTheFirstDemonstratedClick) {
   shoot(4, Side::right, 1);
   EXPECT_EQ(practice()[7], 1);  // row 1 pushed one on from the right
   EXPECT_EQ(practice()[4], 8);
+
+  // The second step is row 1 again: it is taken only once the next demonstration has named it.
+  const std::vector<int> after_first = practice();
+  shoot(4, Side::right, 1, 5);
+  EXPECT_EQ(practice(), after_first) << "a row taken before the demonstration named it again";
+  g->frames(Demonstration::kClickFrame);
+  shoot(4, Side::right, 1);
+  EXPECT_NE(practice(), after_first);
 }
 
 TEST_F(LessonTest, LogicLessonEndsWhenTheSixStepsHaveMatchedTheTiles) {

@@ -56,6 +56,7 @@ TEST(ListPosition, DeleteRules) {
       {0, 0, 4, 0, 0},    // another row: the selection stays
       {4, 11, 11, 3, 10}, // scrolled to the end: the view steps up
       {2, 5, 11, 2, 5},   // the view still holds eight
+      {3, 5, 11, 3, 5},   // the view ends exactly at the last name: it stays
   };
   for (const Case& c : cases) {
     ListPosition p{c.cur, c.rect, c.total_after};
