@@ -1,6 +1,7 @@
 #include "platform/registry/open_store.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -17,6 +18,19 @@ namespace quelt::registry {
 namespace {
 
 namespace fs = std::filesystem;
+
+// Makes the folders of `folder` that are missing, each readable by its owner only, as the
+// desktop's rules for a user's data folders ask; folders that are there are left as they are.
+void make_private_folders(const fs::path& folder, std::error_code& error) {
+  fs::path path;
+  for (const fs::path& part : folder) {
+    path /= part;
+    if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) {
+      error.assign(errno, std::generic_category());
+      return;
+    }
+  }
+}
 
 // Long enough for another copy of the game to finish any one command.
 constexpr int kBusyTimeoutMs = 5000;
@@ -214,7 +228,7 @@ void open_store(Registry::Impl& impl) {
   std::string reason;
   for (int attempt = 0; attempt < 2; ++attempt) {
     std::error_code folder;
-    fs::create_directories(impl.file.parent_path(), folder);
+    make_private_folders(impl.file.parent_path(), folder);
     std::error_code ignored;
     if (auto blocker = write_blocker(impl.file)) {
       if (fs::exists(impl.file, ignored)) return open_read_only(impl, *blocker);

@@ -188,6 +188,17 @@ TEST_F(RegistryTest, AFolderThatCannotBeMadeReadsEmptyAndRefusesWrites) {
   tx.commit();
 }
 
+TEST_F(RegistryTest, TheFoldersItMakesAreTheOwnersAlone) {
+  const fs::path made = folder / "share" / "quelt";
+  Registry reg(made / "registry.sqlite");
+  for (const fs::path& f : {folder / "share", made}) {
+    const fs::perms p = fs::status(f).permissions();
+    EXPECT_EQ(p & (fs::perms::group_all | fs::perms::others_all), fs::perms::none) << f;
+    EXPECT_EQ(p & fs::perms::owner_all, fs::perms::owner_all) << f;
+  }
+  EXPECT_TRUE(fs::exists(made / "registry.sqlite"));
+}
+
 TEST(DefaultStoreFile, FollowsXdgDataHomeWhenItIsAbsolute) {
   // Puts an environment variable back as it was when the test ends.
   struct Keep {
