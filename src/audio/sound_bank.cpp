@@ -112,8 +112,8 @@ void SoundBank::SetVolume(int32_t n) {
     lib_.ChannelSetAttributes(selected_music_, audiolib::kKeepFrequency, *volume, audiolib::kKeepPan);
   } else if (selected_sample_ != 0) {
     if (n < 0) return;
+    // Only the volume is taken from the record: reading the rest first would decode the sound.
     audiolib::SampleInfo info;
-    if (!lib_.SampleGetInfo(selected_sample_, info)) return;
     info.volume = static_cast<uint32_t>(n);
     lib_.SampleSetInfo(selected_sample_, info);
   }

@@ -37,6 +37,7 @@ class Banners {
   void step();
   void draw(movie::Scene& scene) const;
   void clear() { shown_.clear(); }
+  bool empty() const { return shown_.empty(); }
 
  private:
   struct Shown {

@@ -17,6 +17,7 @@
 #include "game/hud.h"
 #include "game/level_play.h"
 #include "game/pause_menu.h"
+#include "platform/movie/picture_memo.h"
 #include "shell/play/lesson_player.h"
 #include "shell/shell.h"
 
@@ -60,6 +61,9 @@ class PlayClip : public shell::GameClip {
   // The widgets and pictures of the game's own screens (a map, a result panel), over whatever the
   // frame shows; on the frame's redraw the widgets only draw.
   virtual void own_screen(shell::Shell&) {}
+  // What of the game's own screen moves by itself on `frame` (movie::PictureMemo's look): a
+  // screen that stands still returns the same on every frame.
+  virtual long own_look(long) const { return 0; }
   // Whether Escape, focus loss and the menu button open the pause menu now.
   virtual bool pausable() const { return true; }
   virtual std::string level_label() const = 0;
@@ -95,6 +99,7 @@ class PlayClip : public shell::GameClip {
   void advance(shell::Shell& shell);
   void events(shell::Shell& shell);
   void draw(shell::Shell& shell);
+  long look(long frame) const;
   void start_panel(shell::Shell& shell);
   void open_menu(shell::Shell& shell);
   void menu(shell::Shell& shell);
@@ -105,6 +110,7 @@ class PlayClip : public shell::GameClip {
   play::LessonPlayer lessons_;
   PauseMenu menu_;
   Banners banners_;
+  movie::PictureMemo memo_;
   LevelReport report_;
   std::set<std::pair<std::string, bool>> played_;  // the cues of this frame
   StartPanel start_panel_ = StartPanel::none;

@@ -84,11 +84,10 @@ Handle Library::SampleLoad(const std::string& path, uint32_t max_playbacks) {
   if (max_playbacks == 0 || max_playbacks > kMaxPlaybacks) return load_failed(Error::IllegalParam);
   auto bytes = read_file_bytes(path);
   if (!bytes) return load_failed(Error::FileOpen);
-  auto pcm = decode_ogg(*bytes, rate_);
-  if (!pcm) return load_failed(Error::FileFormat);
+  if (!ogg_opens(*bytes)) return load_failed(Error::FileFormat);
   std::lock_guard lock(mutex_);
   const Handle h = new_handle();
-  templates_.emplace(h, Template{std::move(*pcm), max_playbacks, 100, {}});
+  templates_.emplace(h, Template{std::move(*bytes), {}, max_playbacks, 100, {}});
   succeed();
   return h;
 }
@@ -110,11 +109,21 @@ void Library::give_back(Template& t, bool idle_too) {
   });
 }
 
+// False for a file that passed the look at load but whose sound would not decode: it has none.
+bool Library::decoded(Template& t) {
+  if (!t.encoded.empty()) {
+    if (auto pcm = decode_ogg(t.encoded, rate_)) t.pcm = std::move(*pcm);
+    std::vector<char>().swap(t.encoded);
+  }
+  return !t.pcm.frames.empty();
+}
+
 Handle Library::SampleGetChannel(Handle sample, bool) {
   std::lock_guard lock(mutex_);
   auto it = templates_.find(sample);
   if (it == templates_.end()) return no_handle(Error::BadHandle);
   Template& t = it->second;
+  if (!decoded(t)) return no_handle(Error::FileFormat);
   give_back(t, false);
   if (t.channels.size() >= t.max) give_back(t, true);
   if (t.channels.size() >= t.max) return no_handle(Error::NoChannel);
@@ -145,7 +154,8 @@ bool Library::SampleGetInfo(Handle sample, SampleInfo& info) {
   std::lock_guard lock(mutex_);
   auto it = templates_.find(sample);
   if (it == templates_.end()) return fail(Error::BadHandle);
-  const Template& t = it->second;
+  Template& t = it->second;
+  if (!decoded(t)) return fail(Error::FileFormat);
   info.freq = static_cast<uint32_t>(rate_);
   info.chans = static_cast<uint32_t>(t.pcm.channels);
   info.length = static_cast<uint32_t>(std::min<size_t>(t.pcm.frames.size() * 2, UINT32_MAX));

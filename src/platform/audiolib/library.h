@@ -46,6 +46,9 @@ class Library : public AudioLib {
  private:
   enum class State { Idle, Playing, Paused, Stopped, Ended };
   struct Template {
+    // The file as read, until its first playback or a look at its length decodes it into `pcm`:
+    // start-up reads every sound but decodes none.
+    std::vector<char> encoded;
     Pcm pcm;
     uint32_t max = 0;
     uint32_t volume = 100;
@@ -77,6 +80,7 @@ class Library : public AudioLib {
   Handle new_handle();
   void drop_voice(Handle channel);
   void give_back(Template& t, bool idle_too);
+  bool decoded(Template& t);
   float ramp_target(State state, uint32_t volume) const;
   void keep_fading_tail(Music& m);
   void mix_voice(Voice& v, float* mix, size_t frames);

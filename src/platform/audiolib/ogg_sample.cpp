@@ -54,23 +54,56 @@ bool ends_with_complete_last_page(const std::vector<char>& bytes) {
   return eos && start + 27 + segments + body == bytes.size();
 }
 
+// Every page whole and with its checksum right: the damage a decode would meet, found by the
+// checksums alone.
+bool pages_intact(const std::vector<char>& bytes) {
+  ogg_sync_state sync;
+  ogg_sync_init(&sync);
+  char* buffer = ogg_sync_buffer(&sync, static_cast<long>(bytes.size()));
+  std::memcpy(buffer, bytes.data(), bytes.size());
+  ogg_sync_wrote(&sync, static_cast<long>(bytes.size()));
+  ogg_page page;
+  int got = 0;
+  while ((got = ogg_sync_pageout(&sync, &page)) > 0) {
+  }
+  ogg_sync_clear(&sync);
+  return got == 0;  // -1: bytes skipped over a broken page
+}
+
+// Opens `vf` over `reader`; else the reason the stream cannot be decoded.
+const char* open_fault(Reader& reader, OggVorbis_File& vf) {
+  static constexpr char kMagic[] = {'O', 'g', 'g', 'S'};
+  const std::vector<char>& bytes = reader.bytes;
+  if (bytes.empty()) return "empty";
+  if (bytes.size() < sizeof kMagic || !std::equal(std::begin(kMagic), std::end(kMagic), bytes.begin()))
+    return "not Ogg Vorbis";
+  if (!ends_with_complete_last_page(bytes)) return "truncated";
+  const ov_callbacks callbacks{read_cb, seek_cb, nullptr, tell_cb};
+  if (int rc = ov_open_callbacks(&reader, &vf, nullptr, 0, callbacks); rc != 0)
+    return rc == OV_ENOTVORBIS ? "not Ogg Vorbis" : "damaged";
+  return nullptr;
+}
+
 }  // namespace
+
+bool ogg_opens(const std::vector<char>& bytes) {
+  Reader reader{bytes};
+  OggVorbis_File vf;
+  if (open_fault(reader, vf)) return false;
+  const vorbis_info* vi = ov_info(&vf, -1);
+  const bool sound = vi->channels > 0 && vi->rate > 0 && ov_pcm_total(&vf, -1) > 0 && pages_intact(bytes);
+  ov_clear(&vf);
+  return sound;
+}
 
 std::optional<Pcm> decode_ogg(const std::vector<char>& bytes, int rate, std::string* why) {
   auto fail = [why](const char* reason) -> std::optional<Pcm> {
     if (why) *why = reason;
     return std::nullopt;
   };
-  static constexpr char kMagic[] = {'O', 'g', 'g', 'S'};
-  if (bytes.empty()) return fail("empty");
-  if (bytes.size() < sizeof kMagic || !std::equal(std::begin(kMagic), std::end(kMagic), bytes.begin()))
-    return fail("not Ogg Vorbis");
-  if (!ends_with_complete_last_page(bytes)) return fail("truncated");
   Reader reader{bytes};
   OggVorbis_File vf;
-  const ov_callbacks callbacks{read_cb, seek_cb, nullptr, tell_cb};
-  if (int rc = ov_open_callbacks(&reader, &vf, nullptr, 0, callbacks); rc != 0)
-    return fail(rc == OV_ENOTVORBIS ? "not Ogg Vorbis" : "damaged");
+  if (const char* fault = open_fault(reader, vf)) return fail(fault);
 
   const vorbis_info* vi = ov_info(&vf, -1);
   Pcm pcm;

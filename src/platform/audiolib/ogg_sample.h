@@ -1,5 +1,6 @@
 #pragma once
-// Ogg Vorbis sounds decoded whole, once, at the mixing rate.
+// Ogg Vorbis sounds decoded whole, once, at the mixing rate; and a quick look at whether one
+// would decode.
 
 #include <optional>
 #include <string>
@@ -17,5 +18,14 @@ struct Pcm {
 // no sound at all; `why`, when given, then says which in a few words ("truncated"). Streams of
 // more than two channels keep their first two.
 std::optional<Pcm> decode_ogg(const std::vector<char>& bytes, int rate, std::string* why = nullptr);
+
+}  // namespace quelt::audiolib
+
+namespace quelt::audiolib {
+
+// Whether decode_ogg would take the stream, judged from its headers, its page checksums and its
+// length without decoding the sound. Only a stream whose pages are whole and checksummed but
+// carry packets the decoder cannot read passes here and fails to decode.
+bool ogg_opens(const std::vector<char>& bytes);
 
 }  // namespace quelt::audiolib
