@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/stage_layout.h"
-#include "shell/menu/look.h"
+#include "shell/look.h"
 
 namespace quelt::game {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "game/levels.h"
-#include "shell/menu/look.h"
+#include "shell/look.h"
 
 namespace quelt::game {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <iterator>
 
-#include "shell/menu/look.h"
+#include "shell/look.h"
 
 namespace quelt::game {
 

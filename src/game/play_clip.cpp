@@ -9,7 +9,7 @@
 #include "game/board_view.h"
 #include "game/lesson_rules.h"
 #include "game/stage_layout.h"
-#include "shell/menu/look.h"
+#include "shell/look.h"
 #include "shell/play/pause_flags.h"
 #include "shell/play/redraw_frame.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "shell/menu/look.h"
+#include "shell/look.h"
 #include "shell/play/result_panel.h"
 
 namespace quelt::game {

@@ -1,6 +1,6 @@
 #include "shell/notice_clip.h"
 
-#include "shell/menu/look.h"
+#include "shell/look.h"
 #include "shell/play/pause_flags.h"
 
 namespace quelt::shell {

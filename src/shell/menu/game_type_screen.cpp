@@ -1,6 +1,6 @@
 // The game-type screen: the three modes, each with a line on what it is.
 
-#include "shell/menu/look.h"
+#include "shell/look.h"
 #include "shell/menu/menu.h"
 #include "shell/menu/screens.h"
 

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "shell/menu/hisco.h"
-#include "shell/menu/look.h"
+#include "shell/look.h"
 #include "shell/menu/menu.h"
 #include "shell/menu/screens.h"
 #include "shell/menu/shown_name.h"

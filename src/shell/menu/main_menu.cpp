@@ -1,6 +1,6 @@
 // The main menu: names the player, and leads to the games, the options and the high scores.
 
-#include "shell/menu/look.h"
+#include "shell/look.h"
 #include "shell/menu/menu.h"
 #include "shell/menu/screens.h"
 #include "shell/menu/split.h"

@@ -2,7 +2,7 @@
 
 #include "shell/play/pause_flags.h"
 #include "shell/play/redraw_frame.h"
-#include "shell/menu/look.h"
+#include "shell/look.h"
 #include "shell/menu/screens.h"
 
 namespace quelt::shell {

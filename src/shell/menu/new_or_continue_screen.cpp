@@ -1,7 +1,7 @@
 // The new-or-continue screen of the adventure and logic games: the stored progress is asked for
 // on entry, and Continue is offered once it shows a game worth going on with.
 
-#include "shell/menu/look.h"
+#include "shell/look.h"
 #include "shell/menu/menu.h"
 #include "shell/menu/screens.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "shell/menu/look.h"
+#include "shell/look.h"
 #include "shell/menu/menu.h"
 #include "shell/menu/screens.h"
 

@@ -1,6 +1,6 @@
 // The options screen: the two volume sliders and the tutorial and full-screen check boxes.
 
-#include "shell/menu/look.h"
+#include "shell/look.h"
 #include "shell/menu/menu.h"
 #include "shell/play/settings_page.h"
 #include "shell/play/volume_slider.h"

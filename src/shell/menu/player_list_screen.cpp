@@ -2,7 +2,7 @@
 // down buttons, and OK, New and Delete.
 
 #include "shell/menu/list_position.h"
-#include "shell/menu/look.h"
+#include "shell/look.h"
 #include "shell/menu/menu.h"
 #include "shell/menu/screens.h"
 

@@ -1,5 +1,6 @@
 #pragma once
-// The menus' common look: the menu background with its bugs, panels, titles and captions.
+// The look every screen of the game shares: the menu background with its bugs, panels, titles and
+// captions, used by the menus, the games and their panels alike.
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "shell/menu/look.h"
+#include "shell/look.h"
 
 #include <cmath>
 #include <numbers>
