@@ -5,7 +5,7 @@
 namespace quelt::host {
 
 Schedule::Schedule(uint64_t start)
-    : frame_(start), timer2_(start + kTimer2Ms), dxtimer1_(start + kDXTimer1Ms) {}
+    : frame_(start), timer2_(start), dxtimer1_(start) {}
 
 uint64_t Schedule::next_deadline(bool timer2_has_work) const {
   uint64_t next = timer2_has_work ? std::min(frame_, timer2_) : frame_;
@@ -18,6 +18,10 @@ void Schedule::step(uint64_t& deadline, uint64_t period, uint64_t now) {
 }
 
 Due Schedule::take_due(uint64_t now, bool timer2_has_work) {
+  if (boot_frame_ && frame_ <= now) {
+    boot_frame_ = false;
+    return Due::frame;
+  }
   if (timer2_ <= now) {
     if (timer2_has_work) {
       step(timer2_, kTimer2Ms, now);

@@ -3,6 +3,10 @@
 // and DXTimer1 (40 ms, only while the program is active). The loop sleeps until next_deadline();
 // at one instant the timers go before the frame, so a frame sees what they wrote.
 //
+// The movie's first frame is its boot frame, which only checks the runtime and shows nothing. The
+// clocks start with it, but a period sooner: the timers' first ticks and the intro's first
+// picture follow it at once, and the window shows the game 40 ms earlier.
+//
 // Timer2 only serves display-mode requests. While none waits, its ticks keep their 10 ms grid but
 // are passed over without waking the loop: its handler would find nothing to do, and an idle game
 // then wakes 25 times a second instead of 100.
@@ -19,7 +23,7 @@ class Schedule {
   static constexpr uint64_t kTimer2Ms = 10;
   static constexpr uint64_t kDXTimer1Ms = 40;
 
-  // The first frame is due at `start`, the timers one period later.
+  // The boot frame is due at `start`, and right after it the timers and the next frame.
   explicit Schedule(uint64_t start);
 
   // `timer2_has_work`: a display-mode request is waiting for Timer2.
@@ -39,6 +43,7 @@ class Schedule {
   uint64_t frame_;
   uint64_t timer2_;
   uint64_t dxtimer1_;
+  bool boot_frame_ = true;
   bool active_ = true;
 };
 

@@ -296,8 +296,10 @@ void SdlWindow::present(const movie::Scene& scene) {
   }
 }
 
+// The key state is as fresh as the last look at the window's events, and the loop has just
+// looked: waiting for this tick, SDL takes in what the X server sent before it gives up. Asking
+// the server again here would double the idle game's round trips for nothing.
 bool SdlWindow::escape_down() {
-  SDL_PumpEvents();
   return SDL_GetKeyboardState(nullptr)[SDL_SCANCODE_ESCAPE] != 0;
 }
 

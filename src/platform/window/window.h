@@ -81,7 +81,8 @@ class Window {
   // Draws the scene over the whole client area, the client area's size being the stage.
   virtual void present(const movie::Scene& scene) = 0;
 
-  // The keyboard state, sampled now, whichever of the program's windows has the focus.
+  // The keyboard state as of the window's latest events, whichever of the program's windows has
+  // the focus.
   virtual bool escape_down() = 0;
 
   // Milliseconds on the platform's clock.
