@@ -15,9 +15,7 @@ void short_grass(cairo_t* cr, int count, Rgb dark, Rgb light, uint32_t seed) {
     const double x = s.between(0, kStageW), y = s.between(0, kStageH), a = s.between(-2.2, -0.9), l = s.between(5, 13);
     cairo_move_to(cr, x, y);
     cairo_line_to(cr, x + l * std::cos(a), y + l * std::sin(a));
-    set_colour(cr, mix(dark, light, s.next()), 0.7);
-    cairo_set_line_width(cr, s.between(1.2, 2.4));
-    cairo_stroke(cr);
+    stroke(cr, {mix(dark, light, s.next()), s.between(1.2, 2.4), 0.7});
   }
 }
 
@@ -32,16 +30,14 @@ void seashell(cairo_t* cr, double x, double y, double r, double turn) {
   Pattern p = radial(0, r * 0.5, 0, 0, r * 0.5, r);
   p.stop(0, rgb(0xfff0e0)).stop(1, rgb(0xf2b89a));
   p.use(cr);
-  cairo_fill_preserve(cr);
-  set_colour(cr, rgb(0xb0705a), 0.8);
-  cairo_set_line_width(cr, 1);
-  cairo_stroke(cr);
+  const Pen ridge{rgb(0xb0705a), 1, 0.8};
+  fill_and_stroke(cr, ridge);
   for (int i = 1; i < 6; ++i) {
     const double a = M_PI * (1.1 + 0.8 * i / 6);
     cairo_move_to(cr, 0, r * 0.5);
     cairo_line_to(cr, r * 0.95 * std::cos(a), r * 0.5 + r * 0.95 * std::sin(a));
   }
-  cairo_stroke(cr);
+  stroke(cr, ridge);
 }
 
 void dapples(cairo_t* cr, uint32_t seed, double alpha) {
@@ -106,9 +102,7 @@ void forest(cairo_t* cr) {
     const double a = s.between(0, 6.28), l = s.between(40, 90);
     cairo_move_to(cr, p.x, p.y);
     cairo_line_to(cr, p.x + l * std::cos(a), p.y + l * std::sin(a));
-    set_colour(cr, rgb(0x6b4a2a));
-    cairo_set_line_width(cr, s.between(3, 6));
-    cairo_stroke(cr);
+    stroke(cr, {rgb(0x6b4a2a), s.between(3, 6)});
   }
   const Rgb greens[] = {rgb(0x4f8f2e), rgb(0x6aa33a), rgb(0x3a6f25)};
   fallen_leaves(cr, 16, greens, 3, 70, 45);
@@ -142,6 +136,7 @@ void sand(cairo_t* cr) {
   });
   Scatter s(63);
   // Wind ripples: a soft shadow line with a lit crest just above it.
+  const Pen shadow{rgb(0xa88248), 3, 0.3}, crest{rgb(0xfff4d6), 2, 0.35};
   for (int i = 0; i < 18; ++i) {
     const double y0 = i * 36 + s.between(-8, 8), phase = s.between(0, 6.28), amp = s.between(6, 14);
     for (int pass = 0; pass < 2; ++pass) {
@@ -151,9 +146,7 @@ void sand(cairo_t* cr) {
         const double x = k * 20 - 10;
         cairo_line_to(cr, x, y0 + dy + amp * std::sin(phase + x / 90) + 3 * std::sin(phase * 3 + x / 23));
       }
-      set_colour(cr, pass ? rgb(0xfff4d6) : rgb(0xa88248), pass ? 0.35 : 0.3);
-      cairo_set_line_width(cr, pass ? 2 : 3);
-      cairo_stroke(cr);
+      stroke(cr, pass ? crest : shadow);
     }
   }
   for (int i = 0; i < 9; ++i) {
