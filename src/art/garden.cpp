@@ -7,6 +7,14 @@
 
 namespace quelt::art {
 
+void bare_ground(cairo_t* cr, Rgb top, Rgb bottom, std::initializer_list<Blotches> blotches) {
+  vertical_wash(cr, kStageW, kStageH, top, bottom);
+  soft_layer(cr, kStageW, kStageH, [&](cairo_t* c) {
+    for (const Blotches& b : blotches)
+      mottle(c, kStageW, kStageH, b.count, b.colour, b.rmin, b.rmax, b.alpha, b.seed);
+  });
+}
+
 Spot edge_spot(Scatter& s) {
   Spot p{};
   for (int tries = 0; tries < 4; ++tries) {

@@ -39,11 +39,8 @@ void compass(cairo_t* cr, double x, double y, double r) {
 }  // namespace
 
 void draw_map(cairo_t* cr) {
-  vertical_wash(cr, kStageW, kStageH, rgb(0xd6e6a6), rgb(0xbfd88e));
-  soft_layer(cr, kStageW, kStageH, [](cairo_t* c) {
-    mottle(c, kStageW, kStageH, 60, rgb(0xf2f0c0), 30, 90, 0.35, 101);
-    mottle(c, kStageW, kStageH, 40, rgb(0x8fbf5e), 30, 90, 0.3, 102);
-  });
+  bare_ground(cr, rgb(0xd6e6a6), rgb(0xbfd88e),
+              {{60, rgb(0xf2f0c0), 30, 90, 0.35, 101}, {40, rgb(0x8fbf5e), 30, 90, 0.3, 102}});
   // A stream across the garden, with a pond it feeds.
   const auto stream = [cr] {
     cairo_move_to(cr, -20, 120);
