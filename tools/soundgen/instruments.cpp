@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
-#include <functional>
 
 #include "soundgen/dsp.h"
 
@@ -69,13 +68,6 @@ XmInstrument looped(const char* name, double hz, double loop_seconds,
   in.sample.loop_length = static_cast<std::uint32_t>(length);
   tune_sample(in.sample, cycles * kRate / static_cast<double>(length), kRate);
   return in;
-}
-
-Wave render(double seconds, const std::function<double(double)>& f) {
-  Wave w(frames_for(seconds));
-  for (std::size_t i = 0; i < w.size(); ++i)
-    w[i] = static_cast<float>(f(static_cast<double>(i) / kRate));
-  return w;
 }
 
 XmInstrument kick() {
