@@ -22,14 +22,6 @@ long first_frame_of(const Transcript& r, const std::string& command) {
   return found.empty() ? -1 : found.front().frame;
 }
 
-// The commands of the frames from `from` on, as "NAME ARG".
-std::vector<std::string> commands_from(const Transcript& r, long from) {
-  std::vector<std::string> out;
-  for (const Line& l : r.all("cmd"))
-    if (l.frame >= from) out.push_back(l.field(0) + " " + l.field(1));
-  return out;
-}
-
 TEST(ShellBoot, InitTwiceThenTheIntroThenTheMainFrameWithItsMusicAndQueries) {
   const auto r = run("frames 182\ndump\nframes 1\ndump\n");
   ASSERT_EQ(r.status, 0) << r.errors;
@@ -37,7 +29,7 @@ TEST(ShellBoot, InitTwiceThenTheIntroThenTheMainFrameWithItsMusicAndQueries) {
   ASSERT_EQ(inits.size(), 2u);
   EXPECT_EQ(inits[0].frame, 0);
   EXPECT_EQ(inits[1].frame, 2) << "frame 91 is the second tick";
-  EXPECT_THAT(commands_from(r, 182), IsSupersetOf({"PlayLoop Music.mo3", "getVolumes ", "getLastPlayer ", "getPlayers "}));
+  EXPECT_THAT(commands(r, 182), IsSupersetOf({"PlayLoop Music.mo3", "getVolumes ", "getLastPlayer ", "getPlayers "}));
   EXPECT_EQ(first_frame_of(r, "getVolumes"), 182);
   const auto d = dumps(r);
   ASSERT_EQ(d.size(), 2u);
@@ -155,7 +147,7 @@ TEST(ShellMusic, PauseThenResumeReplaysTheMenuMusicAndASecondResumeSendsNothing)
   const long paused = first_frame_of(r, "Pause");
   ASSERT_GT(paused, 0);
   std::vector<std::string> music;
-  for (const std::string& c : commands_from(r, paused))
+  for (const std::string& c : commands(r, paused))
     if (c.find("Music.mo3") != std::string::npos || c.starts_with("SetVolume")) music.push_back(c);
   EXPECT_THAT(music, ElementsAre("Pause Music.mo3", "PlayLoop Music.mo3", "SelectFile Music.mo3", "SetVolume 64",
                                  "SelectFile Music.mo3", "SetTrack_0 Music.mo3"));

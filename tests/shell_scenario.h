@@ -69,13 +69,4 @@ inline std::vector<std::string> list_names(const std::vector<Line>& dump) {
   return out;
 }
 
-// The commands of a run after its first frame, which is where the scripts fill the store, as
-// "NAME ARG".
-inline std::vector<std::string> commands(const Transcript& r) {
-  std::vector<std::string> out;
-  for (const Line& l : r.all("cmd"))
-    if (l.frame > 0) out.push_back(l.field(0) + " " + l.field(1));
-  return out;
-}
-
 }  // namespace quelt::scenario::shell

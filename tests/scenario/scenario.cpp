@@ -245,6 +245,13 @@ Transcript run(const std::string& script, const DataHome& home, uint64_t seed) {
   return run(script, options);
 }
 
+std::vector<std::string> commands(const Transcript& r, long from) {
+  std::vector<std::string> out;
+  for (const Line& l : r.all("cmd"))
+    if (l.frame >= from) out.push_back(l.field(0) + " " + l.field(1));
+  return out;
+}
+
 std::string quoted(std::string_view text) {
   std::string out = "\"";
   for (char c : text) {

@@ -80,6 +80,10 @@ Transcript run(const std::string& script, const Options& options = {});
 // ... keeping the store in `home`, to follow it from run to run.
 Transcript run(const std::string& script, const DataHome& home, uint64_t seed = 1);
 
+// The commands sent from frame `from` on, in their order, as "NAME ARG". From frame 1 on by
+// default: the scripts fill the store on frame 0.
+std::vector<std::string> commands(const Transcript& r, long from = 1);
+
 // The script as quelt-headless reads a quoted text.
 std::string quoted(std::string_view text);
 
