@@ -62,11 +62,10 @@ TEST(ShellBoot, APressInTheFirstSkipWindowShortensTheIntro) {
 }
 
 TEST(ShellMenu, EscapeGoesOneStepBackOnEachScreenAndExitsFromTheMainMenu) {
-  const auto r = run(kAnna + kToMenu + "press \"Играть\"\nkey escape\nframes 1\ndump\npress \"Настройки\"\n"
-                     "key escape\nframes 1\npress \"Рекорды\"\nkey escape\nframes 1\ndump\nkey escape\nframes 5\n");
-  ASSERT_EQ(r.status, 0) << r.errors;
-  const auto d = dumps(r);
-  ASSERT_EQ(d.size(), 2u);
+  const auto [r, d] = play(
+      kAnna + kToMenu + "press \"Играть\"\nkey escape\nframes 1\ndump\npress \"Настройки\"\n"
+      "key escape\nframes 1\npress \"Рекорды\"\nkey escape\nframes 1\ndump\nkey escape\nframes 5\n");
+  ASSERT_TRUE(ran(r, d, 2));
   EXPECT_TRUE(shows_text(d[0], "Добро пожаловать, Anna!"));
   EXPECT_TRUE(shows_text(d[1], "Добро пожаловать, Anna!"));
   EXPECT_EQ(r.cmds("Exit").size(), 1u);
@@ -76,11 +75,9 @@ TEST(ShellMenu, EscapeGoesOneStepBackOnEachScreenAndExitsFromTheMainMenu) {
 TEST(ShellMenu, AnEscapeMeantForTheScreenThatJustClosedDoesNotEndTheGame) {
   // The options screen closes with its button and Escape goes down on the very next frame: the
   // press began before the main menu could be seen. The press after it ends the game.
-  const auto r = run(kAnna + kToMenu + "press \"Настройки\"\npress \"Готово\"\nkey escape\nframes 5\ndump\n"
-                     "key escape\nframes 5\n");
-  ASSERT_EQ(r.status, 0) << r.errors;
-  const auto d = dumps(r);
-  ASSERT_EQ(d.size(), 1u);
+  const auto [r, d] = play(kAnna + kToMenu + "press \"Настройки\"\npress \"Готово\"\nkey escape\nframes 5\ndump\n"
+                           "key escape\nframes 5\n");
+  ASSERT_TRUE(ran(r, d, 1));
   EXPECT_TRUE(shows_text(d[0], "Добро пожаловать, Anna!"));
   std::vector<long> escapes;
   for (const Line& l : r.all("var"))
@@ -92,26 +89,22 @@ TEST(ShellMenu, AnEscapeMeantForTheScreenThatJustClosedDoesNotEndTheGame) {
 }
 
 TEST(ShellMenu, ButtonsSoundOnEntryAndPressAndActOnRelease) {
-  const auto r = run(kAnna + kToMenu + "mouse 400 313\nframes 1\nmouse 400 314\nframes 1\ndown\nframes 1\ndump\n"
-                     "mouse 10 10\nup\nframes 1\ndump\n");
-  ASSERT_EQ(r.status, 0) << r.errors;
+  const auto [r, d] = play(kAnna + kToMenu + "mouse 400 313\nframes 1\nmouse 400 314\nframes 1\ndown\nframes 1\ndump\n"
+                           "mouse 10 10\nup\nframes 1\ndump\n");
+  ASSERT_TRUE(ran(r, d, 2));
   std::vector<std::string> played;
   for (const Line& l : r.cmds("Play")) played.push_back(l.field(1));
   EXPECT_THAT(played, ElementsAre("07_button_2.ogg", "07_button.ogg"));
-  const auto d = dumps(r);
-  ASSERT_EQ(d.size(), 2u);
   EXPECT_TRUE(has_flag(*widget(d[0], "Играть"), "pressed"));
   EXPECT_NE(widget(d[1], "Играть"), nullptr) << "released outside: nothing happens";
 }
 
 TEST(ShellMenu, TheEndlessGameOpensWithoutItsLessonOnceTutorialsAreOff) {
-  const auto r = run(kAnna + kToMenu + "send setSoundVolume \"30\"\npress \"Настройки\"\nclick 240 324\n"
-                     "press \"Готово\"\npress \"Играть\"\npress \"Бесконечная игра\"\nframes 14\ndump\n"
-                     "get skiptutorial\nget game_type\n");
-  ASSERT_EQ(r.status, 0) << r.errors;
+  const auto [r, d] = play(kAnna + kToMenu + "send setSoundVolume \"30\"\npress \"Настройки\"\nclick 240 324\n"
+                           "press \"Готово\"\npress \"Играть\"\npress \"Бесконечная игра\"\nframes 14\ndump\n"
+                           "get skiptutorial\nget game_type\n");
+  ASSERT_TRUE(ran(r, d, 1));
   EXPECT_THAT(commands(r), Contains("setGameType 1"));
-  const auto d = dumps(r);
-  ASSERT_EQ(d.size(), 1u);
   EXPECT_TRUE(shows_text(d[0], "УРОВЕНЬ")) << "the first level's board, not a lesson";
   EXPECT_TRUE(shows_text(d[0], "Правая кнопка мыши меняет местами"));
   EXPECT_EQ(r.get("skiptutorial"), "true");

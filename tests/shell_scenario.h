@@ -2,6 +2,8 @@
 // Steps shared by the shell's scenario tests: getting to the main menu, filling the store
 // through the channel, and reading one dump at a time.
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +36,25 @@ inline std::vector<std::vector<Line>> dumps(const Transcript& r) {
     in_dump = scene;
   }
   return out;
+}
+
+// A script's run and its dumps, read as `const auto [r, d] = play(script);`.
+struct Played {
+  Transcript r;
+  std::vector<std::vector<Line>> d;
+};
+
+inline Played play(const std::string& script) {
+  Played p{run(script), {}};
+  p.d = dumps(p.r);
+  return p;
+}
+
+// For ASSERT_TRUE: the run ended cleanly and dumped `count` times; else what went wrong.
+inline ::testing::AssertionResult ran(const Transcript& r, const std::vector<std::vector<Line>>& d, size_t count) {
+  if (r.status != 0) return ::testing::AssertionFailure() << "exit status " << r.status << ": " << r.errors;
+  if (d.size() != count) return ::testing::AssertionFailure() << d.size() << " dumps, not " << count;
+  return ::testing::AssertionSuccess();
 }
 
 // Widget lines: x, y, w, h, label, kind, flags, value, extent.
