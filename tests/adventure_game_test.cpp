@@ -16,9 +16,6 @@ namespace {
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::Not;
-using shell::dumps;
-using shell::play;
-using shell::ran;
 using shell::shows_text;
 
 // The commands from the first one named `first` on, as many as `n`.

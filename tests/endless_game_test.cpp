@@ -11,9 +11,6 @@ namespace quelt::scenario::game {
 namespace {
 
 using ::testing::Contains;
-using shell::dumps;
-using shell::play;
-using shell::ran;
 using shell::shows_text;
 
 // The host's endless text replaced before the menu reads it.

@@ -13,9 +13,6 @@ namespace quelt::scenario::logic {
 namespace {
 
 using ::testing::ElementsAre;
-using shell::dumps;
-using shell::play;
-using shell::ran;
 using shell::shows_text;
 using shell::widget;
 

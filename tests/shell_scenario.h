@@ -2,8 +2,6 @@
 // Steps shared by the shell's scenario tests: getting to the main menu, filling the store
 // through the channel, and reading one dump at a time.
 
-#include <gtest/gtest.h>
-
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,38 +21,6 @@ inline std::string store_players(const std::vector<std::string>& names, const st
   for (const std::string& n : names) s += "send getPlayers \"\"\nsend newPlayer " + scenario::quoted(n) + "\n";
   if (!last.empty()) s += "send setLastPlayer " + scenario::quoted(last) + "\n";
   return s;
-}
-
-// The dumps of a run, one block of scene lines each (scripts put frames between two dumps).
-inline std::vector<std::vector<Line>> dumps(const Transcript& r) {
-  std::vector<std::vector<Line>> out;
-  bool in_dump = false;
-  for (const Line& l : r.lines) {
-    const bool scene = l.kind == "text" || l.kind == "button" || l.kind == "sprite" || l.kind == "rect";
-    if (scene && (!in_dump || out.back().back().frame != l.frame)) out.emplace_back();
-    if (scene) out.back().push_back(l);
-    in_dump = scene;
-  }
-  return out;
-}
-
-// A script's run and its dumps, read as `const auto [r, d] = play(script);`.
-struct Played {
-  Transcript r;
-  std::vector<std::vector<Line>> d;
-};
-
-inline Played play(const std::string& script) {
-  Played p{run(script), {}};
-  p.d = dumps(p.r);
-  return p;
-}
-
-// For ASSERT_TRUE: the run ended cleanly and dumped `count` times; else what went wrong.
-inline ::testing::AssertionResult ran(const Transcript& r, const std::vector<std::vector<Line>>& d, size_t count) {
-  if (r.status != 0) return ::testing::AssertionFailure() << "exit status " << r.status << ": " << r.errors;
-  if (d.size() != count) return ::testing::AssertionFailure() << d.size() << " dumps, not " << count;
-  return ::testing::AssertionSuccess();
 }
 
 // Widget lines: x, y, w, h, label, kind, flags, value, extent.
