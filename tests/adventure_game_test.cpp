@@ -16,7 +16,6 @@ namespace {
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::Not;
-using shell::dumps;
 using shell::shows_text;
 
 // The commands from the first one named `first` on, as many as `n`.
@@ -39,10 +38,8 @@ const std::string kGroupUnderThePause =
     "board \"" + kGroupFromTheLeft + "\"\n" + aim('L', 2) + "dump\n" + shoot('L', 2) + "key escape\nframes 100\ndump\n";
 
 TEST(Adventure, AGroupOfThreeOnOneOneAddsItsShareOfTheBar) {
-  const auto r = run(to_menu() + kNewAdventure + kGroupUnderThePause);
-  ASSERT_EQ(r.status, 0) << r.errors;
-  const auto d = dumps(r);
-  ASSERT_EQ(d.size(), 2u);
+  const auto [r, d] = play(to_menu() + kNewAdventure + kGroupUnderThePause);
+  ASSERT_TRUE(ran(r, d, 2));
   EXPECT_TRUE(shows_text(d[0], "1-1"));
   EXPECT_EQ(score(d[1]), 6) << "1 + 2 + 3 points";
   // 1.3 x 6 / 300 x 192 units, less one frame of aiming at 0.033 x 1.05 before the release (the
@@ -56,11 +53,9 @@ TEST(Adventure, TheClickOnResumeIsNoShot) {
   // Column 0 holds 2 ? 2: a bug of colour 2 shot from the left into row 1 makes a group of three.
   // The point aims at that line and lies on the menu's first button.
   const std::string board = "2 3 4 5 6 7 / 4 5 6 7 8 1 / 2 6 7 8 1 3 / 5 8 1 2 3 4 / 4 2 3 4 5 6 / 3 4 5 6 7 8 gun=2";
-  const auto r = run(to_menu() + kNewAdventure + "board \"" + board + "\"\nmouse 260 182\nframes 12\nkey escape\n"
-                     "frames 2\nclick 260 182\nframes 40\ndump\nclick 260 182\nframes 40\ndump\n");
-  ASSERT_EQ(r.status, 0) << r.errors;
-  const auto d = dumps(r);
-  ASSERT_EQ(d.size(), 2u);
+  const auto [r, d] = play(to_menu() + kNewAdventure + "board \"" + board + "\"\nmouse 260 182\nframes 12\nkey escape\n"
+                           "frames 2\nclick 260 182\nframes 40\ndump\nclick 260 182\nframes 40\ndump\n");
+  ASSERT_TRUE(ran(r, d, 2));
   EXPECT_FALSE(shows_text(d[0], "Пауза")) << "the menu closed";
   EXPECT_EQ(score(d[0]), 0) << "the click closed the menu and nothing more";
   EXPECT_EQ(score(d[1]), 6) << "the next click at the same place shoots";
@@ -91,12 +86,11 @@ TEST(Adventure, TheRightButtonSwapsTheGunBugWithTheNextOne) {
 }
 
 TEST(Adventure, WinningOneFourOpensTheMapOfTwoOneWithTheStageCheckpoint) {
-  const auto r = run(to_menu() + kAdventureChoice + "press \"Новая игра\"\nframes 3\ndump\npress \"Играть\"\nframes 3\n"
-                     "press \"Пропустить урок\"\nframes 12\npress \"ОК\"\nframes 30\nlevel \"4 191.5\"\nframes 1\n"
-                     "board \"" + kGroupFromTheLeft + "\"\n" + aim('L', 2) + shoot('L', 2) + "frames 120\ndump\n");
-  ASSERT_EQ(r.status, 0) << r.errors;
-  const auto d = dumps(r);
-  ASSERT_EQ(d.size(), 2u);
+  const auto [r, d] = play(
+      to_menu() + kAdventureChoice + "press \"Новая игра\"\nframes 3\ndump\npress \"Играть\"\nframes 3\n"
+      "press \"Пропустить урок\"\nframes 12\npress \"ОК\"\nframes 30\nlevel \"4 191.5\"\nframes 1\n"
+      "board \"" + kGroupFromTheLeft + "\"\n" + aim('L', 2) + shoot('L', 2) + "frames 120\ndump\n");
+  ASSERT_TRUE(ran(r, d, 2));
   EXPECT_TRUE(shows_text(d[0], "Уровень 1-1")) << "the start map";
   EXPECT_TRUE(shows_text(d[1], "Уровень 2-1"));
   EXPECT_TRUE(shows_text(d[1], "Очки за уровень: 6"));
@@ -220,10 +214,8 @@ TEST(Adventure, EscapeFocusLossAndClicksInEveryMomentLeaveAGameThatGoesOn) {
     s += "click " + std::to_string(60 + 57 * k) + " " + std::to_string(30 + 47 * k) + "\nrclick\n";
   s += "frames 80\nlevel \"6 191.5\"\nframes 1\nboard \"" + kGroupFromTheLeft + "\"\n" + aim('L', 2) + shoot('L', 2);
   s += "frames 40\nfocus-out\nframes 80\ndump\npress \"Продолжить\"\nframes 2\ndump\n";  // the fly-off paused
-  const auto r = run(s);
-  ASSERT_EQ(r.status, 0) << r.errors;
-  const auto d = dumps(r);
-  ASSERT_EQ(d.size(), 4u);
+  const auto [r, d] = play(s);
+  ASSERT_TRUE(ran(r, d, 4));
   EXPECT_TRUE(shows_text(d[0], "Пауза")) << "Escape on the start map";
   EXPECT_TRUE(shows_text(d[1], "Совет")) << "the start panel waits out the menu";
   EXPECT_TRUE(shows_text(d[2], "Пауза"));

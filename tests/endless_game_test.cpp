@@ -11,7 +11,6 @@ namespace quelt::scenario::game {
 namespace {
 
 using ::testing::Contains;
-using shell::dumps;
 using shell::shows_text;
 
 // The host's endless text replaced before the menu reads it.
@@ -46,13 +45,12 @@ TEST(Endless, APlayerWhoNeverScoresStaysOnLevelOneAndNothingEndsTheGame) {
 }
 
 TEST(Endless, ReachingLevelFourOpensTheRainbowLessonBeforeTheBoardDropsIn) {
-  const auto r = run(to_menu(endless_text("start_level=3|rainbow_lev=4")) + kEndless + "level \"3 191.5\"\nframes 1\n"
-                     "board \"" + kGroupFromTheLeft + "\"\n" + aim('L', 2) + shoot('L', 2) + "frames 140\ndump\n"
-                     "press \"Пропустить урок\"\nframes 5\ndump\nkey escape\nframes 1\n"
-                     "press \"Записать очки и выйти\"\nframes 4\ndump\nget sv_type\n");
-  ASSERT_EQ(r.status, 0) << r.errors;
-  const auto d = dumps(r);
-  ASSERT_EQ(d.size(), 3u);
+  const auto [r, d] = play(
+      to_menu(endless_text("start_level=3|rainbow_lev=4")) + kEndless + "level \"3 191.5\"\nframes 1\n"
+      "board \"" + kGroupFromTheLeft + "\"\n" + aim('L', 2) + shoot('L', 2) + "frames 140\ndump\n"
+      "press \"Пропустить урок\"\nframes 5\ndump\nkey escape\nframes 1\n"
+      "press \"Записать очки и выйти\"\nframes 4\ndump\nget sv_type\n");
+  ASSERT_TRUE(ran(r, d, 3));
   EXPECT_TRUE(shows_text(d[0], "радужный жук")) << "the lesson's title card";
   EXPECT_FALSE(shows_text(d[0], "УРОВЕНЬ")) << "no board under the lesson yet";
   EXPECT_TRUE(shows_text(d[1], "УРОВЕНЬ"));

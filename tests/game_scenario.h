@@ -70,12 +70,4 @@ inline int count_art(const std::vector<Line>& dump, const std::string& art) {
   return n;
 }
 
-// Commands in the order sent, "NAME ARG", those of the store's setup excepted.
-inline std::vector<std::string> commands(const Transcript& r) {
-  std::vector<std::string> out;
-  for (const Line& l : r.all("cmd"))
-    if (l.frame > 0) out.push_back(l.field(0) + " " + l.field(1));
-  return out;
-}
-
 }  // namespace quelt::scenario::game

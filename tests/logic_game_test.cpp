@@ -13,7 +13,6 @@ namespace quelt::scenario::logic {
 namespace {
 
 using ::testing::ElementsAre;
-using shell::dumps;
 using shell::shows_text;
 using shell::widget;
 
@@ -46,10 +45,8 @@ std::string solve_level_one() {
 }
 
 TEST(LogicGame, LevelOneSolvedScoresThousandLessTheShots) {
-  const auto r = run(kLevelOne + solve_level_one() + "dump\npress \"ОК\"\nframes 1\ndump\n");
-  ASSERT_EQ(r.status, 0) << r.errors;
-  const auto d = dumps(r);
-  ASSERT_EQ(d.size(), 2u);
+  const auto [r, d] = play(kLevelOne + solve_level_one() + "dump\npress \"ОК\"\nframes 1\ndump\n");
+  ASSERT_TRUE(ran(r, d, 2));
   EXPECT_TRUE(shows_text(d[0], "Очки на текущем уровне:"));
   EXPECT_TRUE(shows_text(d[0], "972"));
   EXPECT_TRUE(shows_text(d[0], "всего Очков:"));
@@ -63,10 +60,8 @@ TEST(LogicGame, UndoneShotsStillCount) {
   std::string s = kLevelOne;
   for (int k = 0; k < 5; ++k) s += shot('L', k);
   for (int k = 0; k < 5; ++k) s += "press \"Отменить ход\"\nframes 1\n";
-  const auto r = run(s + "dump\n" + solve_level_one() + "dump\n");
-  ASSERT_EQ(r.status, 0) << r.errors;
-  const auto d = dumps(r);
-  ASSERT_EQ(d.size(), 2u);
+  const auto [r, d] = play(s + "dump\n" + solve_level_one() + "dump\n");
+  ASSERT_TRUE(ran(r, d, 2));
   EXPECT_EQ(board_row(d[0], 2), std::vector<int>(10, 4)) << "the undos put the board back";
   EXPECT_TRUE(shows_text(d[0], "ХОДЫ: 5"));
   EXPECT_TRUE(shows_text(d[1], "967"));  // 5 + 28 shots
@@ -76,10 +71,8 @@ TEST(LogicGame, AShotFromTheLeftPushesOffColumnNineAndUndoRestoresTheRow) {
   std::string s = kLevelOne;
   for (int k = 0; k < 4; ++k) s += shot('T', 9);  // column 9, rows 0 to 3, now red
   s += "dump\n" + shot('L', 3) + "frames 30\ndump\npress \"Отменить ход\"\nframes 1\ndump\n";
-  const auto r = run(s);
-  ASSERT_EQ(r.status, 0) << r.errors;
-  const auto d = dumps(r);
-  ASSERT_EQ(d.size(), 3u);
+  const auto [r, d] = play(s);
+  ASSERT_TRUE(ran(r, d, 3));
   const std::vector<int> before{4, 4, 4, 4, 4, 4, 4, 4, 4, 1};
   EXPECT_EQ(board_row(d[0], 3), before);
   EXPECT_EQ(board_row(d[1], 3), (std::vector<int>{1, 4, 4, 4, 4, 4, 4, 4, 4, 4}));
@@ -94,43 +87,36 @@ TEST(LogicGame, AShotFromTheLeftPushesOffColumnNineAndUndoRestoresTheRow) {
 TEST(LogicGame, RotationTurnsTheFirstSixEntriesOfTheQueue) {
   std::string s = kLevelOne;
   for (int k = 0; k < 11; ++k) s += shot('T', 0);  // queue: five red, ten green, one red
-  const auto r = run(s + "dump\nkey space\nframes 1\ndump\n" + shot('T', 9) + "dump\n");
-  ASSERT_EQ(r.status, 0) << r.errors;
-  const auto d = dumps(r);
-  ASSERT_EQ(d.size(), 3u);
+  const auto [r, d] = play(s + "dump\nkey space\nframes 1\ndump\n" + shot('T', 9) + "dump\n");
+  ASSERT_TRUE(ran(r, d, 3));
   EXPECT_THAT(next_bugs(d[0]), ElementsAre(1, 1, 1, 1, 4));
   EXPECT_THAT(next_bugs(d[1]), ElementsAre(1, 1, 1, 4, 1));
   EXPECT_THAT(next_bugs(d[2]), ElementsAre(1, 1, 4, 1, 4)) << "the seventh entry stayed where it was";
 }
 
 TEST(LogicGame, TheGunShootsOnlyOnceItHasArrived) {
-  const auto r = run(kLevelOne + "mouse " + point('T', 3) + "\nframes 15\nclick " + point('L', 5) +
-                     "\nframes 6\ndump\nframes 10\nclick " + point('L', 5) + "\nframes 6\ndump\n");
-  ASSERT_EQ(r.status, 0) << r.errors;
-  const auto d = dumps(r);
-  ASSERT_EQ(d.size(), 2u);
+  const auto [r, d] = play(kLevelOne + "mouse " + point('T', 3) + "\nframes 15\nclick " + point('L', 5) +
+                           "\nframes 6\ndump\nframes 10\nclick " + point('L', 5) + "\nframes 6\ndump\n");
+  ASSERT_TRUE(ran(r, d, 2));
   EXPECT_TRUE(shows_text(d[0], "ХОДЫ: 0"));
   EXPECT_TRUE(shows_text(d[1], "ХОДЫ: 1"));
 }
 
 TEST(LogicGame, NoShotOverTheLeftPanelOrTheBottomBar) {
   // Board x = -100 is stage x 230; board y = 460 is stage y 540.
-  const auto r = run(kLevelOne + "mouse 230 200\nframes 15\nclick 230 200\nframes 6\ndump\n" +
-                     "mouse 450 540\nframes 15\nclick 450 540\nframes 6\ndump\n" +
-                     "mouse 450 539\nframes 15\nclick 450 539\nframes 6\ndump\n");
-  ASSERT_EQ(r.status, 0) << r.errors;
-  const auto d = dumps(r);
-  ASSERT_EQ(d.size(), 3u);
+  const auto [r, d] = play(kLevelOne + "mouse 230 200\nframes 15\nclick 230 200\nframes 6\ndump\n" +
+                           "mouse 450 540\nframes 15\nclick 450 540\nframes 6\ndump\n" +
+                           "mouse 450 539\nframes 15\nclick 450 539\nframes 6\ndump\n");
+  ASSERT_TRUE(ran(r, d, 3));
   EXPECT_TRUE(shows_text(d[0], "ХОДЫ: 0"));
   EXPECT_TRUE(shows_text(d[1], "ХОДЫ: 0"));
   EXPECT_TRUE(shows_text(d[2], "ХОДЫ: 1"));
 }
 
 TEST(LogicGame, EscapeOpensTheMenuAndEscapeAgainResumes) {
-  const auto r = run(kLevelOne + "key escape\nframes 2\ndump\nkey escape\nframes 2\ndump\n" + shot('R', 4) + "dump\n");
-  ASSERT_EQ(r.status, 0) << r.errors;
-  const auto d = dumps(r);
-  ASSERT_EQ(d.size(), 3u);
+  const auto [r, d] =
+      play(kLevelOne + "key escape\nframes 2\ndump\nkey escape\nframes 2\ndump\n" + shot('R', 4) + "dump\n");
+  ASSERT_TRUE(ran(r, d, 3));
   EXPECT_TRUE(shows_text(d[0], "Пауза"));
   EXPECT_NE(widget(d[0], "Продолжить"), nullptr);
   EXPECT_FALSE(shows_text(d[1], "Пауза"));
@@ -138,26 +124,23 @@ TEST(LogicGame, EscapeOpensTheMenuAndEscapeAgainResumes) {
 }
 
 TEST(LogicGame, MenuButtonThenEscapeResumesWithTheGunFree) {
-  const auto r = run(kLevelOne + "press \"Меню\"\nframes 1\ndump\nkey escape\nframes 2\ndump\n" + shot('B', 2) + "dump\n");
-  ASSERT_EQ(r.status, 0) << r.errors;
-  const auto d = dumps(r);
-  ASSERT_EQ(d.size(), 3u);
+  const auto [r, d] =
+      play(kLevelOne + "press \"Меню\"\nframes 1\ndump\nkey escape\nframes 2\ndump\n" + shot('B', 2) + "dump\n");
+  ASSERT_TRUE(ran(r, d, 3));
   EXPECT_TRUE(shows_text(d[0], "Пауза"));
   EXPECT_FALSE(shows_text(d[1], "Пауза"));
   EXPECT_TRUE(shows_text(d[2], "ХОДЫ: 1")) << "zpressed was cleared: the gun aims and shoots again";
 }
 
 TEST(LogicGame, SaveAndExitOnLevelOneStoresLevelOneAndOffersNoContinue) {
-  const auto r = run(kLevelOne + "key escape\nframes 2\npress \"Сохранить и выйти\"\nframes 3\ndump\n" +
-                     "press \"Назад\"\nframes 1\npress \"Играть\"\nframes 1\npress \"Логика\"\nframes 3\ndump\n");
-  ASSERT_EQ(r.status, 0) << r.errors;
+  const auto [r, d] = play(kLevelOne + "key escape\nframes 2\npress \"Сохранить и выйти\"\nframes 3\ndump\n" +
+                           "press \"Назад\"\nframes 1\npress \"Играть\"\nframes 1\npress \"Логика\"\nframes 3\ndump\n");
+  ASSERT_TRUE(ran(r, d, 2));
   std::vector<std::string> saving;
   for (const Line& l : r.all("cmd"))
     if (l.field(0) == "saveScore" || l.field(0) == "setLevel" || l.field(0) == "setGameScore")
       saving.push_back(l.field(0) + " " + l.field(1));
   EXPECT_THAT(saving, ElementsAre("saveScore 0", "setLevel 1", "setGameScore 0"));
-  const auto d = dumps(r);
-  ASSERT_EQ(d.size(), 2u);
   const Line* resume = widget(d[1], "Продолжить");
   ASSERT_NE(resume, nullptr);
   EXPECT_FALSE(shell::has_flag(*resume, "enabled")) << "stored level 1: nothing to continue";
@@ -165,11 +148,9 @@ TEST(LogicGame, SaveAndExitOnLevelOneStoresLevelOneAndOffersNoContinue) {
 
 TEST(LogicGame, TheLessonTakesNoShotBeforeThePointerHasClicked) {
   // The practice board's row 1 from the right: stage (694, 279); the pointer clicks at frame 59.
-  const auto r = run(kNewGame + "mouse 694 279\nframes 20\nclick 694 279\nframes 10\ndump\n" +
-                     "frames 40\nclick 694 279\nframes 10\ndump\n");
-  ASSERT_EQ(r.status, 0) << r.errors;
-  const auto d = dumps(r);
-  ASSERT_EQ(d.size(), 2u);
+  const auto [r, d] = play(kNewGame + "mouse 694 279\nframes 20\nclick 694 279\nframes 10\ndump\n" +
+                           "frames 40\nclick 694 279\nframes 10\ndump\n");
+  ASSERT_TRUE(ran(r, d, 2));
   auto practice_red = [](const std::vector<Line>& dump) {
     int n = 0;
     for (const Line& l : dump)

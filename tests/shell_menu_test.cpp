@@ -22,14 +22,6 @@ long first_frame_of(const Transcript& r, const std::string& command) {
   return found.empty() ? -1 : found.front().frame;
 }
 
-// The commands of the frames from `from` on, as "NAME ARG".
-std::vector<std::string> commands_from(const Transcript& r, long from) {
-  std::vector<std::string> out;
-  for (const Line& l : r.all("cmd"))
-    if (l.frame >= from) out.push_back(l.field(0) + " " + l.field(1));
-  return out;
-}
-
 TEST(ShellBoot, InitTwiceThenTheIntroThenTheMainFrameWithItsMusicAndQueries) {
   const auto r = run("frames 182\ndump\nframes 1\ndump\n");
   ASSERT_EQ(r.status, 0) << r.errors;
@@ -37,7 +29,7 @@ TEST(ShellBoot, InitTwiceThenTheIntroThenTheMainFrameWithItsMusicAndQueries) {
   ASSERT_EQ(inits.size(), 2u);
   EXPECT_EQ(inits[0].frame, 0);
   EXPECT_EQ(inits[1].frame, 2) << "frame 91 is the second tick";
-  EXPECT_THAT(commands_from(r, 182), IsSupersetOf({"PlayLoop Music.mo3", "getVolumes ", "getLastPlayer ", "getPlayers "}));
+  EXPECT_THAT(commands(r, 182), IsSupersetOf({"PlayLoop Music.mo3", "getVolumes ", "getLastPlayer ", "getPlayers "}));
   EXPECT_EQ(first_frame_of(r, "getVolumes"), 182);
   const auto d = dumps(r);
   ASSERT_EQ(d.size(), 2u);
@@ -70,11 +62,10 @@ TEST(ShellBoot, APressInTheFirstSkipWindowShortensTheIntro) {
 }
 
 TEST(ShellMenu, EscapeGoesOneStepBackOnEachScreenAndExitsFromTheMainMenu) {
-  const auto r = run(kAnna + kToMenu + "press \"Играть\"\nkey escape\nframes 1\ndump\npress \"Настройки\"\n"
-                     "key escape\nframes 1\npress \"Рекорды\"\nkey escape\nframes 1\ndump\nkey escape\nframes 5\n");
-  ASSERT_EQ(r.status, 0) << r.errors;
-  const auto d = dumps(r);
-  ASSERT_EQ(d.size(), 2u);
+  const auto [r, d] = play(
+      kAnna + kToMenu + "press \"Играть\"\nkey escape\nframes 1\ndump\npress \"Настройки\"\n"
+      "key escape\nframes 1\npress \"Рекорды\"\nkey escape\nframes 1\ndump\nkey escape\nframes 5\n");
+  ASSERT_TRUE(ran(r, d, 2));
   EXPECT_TRUE(shows_text(d[0], "Добро пожаловать, Anna!"));
   EXPECT_TRUE(shows_text(d[1], "Добро пожаловать, Anna!"));
   EXPECT_EQ(r.cmds("Exit").size(), 1u);
@@ -84,11 +75,9 @@ TEST(ShellMenu, EscapeGoesOneStepBackOnEachScreenAndExitsFromTheMainMenu) {
 TEST(ShellMenu, AnEscapeMeantForTheScreenThatJustClosedDoesNotEndTheGame) {
   // The options screen closes with its button and Escape goes down on the very next frame: the
   // press began before the main menu could be seen. The press after it ends the game.
-  const auto r = run(kAnna + kToMenu + "press \"Настройки\"\npress \"Готово\"\nkey escape\nframes 5\ndump\n"
-                     "key escape\nframes 5\n");
-  ASSERT_EQ(r.status, 0) << r.errors;
-  const auto d = dumps(r);
-  ASSERT_EQ(d.size(), 1u);
+  const auto [r, d] = play(kAnna + kToMenu + "press \"Настройки\"\npress \"Готово\"\nkey escape\nframes 5\ndump\n"
+                           "key escape\nframes 5\n");
+  ASSERT_TRUE(ran(r, d, 1));
   EXPECT_TRUE(shows_text(d[0], "Добро пожаловать, Anna!"));
   std::vector<long> escapes;
   for (const Line& l : r.all("var"))
@@ -100,26 +89,22 @@ TEST(ShellMenu, AnEscapeMeantForTheScreenThatJustClosedDoesNotEndTheGame) {
 }
 
 TEST(ShellMenu, ButtonsSoundOnEntryAndPressAndActOnRelease) {
-  const auto r = run(kAnna + kToMenu + "mouse 400 313\nframes 1\nmouse 400 314\nframes 1\ndown\nframes 1\ndump\n"
-                     "mouse 10 10\nup\nframes 1\ndump\n");
-  ASSERT_EQ(r.status, 0) << r.errors;
+  const auto [r, d] = play(kAnna + kToMenu + "mouse 400 313\nframes 1\nmouse 400 314\nframes 1\ndown\nframes 1\ndump\n"
+                           "mouse 10 10\nup\nframes 1\ndump\n");
+  ASSERT_TRUE(ran(r, d, 2));
   std::vector<std::string> played;
   for (const Line& l : r.cmds("Play")) played.push_back(l.field(1));
   EXPECT_THAT(played, ElementsAre("07_button_2.ogg", "07_button.ogg"));
-  const auto d = dumps(r);
-  ASSERT_EQ(d.size(), 2u);
   EXPECT_TRUE(has_flag(*widget(d[0], "Играть"), "pressed"));
   EXPECT_NE(widget(d[1], "Играть"), nullptr) << "released outside: nothing happens";
 }
 
 TEST(ShellMenu, TheEndlessGameOpensWithoutItsLessonOnceTutorialsAreOff) {
-  const auto r = run(kAnna + kToMenu + "send setSoundVolume \"30\"\npress \"Настройки\"\nclick 240 324\n"
-                     "press \"Готово\"\npress \"Играть\"\npress \"Бесконечная игра\"\nframes 14\ndump\n"
-                     "get skiptutorial\nget game_type\n");
-  ASSERT_EQ(r.status, 0) << r.errors;
+  const auto [r, d] = play(kAnna + kToMenu + "send setSoundVolume \"30\"\npress \"Настройки\"\nclick 240 324\n"
+                           "press \"Готово\"\npress \"Играть\"\npress \"Бесконечная игра\"\nframes 14\ndump\n"
+                           "get skiptutorial\nget game_type\n");
+  ASSERT_TRUE(ran(r, d, 1));
   EXPECT_THAT(commands(r), Contains("setGameType 1"));
-  const auto d = dumps(r);
-  ASSERT_EQ(d.size(), 1u);
   EXPECT_TRUE(shows_text(d[0], "УРОВЕНЬ")) << "the first level's board, not a lesson";
   EXPECT_TRUE(shows_text(d[0], "Правая кнопка мыши меняет местами"));
   EXPECT_EQ(r.get("skiptutorial"), "true");
@@ -155,7 +140,7 @@ TEST(ShellMusic, PauseThenResumeReplaysTheMenuMusicAndASecondResumeSendsNothing)
   const long paused = first_frame_of(r, "Pause");
   ASSERT_GT(paused, 0);
   std::vector<std::string> music;
-  for (const std::string& c : commands_from(r, paused))
+  for (const std::string& c : commands(r, paused))
     if (c.find("Music.mo3") != std::string::npos || c.starts_with("SetVolume")) music.push_back(c);
   EXPECT_THAT(music, ElementsAre("Pause Music.mo3", "PlayLoop Music.mo3", "SelectFile Music.mo3", "SetVolume 64",
                                  "SelectFile Music.mo3", "SetTrack_0 Music.mo3"));

@@ -15,10 +15,9 @@ using ::testing::Not;
 constexpr const char* kChangePlayer = "ЕСЛИ ЭТО НЕ ВЫ, КЛИКНИТЕ ЗДЕСЬ";
 
 TEST(ShellPlayers, AFreshStoreAsksForANameAndAnnaIsWelcomed) {
-  const auto r = run(kToMenu + "dump\ntype \"Anna\"\nframes 1\npress \"Готово\"\nframes 2\ndump\nget last_player\n");
-  ASSERT_EQ(r.status, 0) << r.errors;
-  const auto d = dumps(r);
-  ASSERT_EQ(d.size(), 2u);
+  const auto [r, d] =
+      play(kToMenu + "dump\ntype \"Anna\"\nframes 1\npress \"Готово\"\nframes 2\ndump\nget last_player\n");
+  ASSERT_TRUE(ran(r, d, 2));
   EXPECT_TRUE(shows_text(d[0], "Новый игрок"));
   ASSERT_EQ(widgets(d[0], "text_field").size(), 1u);
   EXPECT_TRUE(has_flag(widgets(d[0], "text_field")[0], "checked")) << "the field has the keyboard focus";
@@ -37,13 +36,11 @@ TEST(ShellPlayers, AQuickClickWithinOneFrameActsOnceThoughTheMainMenuOpensUnderT
 }
 
 TEST(ShellPlayers, TheFirstNameOfThePlayersReplyIsTheLastPlayerAndTheRestIsTheList) {
-  const auto r = run(store_players({"Anna", "Boris", "Clara"}, "Anna") + kToMenu + "get last_player\npress " +
-                    scenario::quoted(kChangePlayer) + "\ndump\n");
-  ASSERT_EQ(r.status, 0) << r.errors;
+  const auto [r, d] = play(store_players({"Anna", "Boris", "Clara"}, "Anna") + kToMenu + "get last_player\npress " +
+                          scenario::quoted(kChangePlayer) + "\ndump\n");
+  ASSERT_TRUE(ran(r, d, 1));
   EXPECT_EQ(r.var("players"), "Anna,Anna,Boris,Clara");
   EXPECT_EQ(r.get("last_player"), "Anna");
-  const auto d = dumps(r);
-  ASSERT_EQ(d.size(), 1u);
   EXPECT_THAT(list_names(d[0]), ElementsAre("Anna", "Boris", "Clara"));
   const auto rows = widgets(d[0], "list_row");
   ASSERT_EQ(rows.size(), 8u);
@@ -54,12 +51,10 @@ TEST(ShellPlayers, TheFirstNameOfThePlayersReplyIsTheLastPlayerAndTheRestIsTheLi
 TEST(ShellPlayers, TwelveNamesScrollThreeDownAndStopAtFour) {
   std::vector<std::string> names;
   for (int i = 1; i <= 12; ++i) names.push_back("Player" + std::to_string(i));
-  const auto r = run(store_players(names, "Player1") + kToMenu + "press " + scenario::quoted(kChangePlayer) +
-                    "\ndump\npress \"▼\"\npress \"▼\"\npress \"▼\"\ndump\npress \"▼\"\npress \"▼\"\npress \"▼\"\n"
-                    "dump\nclick 300 250\ndump\n");
-  ASSERT_EQ(r.status, 0) << r.errors;
-  const auto d = dumps(r);
-  ASSERT_EQ(d.size(), 4u);
+  const auto [r, d] = play(store_players(names, "Player1") + kToMenu + "press " + scenario::quoted(kChangePlayer) +
+                          "\ndump\npress \"▼\"\npress \"▼\"\npress \"▼\"\ndump\npress \"▼\"\npress \"▼\"\npress \"▼\"\n"
+                          "dump\nclick 300 250\ndump\n");
+  ASSERT_TRUE(ran(r, d, 4));
   const auto thumb = [](const std::vector<Line>& dump) { return widgets(dump, "scroll_bar").at(0); };
   EXPECT_EQ(thumb(d[0]).number(8), 85) << "thumb length";
   EXPECT_EQ(thumb(d[0]).number(7), 222) << "thumb top";
@@ -77,26 +72,23 @@ TEST(ShellPlayers, TwelveNamesScrollThreeDownAndStopAtFour) {
 }
 
 TEST(ShellPlayers, DeletingTheOnlyNameLeavesNothingSelectedAndOkDoesNothing) {
-  const auto r = run(store_players({"Anna"}, "Anna") + kToMenu + "press " + scenario::quoted(kChangePlayer) +
-                    "\npress \"Удалить\"\ndump\npress \"Выбрать\"\nframes 2\ndump\n");
-  ASSERT_EQ(r.status, 0) << r.errors;
+  const auto [r, d] = play(store_players({"Anna"}, "Anna") + kToMenu + "press " + scenario::quoted(kChangePlayer) +
+                          "\npress \"Удалить\"\ndump\npress \"Выбрать\"\nframes 2\ndump\n");
+  ASSERT_TRUE(ran(r, d, 2));
   EXPECT_THAT(commands(r), Contains("deletePlayer Anna"));
   EXPECT_THAT(commands(r), Not(Contains(::testing::StartsWith("setLastPlayer"))));
-  const auto d = dumps(r);
-  ASSERT_EQ(d.size(), 2u);
   EXPECT_TRUE(list_names(d[0]).empty());
   for (const Line& row : widgets(d[0], "list_row")) EXPECT_FALSE(has_flag(row, "checked"));
   EXPECT_TRUE(shows_text(d[1], "Выберите себя в списке")) << "OK left the list screen showing";
 }
 
 TEST(ShellPlayers, EmptyAndDuplicateNamesAreRefusedSilentlyAndEscapeGoesBackToTheList) {
-  const auto r = run(store_players({"Anna", "Boris"}, "Anna") + kToMenu + "press " + scenario::quoted(kChangePlayer) +
-                    "\npress \"Новый\"\npress \"Готово\"\ntype \"Boris\"\nframes 1\npress \"Готово\"\nframes 1\n"
-                    "dump\nkey escape\nframes 1\ndump\nkey escape\nframes 1\ndump\n");
-  ASSERT_EQ(r.status, 0) << r.errors;
+  const auto [r, d] = play(
+      store_players({"Anna", "Boris"}, "Anna") + kToMenu + "press " + scenario::quoted(kChangePlayer) +
+      "\npress \"Новый\"\npress \"Готово\"\ntype \"Boris\"\nframes 1\npress \"Готово\"\nframes 1\n"
+      "dump\nkey escape\nframes 1\ndump\nkey escape\nframes 1\ndump\n");
+  ASSERT_TRUE(ran(r, d, 3));
   EXPECT_THAT(commands(r), Not(Contains(::testing::StartsWith("newPlayer"))));
-  const auto d = dumps(r);
-  ASSERT_EQ(d.size(), 3u);
   EXPECT_EQ(widgets(d[0], "text_field").at(0).field(4), "Boris") << "the refused name stays in the field";
   EXPECT_TRUE(shows_text(d[1], "Выберите себя в списке"));
   EXPECT_TRUE(shows_text(d[2], "Добро пожаловать, Anna!"));

@@ -23,19 +23,6 @@ inline std::string store_players(const std::vector<std::string>& names, const st
   return s;
 }
 
-// The dumps of a run, one block of scene lines each (scripts put frames between two dumps).
-inline std::vector<std::vector<Line>> dumps(const Transcript& r) {
-  std::vector<std::vector<Line>> out;
-  bool in_dump = false;
-  for (const Line& l : r.lines) {
-    const bool scene = l.kind == "text" || l.kind == "button" || l.kind == "sprite" || l.kind == "rect";
-    if (scene && (!in_dump || out.back().back().frame != l.frame)) out.emplace_back();
-    if (scene) out.back().push_back(l);
-    in_dump = scene;
-  }
-  return out;
-}
-
 // Widget lines: x, y, w, h, label, kind, flags, value, extent.
 inline std::vector<Line> widgets(const std::vector<Line>& dump, std::string_view kind) {
   std::vector<Line> out;
@@ -66,15 +53,6 @@ inline std::vector<std::string> list_names(const std::vector<Line>& dump) {
   std::vector<std::string> out;
   for (const Line& l : widgets(dump, "list_row"))
     if (!l.field(4).empty()) out.push_back(l.field(4));
-  return out;
-}
-
-// The commands of a run after its first frame, which is where the scripts fill the store, as
-// "NAME ARG".
-inline std::vector<std::string> commands(const Transcript& r) {
-  std::vector<std::string> out;
-  for (const Line& l : r.all("cmd"))
-    if (l.frame > 0) out.push_back(l.field(0) + " " + l.field(1));
   return out;
 }
 

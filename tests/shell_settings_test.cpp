@@ -69,16 +69,15 @@ TEST(ShellOptions, CheckBoxesToggleTheTutorialsAndTheDisplayMode) {
 TEST(ShellScores, AfterAGameTheHighScoresOpenFirstHighlightTheLineAndSaveTheScoreOnce) {
   // What a logic game leaves behind when it returns: its score in the table and the flags that
   // the main menu reads on entry (here entered with Back from the game-type screen).
-  const auto r = run(kAnna + "send setGameType \"2\"\nsend saveScore \"2950\"\n" + kToMenu +
-                     "press \"Играть\"\npress \"Логика\"\npress \"Отмена\"\n"
-                     "set showscore \"true\"\nset sv_score \"2950\"\nset sv_player \"Anna\"\nset sv_type \"logic\"\n"
-                     "press \"Назад\"\nframes 2\ndump\npress \"Приключение\"\nframes 1\ndump\npress \"Логика\"\nframes 1\n"
-                     "get sv_score\nget showscore\nget puzz_score\npress \"Назад\"\nframes 2\ndump\n");
-  ASSERT_EQ(r.status, 0) << r.errors;
+  const auto [r, d] = play(
+      kAnna + "send setGameType \"2\"\nsend saveScore \"2950\"\n" + kToMenu +
+      "press \"Играть\"\npress \"Логика\"\npress \"Отмена\"\n"
+      "set showscore \"true\"\nset sv_score \"2950\"\nset sv_player \"Anna\"\nset sv_type \"logic\"\n"
+      "press \"Назад\"\nframes 2\ndump\npress \"Приключение\"\nframes 1\ndump\npress \"Логика\"\nframes 1\n"
+      "get sv_score\nget showscore\nget puzz_score\npress \"Назад\"\nframes 2\ndump\n");
+  ASSERT_TRUE(ran(r, d, 3));
   EXPECT_EQ(r.cmds("SavePuzzScore").size(), 1u);
   EXPECT_EQ(r.cmds("SavePuzzScore").at(0).field(1), "2950");
-  const auto d = dumps(r);
-  ASSERT_EQ(d.size(), 3u);
   EXPECT_TRUE(highlighted(d[0]));
   EXPECT_THAT(texts_in_rows(d[0], 196 + 28 * 5, 196 + 28 * 6), ElementsAre("6.", "Anna", "2950"));
   EXPECT_FALSE(shows_text(d[0], "набрано"));
@@ -114,11 +113,9 @@ TEST(ShellScores, WithoutAGameThePlayersLastScoreOfTheModeIsShown) {
 }
 
 TEST(ShellScores, AShortOrBrokenReplyShowsTheMissingLinesEmpty) {
-  const auto r = run(kAnna + kToMenu + "press \"Рекорды\"\nset hisco \"A,1;B|x\"\nframes 1\ndump\n"
-                     "press \"Бесконечная\"\nframes 1\ndump\npress \"Логика\"\nframes 1\ndump\n");
-  ASSERT_EQ(r.status, 0) << r.errors;
-  const auto d = dumps(r);
-  ASSERT_EQ(d.size(), 3u);
+  const auto [r, d] = play(kAnna + kToMenu + "press \"Рекорды\"\nset hisco \"A,1;B|x\"\nframes 1\ndump\n"
+                           "press \"Бесконечная\"\nframes 1\ndump\npress \"Логика\"\nframes 1\ndump\n");
+  ASSERT_TRUE(ran(r, d, 3));
   EXPECT_THAT(texts_in_rows(d[0], 196, 196 + 28 * 10), ElementsAre("1.", "A", "1", "2.", "B"));
   EXPECT_THAT(texts_in_rows(d[1], 196, 196 + 28 * 10), ElementsAre("1.", "x"));
   EXPECT_TRUE(texts_in_rows(d[2], 196, 196 + 28 * 10).empty());

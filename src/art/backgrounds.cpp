@@ -13,10 +13,8 @@ namespace {
 void branch(cairo_t* cr, double x0, double y0, double x1, double y1, double sag, int leaves, uint32_t seed) {
   cairo_move_to(cr, x0, y0);
   cairo_curve_to(cr, x0 + (x1 - x0) * 0.3, y0 + sag, x0 + (x1 - x0) * 0.7, y1 + sag, x1, y1);
-  set_colour(cr, rgb(0x5a3a1e));
-  cairo_set_line_width(cr, 7);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_stroke(cr);
+  stroke(cr, {rgb(0x5a3a1e), 7});
   Scatter s(seed);
   for (int i = 0; i < leaves; ++i) {
     const double t = (i + 0.5) / leaves, u = 1 - t;
@@ -57,25 +55,22 @@ void butterfly(cairo_t* cr, double x, double y, double size, double turn, Rgb c)
       Pattern p = radial(8, 0, 2, 8, 0, 55);
       p.stop(0, lighten(c, 0.55)).stop(0.6, c).stop(1, darken(c, 0.35));
       p.use(cr);
-      cairo_fill_preserve(cr);
-      set_colour(cr, darken(c, 0.6), 0.8);
-      cairo_set_line_width(cr, 2.5);
-      cairo_stroke(cr);
+      fill_and_stroke(cr, {darken(c, 0.6), 2.5, 0.8});
       cairo_arc(cr, lower ? 24 : 32, lower ? 20 : -14, lower ? 5 : 7, 0, 2 * M_PI);
       set_colour(cr, {1, 1, 1}, 0.8);
       cairo_fill(cr);
     }
   }
+  constexpr Rgb kBody = rgb(0x2a1c18);
   ellipse(cr, 0, 4, 5, 26);
-  set_colour(cr, rgb(0x2a1c18));
+  set_colour(cr, kBody);
   cairo_fill(cr);
-  cairo_set_line_width(cr, 2.2);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   for (double side : {-1.0, 1.0}) {
     cairo_move_to(cr, side * 2, -20);
     cairo_curve_to(cr, side * 6, -34, side * 12, -40, side * 18, -42);
   }
-  cairo_stroke(cr);
+  stroke(cr, {kBody, 2.2});
 }
 
 void menu(cairo_t* cr) {
@@ -95,9 +90,7 @@ void menu(cairo_t* cr) {
     const double x = 60 + i * 85 + s.between(-25, 25), y = s.between(470, 560);
     cairo_move_to(cr, x, y);
     cairo_curve_to(cr, x - 4, y + 30, x + 4, y + 60, x, kStageH + 10);
-    set_colour(cr, rgb(0x3f7d2a));
-    cairo_set_line_width(cr, 2.5);
-    cairo_stroke(cr);
+    stroke(cr, {rgb(0x3f7d2a), 2.5});
     const Rgb petals = i % 3 == 1 ? rgb(0xffb3d9) : (i % 3 == 2 ? rgb(0xfff08a) : rgb(0xfffdf6));
     daisy(cr, x, y, s.between(13, 19), petals, rgb(0xffc52e), s.between(0, 1));
   }
@@ -140,15 +133,12 @@ void table(cairo_t* cr, bool walnut) {
       const double x = i * plank + s.between(8, plank - 8), phase = s.between(0, 6.28);
       cairo_move_to(cr, x, 0);
       for (int k = 1; k <= 20; ++k) cairo_line_to(cr, x + 4 * std::sin(phase + k * 0.6), k * 30);
-      set_colour(cr, darken(tone, 0.35), s.between(0.15, 0.35));
-      cairo_set_line_width(cr, s.between(1, 2.2));
-      cairo_stroke(cr);
+      const double alpha = s.between(0.15, 0.35), width = s.between(1, 2.2);
+      stroke(cr, {darken(tone, 0.35), width, alpha});
     }
     cairo_move_to(cr, i * plank, 0);
     cairo_line_to(cr, i * plank, kStageH);
-    set_colour(cr, rgb(0x3a2412), 0.8);
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
+    stroke(cr, {rgb(0x3a2412), 3, 0.8});
     for (double y : {24.0, kStageH - 24}) {
       cairo_arc(cr, i * plank + plank / 2, y, 3.5, 0, 2 * M_PI);
       set_colour(cr, rgb(0x4a4038));

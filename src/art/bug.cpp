@@ -18,8 +18,6 @@ struct Body {
 
 void legs(cairo_t* cr, double width) {
   Saved keep(cr);
-  set_colour(cr, kLegInk);
-  cairo_set_line_width(cr, width);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   for (double s : {-1.0, 1.0}) {
@@ -34,26 +32,21 @@ void legs(cairo_t* cr, double width) {
       cairo_line_to(cr, 50 + s * l[4], l[5]);
     }
   }
-  cairo_stroke(cr);
+  stroke(cr, {kLegInk, width});
 }
 
 void antennae(cairo_t* cr, Rgb tip) {
   Saved keep(cr);
-  set_colour(cr, kLegInk);
-  cairo_set_line_width(cr, 2.6);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   for (double s : {-1.0, 1.0}) {
     cairo_move_to(cr, 50 + s * 4, 16);
     cairo_curve_to(cr, 50 + s * 6, 8, 50 + s * 12, 5, 50 + s * 18, 5);
   }
-  cairo_stroke(cr);
+  stroke(cr, {kLegInk, 2.6});
   for (double s : {-1.0, 1.0}) {
     cairo_arc(cr, 50 + s * 18, 5, 3.2, 0, 2 * M_PI);
     set_colour(cr, tip);
-    cairo_fill_preserve(cr);
-    set_colour(cr, kLegInk);
-    cairo_set_line_width(cr, 1.2);
-    cairo_stroke(cr);
+    fill_and_stroke(cr, {kLegInk, 1.2});
   }
 }
 
@@ -105,11 +98,9 @@ void rainbow_fill(cairo_t* cr, const Body& b) {
 
 // The two wing cases' seam and the shoulder plate that make it read as a beetle.
 void seam_and_plate(cairo_t* cr, const Body& b, Rgb plate) {
-  set_colour(cr, kLegInk, 0.45);
-  cairo_set_line_width(cr, 1.8);
   cairo_move_to(cr, b.cx, b.cy - b.ry + 10);
   cairo_line_to(cr, b.cx, b.cy + b.ry - 1);
-  cairo_stroke(cr);
+  stroke(cr, {kLegInk, 1.8, 0.45});
   ellipse(cr, b.cx, b.cy - b.ry + 5, b.rx * 0.62, 8.5);
   Pattern p = linear(0, b.cy - b.ry - 4, 0, b.cy - b.ry + 13);
   p.stop(0, lighten(plate, 0.3)).stop(1, plate);
@@ -136,9 +127,7 @@ void shine(cairo_t* cr, const Body& b) {
 
 void outline(cairo_t* cr, const Body& b, Rgb ink, double width) {
   ellipse(cr, b.cx, b.cy, b.rx, b.ry);
-  set_colour(cr, ink, 0.9);
-  cairo_set_line_width(cr, width);
-  cairo_stroke(cr);
+  stroke(cr, {ink, width, 0.9});
 }
 
 void marked(cairo_t* cr, const Body& b, int colour, Rgb ink, double alpha) {
@@ -170,11 +159,9 @@ void armour(cairo_t* cr, const Body& b) {
     cairo_fill(cr);
   }
   // A plate across the back.
-  set_colour(cr, rgb(0x4a525e), 0.55);
-  cairo_set_line_width(cr, 2);
   cairo_move_to(cr, b.cx - b.rx + 4, b.cy + 6);
   cairo_curve_to(cr, b.cx - 10, b.cy + 12, b.cx + 10, b.cy + 12, b.cx + b.rx - 4, b.cy + 6);
-  cairo_stroke(cr);
+  stroke(cr, {rgb(0x4a525e), 2, 0.55});
 }
 
 void horn(cairo_t* cr) {
@@ -185,10 +172,7 @@ void horn(cairo_t* cr) {
   Pattern p = linear(44, 0, 56, 0);
   p.stop(0, rgb(0x8a8f99)).stop(0.45, rgb(0xe9ecf1)).stop(1, rgb(0x4a4e57));
   p.use(cr);
-  cairo_fill_preserve(cr);
-  set_colour(cr, kLegInk);
-  cairo_set_line_width(cr, 1.2);
-  cairo_stroke(cr);
+  fill_and_stroke(cr, {kLegInk, 1.2});
 }
 
 void shoulder_spikes(cairo_t* cr, const Body& b) {
@@ -200,10 +184,7 @@ void shoulder_spikes(cairo_t* cr, const Body& b) {
     cairo_close_path(cr);
   }
   set_colour(cr, rgb(0xc9ced6));
-  cairo_fill_preserve(cr);
-  set_colour(cr, kLegInk);
-  cairo_set_line_width(cr, 1);
-  cairo_stroke(cr);
+  fill_and_stroke(cr, {kLegInk, 1});
 }
 
 // Glowing cracks of the destroying bug, in `hot` (red, or the colour of the bug it hit).
@@ -213,14 +194,12 @@ void embers(cairo_t* cr, Rgb hot) {
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   const double cracks[][8] = {
       {40, 42, 34, 54, 40, 60, 33, 74}, {60, 42, 66, 54, 60, 60, 67, 74}, {44, 80, 50, 72, 56, 80, 50, 88}};
-  for (double width : {5.0, 2.0}) {
-    set_colour(cr, width > 3 ? hot : lighten(hot, 0.6), width > 3 ? 0.45 : 1);
-    cairo_set_line_width(cr, width);
+  for (const Pen& pen : {Pen{hot, 5, 0.45}, Pen{lighten(hot, 0.6), 2}}) {
     for (const auto& c : cracks) {
       cairo_move_to(cr, c[0], c[1]);
       for (int i = 2; i < 8; i += 2) cairo_line_to(cr, c[i], c[i + 1]);
     }
-    cairo_stroke(cr);
+    stroke(cr, pen);
   }
 }
 
@@ -313,10 +292,8 @@ void draw_bomb(cairo_t* cr, int colour, bool lit) {
   // Fuse and spark first, so the cap covers the fuse's root.
   cairo_move_to(cr, 50, 24);
   cairo_curve_to(cr, 52, 14, 62, 16, 64, 9);
-  set_colour(cr, rgb(0x6b4a2a));
-  cairo_set_line_width(cr, 3.2);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_stroke(cr);
+  stroke(cr, {rgb(0x6b4a2a), 3.2});
   cairo_rectangle(cr, 0, 0, 100, 100);
   glow(cr, 65, 8, 11, rgb(0xffd34d), 0.95);
   star(cr, 65, 8, 7.5, 2.5, 6, 0.2);

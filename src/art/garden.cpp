@@ -7,6 +7,14 @@
 
 namespace quelt::art {
 
+void bare_ground(cairo_t* cr, Rgb top, Rgb bottom, std::initializer_list<Blotches> blotches) {
+  vertical_wash(cr, kStageW, kStageH, top, bottom);
+  soft_layer(cr, kStageW, kStageH, [&](cairo_t* c) {
+    for (const Blotches& b : blotches)
+      mottle(c, kStageW, kStageH, b.count, b.colour, b.rmin, b.rmax, b.alpha, b.seed);
+  });
+}
+
 Spot edge_spot(Scatter& s) {
   Spot p{};
   for (int tries = 0; tries < 4; ++tries) {
@@ -54,14 +62,12 @@ void lily_pad(cairo_t* cr, double x, double y, double r, double turn) {
   p.stop(0, rgb(0x9ad65f)).stop(1, rgb(0x3f8a32));
   p.use(cr);
   cairo_fill(cr);
-  set_colour(cr, rgb(0xc8f08e), 0.5);
-  cairo_set_line_width(cr, 1.2);
   for (int i = 1; i < 8; ++i) {
     const double a = 0.25 + i * (2 * M_PI - 0.5) / 8;
     cairo_move_to(cr, 0, 0);
     cairo_line_to(cr, r * 0.9 * std::cos(a), r * 0.9 * std::sin(a));
   }
-  cairo_stroke(cr);
+  stroke(cr, {rgb(0xc8f08e), 1.2, 0.5});
 }
 
 void pebble(cairo_t* cr, double x, double y, double rx, double ry, double turn, Rgb c) {
@@ -83,9 +89,7 @@ void ripples(cairo_t* cr, int count, uint32_t seed) {
   for (int i = 0; i < count; ++i) {
     const double x = s.between(0, kStageW), y = s.between(0, kStageH), r = s.between(10, 40);
     ellipse(cr, x, y, r, r * 0.35);
-    set_colour(cr, rgb(0xd8fbff), s.between(0.08, 0.22));
-    cairo_set_line_width(cr, 1.5);
-    cairo_stroke(cr);
+    stroke(cr, {rgb(0xd8fbff), 1.5, s.between(0.08, 0.22)});
   }
 }
 

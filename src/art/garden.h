@@ -4,9 +4,23 @@
 
 #include <cairo.h>
 
+#include <initializer_list>
+
 #include "art/paint.h"
 
 namespace quelt::art {
+
+// Soft blotches of one colour over the whole stage; see mottle.
+struct Blotches {
+  int count;
+  Rgb colour;
+  double rmin, rmax, alpha;
+  uint32_t seed;
+};
+
+// The ground under everything else: a wash from `top` to `bottom` with soft blotches of lighter
+// and darker ground on it.
+void bare_ground(cairo_t* cr, Rgb top, Rgb bottom, std::initializer_list<Blotches> blotches);
 
 struct Spot {
   double x, y;

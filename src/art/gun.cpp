@@ -40,20 +40,14 @@ void draw_gun(cairo_t* cr, int held_code) {
   Pattern brass = linear(10, 10, 90, 90);
   brass.stop(0, rgb(0xfff0b8)).stop(0.35, rgb(0xd9a441)).stop(0.7, rgb(0x9a6a1c)).stop(1, rgb(0xe8bf5e));
   brass.use(cr);
-  cairo_fill_preserve(cr);
-  set_colour(cr, rgb(0x4d3208), 0.9);
-  cairo_set_line_width(cr, 1.4);
-  cairo_stroke(cr);
+  fill_and_stroke(cr, {rgb(0x4d3208), 1.4, 0.9});
   cairo_move_to(cr, 41, 6);
   cairo_line_to(cr, 50, 0.5);
   cairo_line_to(cr, 59, 6);
   cairo_close_path(cr);
   set_colour(cr, c);
-  cairo_fill_preserve(cr);
-  set_colour(cr, rgb(0x4d3208), 0.9);
-  cairo_set_line_width(cr, 1.2);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_stroke(cr);
+  fill_and_stroke(cr, {rgb(0x4d3208), 1.2, 0.9});
   for (int i = 0; i < 4; ++i) {
     Saved clamp(cr);
     cairo_translate(cr, 50, 50);
@@ -62,10 +56,7 @@ void draw_gun(cairo_t* cr, int held_code) {
     Pattern p = linear(37, -6, 37, 6);
     p.stop(0, rgb(0xeef2f6)).stop(0.5, rgb(0x9aa3ae)).stop(1, rgb(0x5a626c));
     p.use(cr);
-    cairo_fill_preserve(cr);
-    set_colour(cr, rgb(0x2c3036));
-    cairo_set_line_width(cr, 1.2);
-    cairo_stroke(cr);
+    fill_and_stroke(cr, {rgb(0x2c3036), 1.2});
     cairo_arc(cr, 44, 0, 2, 0, 2 * M_PI);
     set_colour(cr, rgb(0x3a3f46));
     cairo_fill(cr);

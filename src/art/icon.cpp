@@ -14,21 +14,13 @@ constexpr Rgb kIconEdge = rgb(0x183d1d);
 void ink_stroke(cairo_t* cr, double width) {
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  set_colour(cr, kIconEdge, 0.9);
-  cairo_set_line_width(cr, width + 5);
-  cairo_stroke_preserve(cr);
-  set_colour(cr, kIconInk);
-  cairo_set_line_width(cr, width);
-  cairo_stroke(cr);
+  stroke_twice(cr, {kIconEdge, width + 5, 0.9}, {kIconInk, width});
 }
 
 void ink_fill(cairo_t* cr) {
   set_colour(cr, kIconInk);
-  cairo_fill_preserve(cr);
-  set_colour(cr, kIconEdge, 0.9);
-  cairo_set_line_width(cr, 2.5);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_stroke(cr);
+  fill_and_stroke(cr, {kIconEdge, 2.5, 0.9});
 }
 
 void arrow_head(cairo_t* cr, double x, double y, double angle, double size) {
@@ -79,11 +71,8 @@ void gold_star(cairo_t* cr) {
   Pattern p = radial(42, 40, 2, 50, 53, 42);
   p.stop(0, rgb(0xfff8c8)).stop(0.55, rgb(0xffc928)).stop(1, rgb(0xd98a00));
   p.use(cr);
-  cairo_fill_preserve(cr);
-  set_colour(cr, rgb(0x8a5200));
-  cairo_set_line_width(cr, 2.5);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_stroke(cr);
+  fill_and_stroke(cr, {rgb(0x8a5200), 2.5});
   star(cr, 44, 42, 8, 2.5, 4);
   set_colour(cr, {1, 1, 1}, 0.85);
   cairo_fill(cr);

@@ -14,12 +14,7 @@ void draw_line_highlight(cairo_t* cr, int colour, double w, double h) {
   rounded_rect(cr, 2, 2, w - 4, h - 4, r);
   set_colour(cr, c, 0.16);
   cairo_fill_preserve(cr);
-  set_colour(cr, c, 0.35);
-  cairo_set_line_width(cr, 5);
-  cairo_stroke_preserve(cr);
-  set_colour(cr, lighten(c, 0.35));
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
+  stroke_twice(cr, {c, 5, 0.35}, {lighten(c, 0.35), 2});
 }
 
 }  // namespace quelt::art

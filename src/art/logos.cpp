@@ -51,10 +51,7 @@ void studio(cairo_t* cr) {
   Pattern disc = radial(cx, cy - 30, 10, cx, cy, r);
   disc.stop(0, rgb(0x2f7a70)).stop(1, rgb(0x0a2629));
   disc.use(cr);
-  cairo_fill_preserve(cr);
-  set_colour(cr, rgb(0xe9d38a));
-  cairo_set_line_width(cr, 5);
-  cairo_stroke(cr);
+  fill_and_stroke(cr, {rgb(0xe9d38a), 5});
   {
     Saved clip(cr);
     cairo_arc(cr, cx, cy, r - 3, 0, 2 * M_PI);
@@ -83,10 +80,7 @@ void studio(cairo_t* cr) {
     cairo_rotate(cr, side * -0.5);
     ellipse(cr, 0, 0, 15, 7);
     set_colour(cr, {1, 1, 1}, 0.7);
-    cairo_fill_preserve(cr);
-    set_colour(cr, rgb(0x1a2a28), 0.6);
-    cairo_set_line_width(cr, 1.2);
-    cairo_stroke(cr);
+    fill_and_stroke(cr, {rgb(0x1a2a28), 1.2, 0.6});
   }
   ellipse(cr, fx, fy + 4, 7, 16);
   set_colour(cr, rgb(0x2a1c18));
@@ -110,10 +104,7 @@ void seal(cairo_t* cr) {
   Pattern p = radial(cx - 15, cy - 20, 5, cx, cy, 94);
   p.stop(0, rgb(0xfffbe8)).stop(1, rgb(0xf0e0b0));
   p.use(cr);
-  cairo_fill_preserve(cr);
-  set_colour(cr, rgb(0x3f7d2a));
-  cairo_set_line_width(cr, 4);
-  cairo_stroke(cr);
+  fill_and_stroke(cr, {rgb(0x3f7d2a), 4});
   for (int i = 0; i < 5; ++i) {
     const double a = -M_PI / 2 + (i - 2) * 0.42;
     star(cr, cx + 74 * std::cos(a), cy + 74 * std::sin(a), 6, 2.4, 5);

@@ -27,10 +27,7 @@ void bush(cairo_t* cr, double x, double y, double r, uint32_t seed) {
 void compass(cairo_t* cr, double x, double y, double r) {
   cairo_arc(cr, x, y, r, 0, 2 * M_PI);
   set_colour(cr, rgb(0xf6ecc8), 0.85);
-  cairo_fill_preserve(cr);
-  set_colour(cr, rgb(0x6b4a2a));
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
+  fill_and_stroke(cr, {rgb(0x6b4a2a), 2});
   star(cr, x, y, r * 0.9, r * 0.2, 4);
   set_colour(cr, rgb(0x8a5a2a));
   cairo_fill(cr);
@@ -42,11 +39,8 @@ void compass(cairo_t* cr, double x, double y, double r) {
 }  // namespace
 
 void draw_map(cairo_t* cr) {
-  vertical_wash(cr, kStageW, kStageH, rgb(0xd6e6a6), rgb(0xbfd88e));
-  soft_layer(cr, kStageW, kStageH, [](cairo_t* c) {
-    mottle(c, kStageW, kStageH, 60, rgb(0xf2f0c0), 30, 90, 0.35, 101);
-    mottle(c, kStageW, kStageH, 40, rgb(0x8fbf5e), 30, 90, 0.3, 102);
-  });
+  bare_ground(cr, rgb(0xd6e6a6), rgb(0xbfd88e),
+              {{60, rgb(0xf2f0c0), 30, 90, 0.35, 101}, {40, rgb(0x8fbf5e), 30, 90, 0.3, 102}});
   // A stream across the garden, with a pond it feeds.
   const auto stream = [cr] {
     cairo_move_to(cr, -20, 120);
@@ -54,13 +48,10 @@ void draw_map(cairo_t* cr) {
     cairo_curve_to(cr, 580, 360, 650, 520, 820, 560);
   };
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  const double widths[] = {50, 42, 24};
-  const Rgb waters[] = {rgb(0x6f9a5a), rgb(0x5aa8c0), rgb(0x8fd0e0)};
-  for (int i = 0; i < 3; ++i) {
+  const Pen waters[] = {{rgb(0x6f9a5a), 50, 0.5}, {rgb(0x5aa8c0), 42, 0.75}, {rgb(0x8fd0e0), 24, 0.75}};
+  for (const Pen& water : waters) {
     stream();
-    set_colour(cr, waters[i], i == 0 ? 0.5 : 0.75);
-    cairo_set_line_width(cr, widths[i]);
-    cairo_stroke(cr);
+    stroke(cr, water);
   }
   ellipse(cr, 610, 150, 92, 58);
   set_colour(cr, rgb(0x6f9a5a), 0.5);
@@ -94,13 +85,9 @@ void draw_map(cairo_t* cr) {
   }
   compass(cr, 730, 520, 38);
   rounded_rect(cr, 10, 10, kStageW - 20, kStageH - 20, 18);
-  set_colour(cr, rgb(0x6b4a2a), 0.85);
-  cairo_set_line_width(cr, 6);
-  cairo_stroke(cr);
+  stroke(cr, {rgb(0x6b4a2a), 6, 0.85});
   rounded_rect(cr, 20, 20, kStageW - 40, kStageH - 40, 12);
-  set_colour(cr, rgb(0x6b4a2a), 0.5);
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
+  stroke(cr, {rgb(0x6b4a2a), 2, 0.5});
   soft_layer(cr, kStageW, kStageH, [](cairo_t* c) { vignette(c, kStageW, kStageH, rgb(0x3a2a10), 0.35); });
 }
 

@@ -31,10 +31,7 @@ void draw_marker(cairo_t* cr, int stage, int state) {
   Pattern p = radial(42, 38, 4, 50, 50, 38);
   p.stop(0, lighten(c, 0.55), alpha).stop(1, darken(c, 0.3), alpha);
   p.use(cr);
-  cairo_fill_preserve(cr);
-  set_colour(cr, state == 1 ? rgb(0xfff6d0) : rgb(0x3a2a12), alpha);
-  cairo_set_line_width(cr, state == 1 ? 5 : 3);
-  cairo_stroke(cr);
+  fill_and_stroke(cr, state == 1 ? Pen{rgb(0xfff6d0), 5, alpha} : Pen{rgb(0x3a2a12), 3, alpha});
   if (state == 0) {
     // A level already won carries a little star.
     star(cr, 50, 50, 18, 8, 5, -M_PI / 2);
@@ -80,15 +77,10 @@ void draw_victory(cairo_t* cr, double w, double h) {
   Pattern gold = linear(330, 0, 470, 0);
   gold.stop(0, rgb(0xb07a10)).stop(0.4, rgb(0xffe88a)).stop(1, rgb(0x9a6a08));
   gold.use(cr);
-  cairo_fill_preserve(cr);
-  set_colour(cr, rgb(0x6a4a08));
-  cairo_set_line_width(cr, 3);
-  cairo_stroke(cr);
+  fill_and_stroke(cr, {rgb(0x6a4a08), 3});
   for (int side = -1; side <= 1; side += 2) {
     cairo_arc(cr, 400 + side * 78, 210, 26, 0, 2 * M_PI);
-    set_colour(cr, rgb(0xd8a830));
-    cairo_set_line_width(cr, 9);
-    cairo_stroke(cr);
+    stroke(cr, {rgb(0xd8a830), 9});
   }
   star(cr, 400, 240, 30, 13, 5, -M_PI / 2);
   set_colour(cr, rgb(0xfff6d0));
@@ -111,17 +103,15 @@ void draw_controls(cairo_t* cr, bool endless, double w, double h) {
   Saved keep(cr);
   cairo_scale(cr, w / 360, h / 170);
   // A mouse: the left button shoots, the right one swaps.
+  const Pen ink{rgb(0x3a2a12), 3};
   rounded_rect(cr, 30, 20, 90, 140, 44);
   set_colour(cr, rgb(0xf2ecd8));
-  cairo_fill_preserve(cr);
-  set_colour(cr, rgb(0x3a2a12));
-  cairo_set_line_width(cr, 3);
-  cairo_stroke(cr);
+  fill_and_stroke(cr, ink);
   cairo_move_to(cr, 75, 20);
   cairo_line_to(cr, 75, 80);
   cairo_move_to(cr, 30, 80);
   cairo_line_to(cr, 120, 80);
-  cairo_stroke(cr);
+  stroke(cr, ink);
   rounded_rect(cr, 33, 23, 40, 55, 20);
   set_colour(cr, rgb(0x5fd04a), 0.8);
   cairo_fill(cr);
@@ -141,9 +131,7 @@ void draw_controls(cairo_t* cr, bool endless, double w, double h) {
   cairo_move_to(cr, 235, 37);
   cairo_line_to(cr, 245, 45);
   cairo_line_to(cr, 235, 53);
-  set_colour(cr, rgb(0x5fd04a));
-  cairo_set_line_width(cr, 5);
-  cairo_stroke(cr);
+  stroke(cr, {rgb(0x5fd04a), 5});
   for (int k = 0; k < 3; ++k) bug_at(2, 250 + 34 * k, 28);
   bug_at(4, 160, 100);
   bug_at(endless ? 10 : 6, 260, 100);
@@ -151,9 +139,7 @@ void draw_controls(cairo_t* cr, bool endless, double w, double h) {
   cairo_curve_to(cr, 230, 92, 240, 92, 255, 110);
   cairo_move_to(cr, 255, 140);
   cairo_curve_to(cr, 240, 158, 230, 158, 215, 140);
-  set_colour(cr, rgb(0x46b4f0));
-  cairo_set_line_width(cr, 4);
-  cairo_stroke(cr);
+  stroke(cr, {rgb(0x46b4f0), 4});
 }
 
 }  // namespace quelt::art

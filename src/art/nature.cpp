@@ -144,19 +144,13 @@ void leaf(cairo_t* cr, double x, double y, double length, double width, double a
     Pattern p = linear(0, -width, 0, width);
     p.stop(0, lighten(c, 0.25)).stop(0.5, c).stop(1, darken(c, 0.3));
     p.use(cr);
-    cairo_fill_preserve(cr);
+    fill_and_stroke(cr, {darken(c, 0.45), std::clamp(width * 0.06, 1.0, 4.0), 0.6});
   }
-  set_colour(cr, darken(c, 0.45), 0.6);
-  cairo_set_line_width(cr, std::clamp(width * 0.06, 1.0, 4.0));
-  cairo_stroke(cr);
   leaf_path(cr, length, width);
   cairo_clip(cr);
   cairo_move_to(cr, 0, 0);
   cairo_curve_to(cr, length * 0.4, -width * 0.05, length * 0.7, 0, length * 0.96, 0);
-  set_colour(cr, lighten(c, 0.45), 0.7);
-  cairo_set_line_width(cr, std::clamp(width * 0.08, 1.0, 7.0));
-  cairo_stroke(cr);
-  cairo_set_line_width(cr, std::clamp(width * 0.04, 0.6, 3.5));
+  stroke(cr, {lighten(c, 0.45), std::clamp(width * 0.08, 1.0, 7.0), 0.7});
   for (int i = 1; i < 7; ++i) {
     const double t = i / 7.5;
     for (double side : {-1.0, 1.0}) {
@@ -165,8 +159,7 @@ void leaf(cairo_t* cr, double x, double y, double length, double width, double a
                      length * (t + 0.16), side * width);
     }
   }
-  set_colour(cr, lighten(c, 0.35), 0.4);
-  cairo_stroke(cr);
+  stroke(cr, {lighten(c, 0.35), std::clamp(width * 0.04, 0.6, 3.5), 0.4});
 }
 
 void leaf_shadow(cairo_t* cr, double x, double y, double length, double width, double angle, double alpha) {
@@ -187,10 +180,7 @@ void daisy(cairo_t* cr, double x, double y, double r, Rgb petals, Rgb centre, do
     cairo_rotate(cr, i * M_PI / 6);
     ellipse(cr, r * 0.55, 0, r * 0.48, r * 0.17);
     set_colour(cr, i % 2 ? petals : darken(petals, 0.06));
-    cairo_fill_preserve(cr);
-    set_colour(cr, darken(petals, 0.3), 0.5);
-    cairo_set_line_width(cr, std::max(0.5, r * 0.03));
-    cairo_stroke(cr);
+    fill_and_stroke(cr, {darken(petals, 0.3), std::max(0.5, r * 0.03), 0.5});
   }
   cairo_arc(cr, 0, 0, r * 0.3, 0, 2 * M_PI);
   Pattern p = radial(-r * 0.1, -r * 0.1, 0, 0, 0, r * 0.3);
@@ -212,10 +202,7 @@ void clover(cairo_t* cr, double x, double y, double r, double turn, Rgb c) {
     Pattern p = radial(0, -r * 0.5, 0, 0, -r * 0.5, r);
     p.stop(0, lighten(c, 0.25)).stop(1, darken(c, 0.1));
     p.use(cr);
-    cairo_fill_preserve(cr);
-    set_colour(cr, darken(c, 0.4), 0.5);
-    cairo_set_line_width(cr, std::max(0.5, r * 0.06));
-    cairo_stroke(cr);
+    fill_and_stroke(cr, {darken(c, 0.4), std::max(0.5, r * 0.06), 0.5});
   }
 }
 

@@ -10,6 +10,24 @@ void add_stop(cairo_pattern_t* p, double offset, Rgb c, double alpha) {
   cairo_pattern_add_color_stop_rgba(p, offset, c.r, c.g, c.b, alpha);
 }
 
+void stroke(cairo_t* cr, const Pen& pen) {
+  set_colour(cr, pen.colour, pen.alpha);
+  cairo_set_line_width(cr, pen.width);
+  cairo_stroke(cr);
+}
+
+void fill_and_stroke(cairo_t* cr, const Pen& rim) {
+  cairo_fill_preserve(cr);
+  stroke(cr, rim);
+}
+
+void stroke_twice(cairo_t* cr, const Pen& under, const Pen& over) {
+  set_colour(cr, under.colour, under.alpha);
+  cairo_set_line_width(cr, under.width);
+  cairo_stroke_preserve(cr);
+  stroke(cr, over);
+}
+
 void rounded_rect(cairo_t* cr, double x, double y, double w, double h, double r) {
   r = std::fmax(0, std::fmin(r, std::fmin(w, h) / 2));
   if (r == 0) {

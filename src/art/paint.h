@@ -1,5 +1,6 @@
 #pragma once
-// Small drawing helpers shared by the pictures: colours, paths and gradient stops on cairo.
+// Small drawing helpers shared by the pictures: colours, paths, strokes and gradient stops on
+// cairo.
 
 #include <cairo.h>
 
@@ -29,6 +30,22 @@ void add_stop(cairo_pattern_t* p, double offset, Rgb c, double alpha = 1);
 void rounded_rect(cairo_t* cr, double x, double y, double w, double h, double r);
 void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
 void star(cairo_t* cr, double cx, double cy, double outer, double inner, int points, double turn = 0);
+
+// How a line is drawn: its colour, width and opacity.
+struct Pen {
+  Rgb colour;
+  double width;
+  double alpha = 1;
+};
+
+// These end the current path as cairo_stroke does, and leave the (last) pen's colour and width
+// set, as setting them by hand would.
+void stroke(cairo_t* cr, const Pen& pen);
+// Fills with the source already set (a colour or a pattern), then rims the same path with `rim`:
+// the look of most shapes in the pictures.
+void fill_and_stroke(cairo_t* cr, const Pen& rim);
+// A wide stroke under a narrow one along the same path, so the line stands out on any ground.
+void stroke_twice(cairo_t* cr, const Pen& under, const Pen& over);
 
 // Fills the current path with a radial glow from `c` at `alpha` in the centre to nothing at `r`.
 void glow(cairo_t* cr, double cx, double cy, double r, Rgb c, double alpha);

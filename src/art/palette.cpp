@@ -101,11 +101,8 @@ void universal_star(cairo_t* cr, Rgb ink) {
   Pattern p = radial(46, 55, 1, 50, 61, 18);
   p.stop(0, rgb(0xfff3b0)).stop(0.6, ink).stop(1, darken(ink, 0.25));
   p.use(cr);
-  cairo_fill_preserve(cr);
-  set_colour(cr, darken(ink, 0.45), 0.9);
-  cairo_set_line_width(cr, 1.6);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_stroke(cr);
+  fill_and_stroke(cr, {darken(ink, 0.45), 1.6, 0.9});
 }
 
 }  // namespace

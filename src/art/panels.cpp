@@ -17,14 +17,9 @@ void framed(cairo_t* cr, double w, double h, Rgb top, Rgb bottom, Rgb rim) {
   Pattern p = linear(0, 0, 0, h);
   p.stop(0, top).stop(1, bottom);  // opaque: nothing of the screen beneath shows through
   p.use(cr);
-  cairo_fill_preserve(cr);
-  set_colour(cr, rim);
-  cairo_set_line_width(cr, 3);
-  cairo_stroke(cr);
+  fill_and_stroke(cr, {rim, 3});
   rounded_rect(cr, 9, 9, w - 18, h - 21, std::max(0.0, r - 6));
-  set_colour(cr, lighten(rim, 0.4), 0.35);
-  cairo_set_line_width(cr, 1.2);
-  cairo_stroke(cr);
+  stroke(cr, {lighten(rim, 0.4), 1.2, 0.35});
 }
 
 void corner_leaves(cairo_t* cr, double w) {
@@ -63,10 +58,7 @@ void result(cairo_t* cr, double w, double h) {
   for (double x : {22.0, w - 22}) {
     star(cr, x, 22, 13, 5.5, 5);
     set_colour(cr, rgb(0xffd23a));
-    cairo_fill_preserve(cr);
-    set_colour(cr, rgb(0x7a4a00));
-    cairo_set_line_width(cr, 1.5);
-    cairo_stroke(cr);
+    fill_and_stroke(cr, {rgb(0x7a4a00), 1.5});
   }
 }
 

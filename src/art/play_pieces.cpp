@@ -37,11 +37,8 @@ void draw_track(cairo_t* cr, double w, double h) {
     Pattern p = linear(0, kBoardT, 0, kBoardT + kBoardSize);
     p.stop(0, rgb(0x3a2a18), 0.55).stop(1, rgb(0x24180c), 0.6);
     p.use(cr);
-    cairo_fill_preserve(cr);
+    fill_and_stroke(cr, {rgb(0xd8c27a), 2, 0.55});
   }
-  set_colour(cr, rgb(0xd8c27a), 0.55);
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
   for (int i = 0; i < 6; ++i)
     for (int j = 0; j < 6; ++j) {
       const double cx = kBoardL + 30 + 60 * i, cy = kBoardT + 30 + 60 * j;
@@ -54,18 +51,12 @@ void draw_track(cairo_t* cr, double w, double h) {
   // The track: a sunken groove of pale stone the gun runs in, with a notch at every firing place.
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   const auto path = [cr] { rounded_rect(cr, kTrackL, kTrackT, kTrackSize, kTrackSize, kTrackCorner); };
-  const double widths[] = {26, 20, 8};
-  const Rgb colours[] = {rgb(0x1c2a10), rgb(0xcdbb8a), rgb(0x8c7a50)};
-  const double alphas[] = {0.35, 0.85, 0.6};
-  for (int k = 0; k < 3; ++k) {
+  const Pen grooves[] = {{rgb(0x1c2a10), 26, 0.35}, {rgb(0xcdbb8a), 20, 0.85}, {rgb(0x8c7a50), 8, 0.6}};
+  for (const Pen& groove : grooves) {
     path();
-    set_colour(cr, colours[k], alphas[k]);
-    cairo_set_line_width(cr, widths[k]);
-    cairo_stroke(cr);
+    stroke(cr, groove);
   }
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  set_colour(cr, rgb(0x5a4a2a), 0.8);
-  cairo_set_line_width(cr, 3);
   for (int k = 0; k < 6; ++k) {
     const double along = 250 + 60 * k, across = 140 + 60 * k;
     const double notches[4][4] = {{along, kTrackT - 8, along, kTrackT + 8},
@@ -75,7 +66,7 @@ void draw_track(cairo_t* cr, double w, double h) {
     for (const auto& n : notches) {
       cairo_move_to(cr, n[0], n[1]);
       cairo_line_to(cr, n[2], n[3]);
-      cairo_stroke(cr);
+      stroke(cr, {rgb(0x5a4a2a), 3, 0.8});
     }
   }
 }
@@ -87,10 +78,7 @@ void draw_side_panel(cairo_t* cr, int side, double w, double h) {
   Pattern p = linear(0, 0, 0, h);
   p.stop(0, rgb(0x24502a), 0.78).stop(1, rgb(0x12301a), 0.82);
   p.use(cr);
-  cairo_fill_preserve(cr);
-  set_colour(cr, rgb(0xe8c860), 0.8);
-  cairo_set_line_width(cr, 2.5);
-  cairo_stroke(cr);
+  fill_and_stroke(cr, {rgb(0xe8c860), 2.5, 0.8});
   // The leaves keep clear of the level's label and of the menu button.
   leaf(cr, side == 0 ? w - 14 : 14, side == 0 ? 104 : 24, 34, 11, side == 0 ? M_PI * 0.75 : M_PI * 0.25, rgb(0x6cb844));
   leaf(cr, side == 0 ? w - 14 : 14, side == 0 ? h - 24 : h - 70, 30, 10, side == 0 ? -M_PI * 0.75 : -M_PI * 0.25,
@@ -100,24 +88,18 @@ void draw_side_panel(cairo_t* cr, int side, double w, double h) {
 void draw_bar_frame(cairo_t* cr, double w, double h) {
   rounded_rect(cr, 2, 2, w - 4, h - 4, w / 2 - 2);
   set_colour(cr, rgb(0x0c1a0c), 0.75);
-  cairo_fill_preserve(cr);
-  set_colour(cr, rgb(0xe8c860));
-  cairo_set_line_width(cr, 3);
-  cairo_stroke(cr);
+  fill_and_stroke(cr, {rgb(0xe8c860), 3});
   // Marks of a quarter, a half and three quarters of the bar, the alert's level near the foot.
-  set_colour(cr, rgb(0xf6ecc8), 0.45);
-  cairo_set_line_width(cr, 1.5);
   for (int k = 1; k < 4; ++k) {
     const double y = 8 + (h - 16) * k / 4;
     cairo_move_to(cr, w - 12, y);
     cairo_line_to(cr, w - 4, y);
-    cairo_stroke(cr);
+    stroke(cr, {rgb(0xf6ecc8), 1.5, 0.45});
   }
   const double alert = h - 8 - (h - 16) * 19 / 192;
-  set_colour(cr, rgb(0xff5a3a), 0.8);
   cairo_move_to(cr, 4, alert);
   cairo_line_to(cr, 12, alert);
-  cairo_stroke(cr);
+  stroke(cr, {rgb(0xff5a3a), 1.5, 0.8});
 }
 
 void draw_bar(cairo_t* cr, int colour, bool blink, double w, double h) {
@@ -151,10 +133,7 @@ void draw_banner(cairo_t* cr, bool combo, double w, double h) {
   Pattern p = linear(0, 0, 0, h * 0.8);
   p.stop(0, lighten(c, 0.2), 0.92).stop(1, darken(c, 0.15), 0.92);
   p.use(cr);
-  cairo_fill_preserve(cr);
-  set_colour(cr, rgb(0xf7d46a), 0.9);
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
+  fill_and_stroke(cr, {rgb(0xf7d46a), 2, 0.9});
 }
 
 void draw_slot(cairo_t* cr) {
@@ -165,14 +144,9 @@ void draw_slot(cairo_t* cr) {
   Pattern p = radial(50, 40, 6, 50, 50, 46);
   p.stop(0, rgb(0x4a6a3a)).stop(1, rgb(0x1a2e14));
   p.use(cr);
-  cairo_fill_preserve(cr);
-  set_colour(cr, rgb(0xe8c860));
-  cairo_set_line_width(cr, 3.5);
-  cairo_stroke(cr);
+  fill_and_stroke(cr, {rgb(0xe8c860), 3.5});
   cairo_arc(cr, 50, 50, 36, 0, 2 * M_PI);
-  set_colour(cr, rgb(0xf6ecc8), 0.25);
-  cairo_set_line_width(cr, 1.5);
-  cairo_stroke(cr);
+  stroke(cr, {rgb(0xf6ecc8), 1.5, 0.25});
 }
 
 void draw_launcher(cairo_t* cr, int held_code, bool ready) {
@@ -182,10 +156,7 @@ void draw_launcher(cairo_t* cr, int held_code, bool ready) {
   Pattern barrel = linear(36, 0, 64, 0);
   barrel.stop(0, rgb(0x5a3a1a)).stop(0.45, rgb(0xc89a5a)).stop(1, rgb(0x4a2e12));
   barrel.use(cr);
-  cairo_fill_preserve(cr);
-  set_colour(cr, rgb(0x2a1a08));
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
+  fill_and_stroke(cr, {rgb(0x2a1a08), 2});
   rounded_rect(cr, 33, 88, 34, 10, 4);
   set_colour(cr, c, 0.9);
   cairo_fill(cr);
@@ -198,9 +169,7 @@ void draw_launcher(cairo_t* cr, int held_code, bool ready) {
   set_colour(cr, darken(c, 0.55), 0.9);
   cairo_fill(cr);
   cairo_arc(cr, 50, 50, 32, 0, 2 * M_PI);
-  set_colour(cr, c, ready ? 1 : 0.55);
-  cairo_set_line_width(cr, ready ? 5 : 3);
-  cairo_stroke(cr);
+  stroke(cr, ready ? Pen{c, 5} : Pen{c, 3, 0.55});
 }
 
 void draw_gauge(cairo_t* cr, int power, int frames) {
@@ -227,11 +196,8 @@ void draw_arrow(cairo_t* cr) {
   Pattern p = linear(0, 8, 0, 94);
   p.stop(0, rgb(0xfff6b0)).stop(1, rgb(0xffb020));
   p.use(cr);
-  cairo_fill_preserve(cr);
-  set_colour(cr, rgb(0x6a3a08));
-  cairo_set_line_width(cr, 4);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_stroke(cr);
+  fill_and_stroke(cr, {rgb(0x6a3a08), 4});
 }
 
 void draw_blast(cairo_t* cr, int det, int frame) {
@@ -246,9 +212,7 @@ void draw_blast(cairo_t* cr, int det, int frame) {
   set_colour(cr, rim, 0.85 * fade);
   cairo_fill(cr);
   cairo_arc(cr, 50, 50, r * 0.95, 0, 2 * M_PI);
-  set_colour(cr, core, 0.7 * fade);
-  cairo_set_line_width(cr, 3 + 4 * fade);
-  cairo_stroke(cr);
+  stroke(cr, {core, 3 + 4 * fade, 0.7 * fade});
   Scatter s(static_cast<uint32_t>(det));
   for (int k = 0; k < 10; ++k) {
     const double a = s.between(0, 2 * M_PI), d = r * s.between(0.9, 1.4);

@@ -26,9 +26,7 @@ void draw_pointer(cairo_t* cr, bool pressing) {
     cairo_arc(cr, 12, 12, 11, 0, 2 * M_PI);
     glow(cr, 12, 12, 11, rgb(0xfff3a0), 0.9);
     cairo_arc(cr, 12, 12, 9, 0, 2 * M_PI);
-    set_colour(cr, rgb(0xffd23a));
-    cairo_set_line_width(cr, 2.5);
-    cairo_stroke(cr);
+    stroke(cr, {rgb(0xffd23a), 2.5});
   }
   cairo_translate(cr, 12, 12);
   if (pressing) cairo_scale(cr, 0.94, 0.9);
@@ -44,17 +42,13 @@ void draw_pointer(cairo_t* cr, bool pressing) {
   // The edge is stroked under the fill, so only the glove's outline shows, not its parts.
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   hand(cr);
-  set_colour(cr, kEdge);
-  cairo_set_line_width(cr, 5);
-  cairo_stroke(cr);
+  stroke(cr, {kEdge, 5});
   hand(cr);
   Pattern p = linear(10, 10, 60, 80);
   p.stop(0, rgb(0xffffff)).stop(1, rgb(0xdfe4ea));
   p.use(cr);
   cairo_fill(cr);
   // The folds between the fingers and the thumb's crease.
-  set_colour(cr, kEdge, 0.55);
-  cairo_set_line_width(cr, 1.6);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   for (int i = 0; i < 3; ++i) {
     cairo_move_to(cr, 30 + i * 11 + 0.5, 46);
@@ -62,14 +56,11 @@ void draw_pointer(cairo_t* cr, bool pressing) {
   }
   cairo_move_to(cr, 14, 58);
   cairo_curve_to(cr, 20, 60, 24, 62, 26, 67);
-  cairo_stroke(cr);
+  stroke(cr, {kEdge, 1.6, 0.55});
   // Cuff.
   rounded_rect(cr, 16, 80, 46, 12, 5);
   set_colour(cr, rgb(0xe53935));
-  cairo_fill_preserve(cr);
-  set_colour(cr, kEdge);
-  cairo_set_line_width(cr, 2.4);
-  cairo_stroke(cr);
+  fill_and_stroke(cr, {kEdge, 2.4});
 }
 
 }  // namespace quelt::art

@@ -47,10 +47,7 @@ void draw_tile(cairo_t* cr, int colour, bool home) {
   Pattern p = linear(0, 2, 0, 98);
   p.stop(0, lighten(base, 0.12)).stop(1, darken(base, 0.1));
   p.use(cr);
-  cairo_fill_preserve(cr);
-  set_colour(cr, darken(base, 0.55), 0.9);
-  cairo_set_line_width(cr, 2.5);
-  cairo_stroke(cr);
+  fill_and_stroke(cr, {darken(base, 0.55), 2.5, 0.9});
   const Rgb ink = marking_ink(colour);
   for (double cx : {17.0, 83.0})
     for (double cy : {17.0, 83.0}) {
@@ -62,12 +59,7 @@ void draw_tile(cairo_t* cr, int colour, bool home) {
     }
   if (home) {
     rounded_rect(cr, 6, 6, 88, 88, 8);
-    set_colour(cr, {1, 1, 1}, 0.95);
-    cairo_set_line_width(cr, 6);
-    cairo_stroke_preserve(cr);
-    set_colour(cr, rgb(0xffd23a));
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
+    stroke_twice(cr, {{1, 1, 1}, 6, 0.95}, {rgb(0xffd23a), 3});
   }
 }
 

@@ -23,20 +23,13 @@ void draw_web(cairo_t* cr, int stage) {
   cairo_rectangle(cr, 0, 0, 100, 100);
   cairo_clip(cr);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  for (int pass = 0; pass < 2; ++pass) {
-    // A faint dark pass first, so the silk reads over light bugs too.
-    if (pass == 0) {
-      set_colour(cr, rgb(0x202830), 0.35);
-      cairo_set_line_width(cr, 2.6);
-    } else {
-      set_colour(cr, rgb(0xf8fbff), 0.92);
-      cairo_set_line_width(cr, 1.3);
-    }
+  // A faint dark pass first, so the silk reads over light bugs too.
+  for (const Pen& silk : {Pen{rgb(0x202830), 2.6, 0.35}, Pen{rgb(0xf8fbff), 1.3, 0.92}}) {
     for (double a : angle) {
       cairo_move_to(cr, cx, cy);
       cairo_line_to(cr, cx + reach * std::cos(a), cy + reach * std::sin(a));
     }
-    cairo_stroke(cr);
+    stroke(cr, silk);
     for (int t = 1; t <= turns; ++t) {
       const double r = reach * t / (turns + 0.6);
       for (size_t i = 0; i < angle.size(); ++i) {
@@ -49,7 +42,7 @@ void draw_web(cairo_t* cr, int stage) {
         cairo_curve_to(cr, cx + rm * std::cos(am - 0.1), cy + rm * std::sin(am - 0.1), cx + rm * std::cos(am + 0.1),
                        cy + rm * std::sin(am + 0.1), x1, y1);
       }
-      cairo_stroke(cr);
+      stroke(cr, silk);
     }
   }
   // Dew drops on the fuller webs.

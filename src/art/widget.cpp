@@ -77,11 +77,8 @@ void button(cairo_t* cr, const Widget& w) {
     Pattern p = linear(0, b.y, 0, b.y + b.h);
     p.stop(0, top).stop(1, bottom);
     p.use(cr);
-    cairo_fill_preserve(cr);
+    fill_and_stroke(cr, {live ? kForest : darken(kGrey, 0.45), 2, 0.9});
   }
-  set_colour(cr, live ? kForest : darken(kGrey, 0.45), 0.9);
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
   // A soft gloss on the upper half.
   rounded_rect(cr, b.x + 3, b.y + 2.5, b.w - 6, b.h * 0.45, std::max(0.0, r - 3));
   {
@@ -109,19 +106,14 @@ void check_box(cairo_t* cr, const Widget& w) {
   Pattern p = linear(0, y, 0, y + s);
   p.stop(0, live ? kCream : lighten(kGrey, 0.5)).stop(1, live ? rgb(0xe9dcb5) : lighten(kGrey, 0.2));
   p.use(cr);
-  cairo_fill_preserve(cr);
-  set_colour(cr, live ? (w.pressed ? kGold : kLeafDark) : kGrey);
-  cairo_set_line_width(cr, 2.2);
-  cairo_stroke(cr);
+  fill_and_stroke(cr, {live ? (w.pressed ? kGold : kLeafDark) : kGrey, 2.2});
   if (w.checked) {
     cairo_move_to(cr, x + s * 0.22, y + s * 0.52);
     cairo_line_to(cr, x + s * 0.43, y + s * 0.74);
     cairo_line_to(cr, x + s * 0.8, y + s * 0.26);
-    set_colour(cr, live ? kLeafDark : darken(kGrey, 0.2));
-    cairo_set_line_width(cr, s * 0.16);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke(cr);
+    stroke(cr, {live ? kLeafDark : darken(kGrey, 0.2), s * 0.16});
   }
   if (!w.label.empty() && b.w > s + 8) {
     label_text(cr, w.label, x + s + 10, b.cy(), std::min(b.h * 0.62, 19.0), b.w - s - 10,
@@ -137,10 +129,7 @@ void slider(cairo_t* cr, const Widget& w) {
   const double ty = b.cy() - th / 2;
   rounded_rect(cr, b.x, ty, b.w, th, th / 2);
   set_colour(cr, rgb(0x10260f), 0.55);
-  cairo_fill_preserve(cr);
-  set_colour(cr, kForest, 0.8);
-  cairo_set_line_width(cr, 1.5);
-  cairo_stroke(cr);
+  fill_and_stroke(cr, {kForest, 1.5, 0.8});
   const double kx = b.x + v * b.w;
   if (kx > b.x + 1) {
     rounded_rect(cr, b.x + 1.5, ty + 1.5, kx - b.x - 1.5, th - 3, (th - 3) / 2);
@@ -163,14 +152,11 @@ void slider(cairo_t* cr, const Widget& w) {
   const Rgb knob = live ? rgb(0xe53935) : kGrey;
   p.stop(0, lighten(knob, 0.6)).stop(0.5, knob).stop(1, darken(knob, 0.35));
   p.use(cr);
-  cairo_fill_preserve(cr);
-  set_colour(cr, darken(knob, 0.6));
-  cairo_set_line_width(cr, 1.6);
-  cairo_stroke(cr);
+  const Rgb edge = darken(knob, 0.6);
+  fill_and_stroke(cr, {edge, 1.6});
   cairo_move_to(cr, kx, b.cy() - kr + 2);
   cairo_line_to(cr, kx, b.cy() + kr - 1);
-  cairo_set_line_width(cr, 1.2);
-  cairo_stroke(cr);
+  stroke(cr, {edge, 1.2});
   for (double s : {-1.0, 1.0}) {
     cairo_arc(cr, kx + s * kr * 0.42, b.cy() + kr * 0.15, kr * 0.16, 0, 2 * M_PI);
     set_colour(cr, rgb(0x1d1420), 0.85);
@@ -184,16 +170,11 @@ void text_field(cairo_t* cr, const Widget& w) {
   const double r = std::min(8.0, b.h / 2);
   if (focused) {
     rounded_rect(cr, b.x - 3, b.y - 3, b.w + 6, b.h + 6, r + 3);
-    set_colour(cr, kGold, 0.75);
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
+    stroke(cr, {kGold, 3, 0.75});
   }
   rounded_rect(cr, b.x, b.y, b.w, b.h, r);
   set_colour(cr, w.enabled ? kCream : lighten(kGrey, 0.5));
-  cairo_fill_preserve(cr);
-  set_colour(cr, kLeafDark);
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
+  fill_and_stroke(cr, {kLeafDark, 2});
   {
     // Inner shadow along the top edge: the field reads as sunk into the panel.
     Saved keep(cr);
@@ -223,9 +204,7 @@ void text_field(cairo_t* cr, const Widget& w) {
     const double cx = x + e.w + 1.5;
     cairo_move_to(cr, cx, b.cy() - style.size * 0.62);
     cairo_line_to(cr, cx, b.cy() + style.size * 0.62);
-    set_colour(cr, kLeafDark);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    stroke(cr, {kLeafDark, 2});
   }
 }
 
@@ -237,10 +216,7 @@ void list_row(cairo_t* cr, const Widget& w) {
     Pattern p = linear(0, b.y, 0, b.y + b.h);
     p.stop(0, lighten(kGold, 0.25)).stop(1, rgb(0xe0a92a));
     p.use(cr);
-    cairo_fill_preserve(cr);
-    set_colour(cr, rgb(0x9a6a10), 0.8);
-    cairo_set_line_width(cr, 1.2);
-    cairo_stroke(cr);
+    fill_and_stroke(cr, {rgb(0x9a6a10), 1.2, 0.8});
   } else if (live && (w.hover || w.pressed)) {
     rounded_rect(cr, b.x, b.y + 0.5, b.w, b.h - 1, std::min(6.0, b.h / 2));
     set_colour(cr, {1, 1, 1}, w.pressed ? 0.28 : 0.16);
@@ -255,10 +231,7 @@ void scroll_bar(cairo_t* cr, const Widget& w) {
   const bool live = w.enabled;
   rounded_rect(cr, b.x, b.y, b.w, b.h, b.w / 2);
   set_colour(cr, rgb(0x10260f), 0.45);
-  cairo_fill_preserve(cr);
-  set_colour(cr, kForest, 0.7);
-  cairo_set_line_width(cr, 1.2);
-  cairo_stroke(cr);
+  fill_and_stroke(cr, {kForest, 1.2, 0.7});
   // The thumb's top and length are stage positions; keep it inside its track.
   const double len = std::clamp(w.extent, std::min(b.w, b.h), b.h);
   const double top = std::clamp(w.value, b.y, b.y + b.h - len);
@@ -268,10 +241,7 @@ void scroll_bar(cairo_t* cr, const Widget& w) {
   const Rgb c = !live ? kGrey : (w.pressed ? kGold : (w.hover ? lighten(kLeaf, 0.3) : kLeaf));
   p.stop(0, lighten(c, 0.3)).stop(1, darken(c, 0.2));
   p.use(cr);
-  cairo_fill_preserve(cr);
-  set_colour(cr, kForest, 0.8);
-  cairo_set_line_width(cr, 1.2);
-  cairo_stroke(cr);
+  fill_and_stroke(cr, {kForest, 1.2, 0.8});
 }
 
 }  // namespace

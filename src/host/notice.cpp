@@ -12,12 +12,8 @@ const movie::Color kBlack{0, 0, 0, 255};
 constexpr double kFontSize = 9;
 
 movie::Text label(const char* text, movie::Rect box, movie::Align align = movie::Align::left) {
-  movie::Text t;
-  t.text = text;
-  t.box = box;
-  t.size = kFontSize;
+  movie::Text t = movie::text(text, box, kFontSize, align);
   t.color = kBlack;
-  t.align = align;
   return t;
 }
 }  // namespace

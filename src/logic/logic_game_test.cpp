@@ -344,6 +344,13 @@ TEST(LogicGameRun, ContinuedGameShowsTheLessonThenItsLevel) {
   EXPECT_EQ(g.musics.back(), "Music_2.mo3");
 }
 
+// The game opened on the stored level `last_lev`, its lesson off.
+void open_at(GameDriver& g, const std::string& last_lev) {
+  g.set("skiptutorial", "true");
+  g.set("last_lev", last_lev);
+  g.frames(1);
+}
+
 void play_solution(GameDriver& g, int level) {
   const auto moves = parse_solution(best_solution(level));
   ASSERT_TRUE(moves && !moves->empty()) << level;
@@ -356,9 +363,7 @@ void play_solution(GameDriver& g, int level) {
 
 TEST(LogicGameRun, FinishingLevelNineSendsOnlyTheScoreAndLeavesForTheTable) {
   GameDriver g{make_logic_game};
-  g.set("skiptutorial", "true");
-  g.set("last_lev", "9");
-  g.frames(1);
+  open_at(g, "9");
   play_solution(g, 9);
   ASSERT_TRUE(g.press("ОК"));
   g.frames(1);
@@ -374,9 +379,7 @@ TEST(LogicGameRun, FinishingLevelNineSendsOnlyTheScoreAndLeavesForTheTable) {
 
 TEST(LogicGameRun, SavingFromTheResultPanelStoresTheSolvedLevelWithItsPoints) {
   GameDriver g{make_logic_game};
-  g.set("skiptutorial", "true");
-  g.set("last_lev", "2");
-  g.frames(1);
+  open_at(g, "2");
   play_solution(g, 2);
   g.host_flag("escape_downed");
   g.frames(1);
@@ -414,9 +417,7 @@ TEST(LogicGameRun, AnUnusableStoredLevelStartsTheNearestLevel) {
       {"1e300", "УРОВЕНЬ: 9"}, {"-5", "УРОВЕНЬ: 1"}, {"abc", "УРОВЕНЬ: 1"}, {" 7 ", "УРОВЕНЬ: 7"}};
   for (const auto& [stored, shown] : cases) {
     GameDriver g{make_logic_game};
-    g.set("skiptutorial", "true");
-    g.set("last_lev", stored);
-    g.frames(1);
+    open_at(g, stored);
     EXPECT_TRUE(g.shows_text(shown)) << stored;
   }
 }
@@ -424,17 +425,9 @@ TEST(LogicGameRun, AnUnusableStoredLevelStartsTheNearestLevel) {
 TEST(LogicGameRun, EveryStoredSolutionSolvesItsLevel) {
   for (int level = 1; level <= kLevels; ++level) {
     GameDriver g{make_logic_game};
-    g.set("skiptutorial", "true");
-    g.set("last_lev", std::to_string(level));
-    g.frames(1);
-    const auto moves = parse_solution(best_solution(level));
-    ASSERT_TRUE(moves && !moves->empty()) << level;
-    for (const Move& m : *moves) {
-      for (int r = 0; r < m.rotations; ++r) g.key(movie::Key::space);
-      shoot(g, m.side, m.line);
-    }
-    g.frames(1);
-    EXPECT_TRUE(g.shows_text(std::to_string(1000 * level - static_cast<int>(moves->size())))) << level;
+    open_at(g, std::to_string(level));
+    ASSERT_NO_FATAL_FAILURE(play_solution(g, level));
+    EXPECT_TRUE(g.shows_text(std::to_string(1000 * level - par(level)))) << level;
     EXPECT_TRUE(g.shows_text("Очки на текущем уровне:")) << level;
   }
 }

@@ -63,6 +63,11 @@ void panel(movie::Scene& scene, const movie::Rect& box, const std::string& title
   screen_title(scene, title, box);
 }
 
+void dialog_screen(movie::Scene& scene, long frame, const movie::Rect& box, const std::string& title) {
+  backdrop(scene, frame);
+  panel(scene, box, title);
+}
+
 void game_title(movie::Scene& scene, const movie::Rect& box) {
   movie::Text t;
   t.text = "QUELT";

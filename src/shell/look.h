@@ -24,6 +24,8 @@ long backdrop_look(long frame);
 
 // A dialog panel with its title across the top.
 void panel(movie::Scene& scene, const movie::Rect& box, const std::string& title);
+// A screen of its own: the backdrop, and a panel on it.
+void dialog_screen(movie::Scene& scene, long frame, const movie::Rect& box, const std::string& title);
 
 // A line of text in the body colour.
 void caption(movie::Scene& scene, const std::string& text, const movie::Rect& box, double size = 18,

@@ -16,8 +16,7 @@ class NoticeClip : public GameClip {
       shell.goto_frame("main");
     }
     auto& scene = rt.scene();
-    look::backdrop(scene, rt.frame());
-    look::panel(scene, {180, 180, 440, 240}, "Скоро");
+    look::dialog_screen(scene, rt.frame(), {180, 180, 440, 240}, "Скоро");
     look::caption(scene, "Этот режим ещё не готов.", {180, 250, 440, 26}, 20);
     look::caption(scene, "Esc или кнопка ниже — в главное меню", {180, 286, 440, 22}, 15, movie::Align::center,
                   look::kDim);

@@ -245,6 +245,37 @@ Transcript run(const std::string& script, const DataHome& home, uint64_t seed) {
   return run(script, options);
 }
 
+std::vector<std::vector<Line>> dumps(const Transcript& r) {
+  std::vector<std::vector<Line>> out;
+  bool in_dump = false;
+  for (const Line& l : r.lines) {
+    const bool scene = l.kind == "text" || l.kind == "button" || l.kind == "sprite" || l.kind == "rect";
+    if (scene && (!in_dump || out.back().back().frame != l.frame)) out.emplace_back();
+    if (scene) out.back().push_back(l);
+    in_dump = scene;
+  }
+  return out;
+}
+
+Played play(const std::string& script) {
+  Played p{run(script), {}};
+  p.d = dumps(p.r);
+  return p;
+}
+
+::testing::AssertionResult ran(const Transcript& r, const std::vector<std::vector<Line>>& d, size_t count) {
+  if (r.status != 0) return ::testing::AssertionFailure() << "exit status " << r.status << ": " << r.errors;
+  if (d.size() != count) return ::testing::AssertionFailure() << d.size() << " dumps, not " << count;
+  return ::testing::AssertionSuccess();
+}
+
+std::vector<std::string> commands(const Transcript& r, long from) {
+  std::vector<std::string> out;
+  for (const Line& l : r.all("cmd"))
+    if (l.frame >= from) out.push_back(l.field(0) + " " + l.field(1));
+  return out;
+}
+
 std::string quoted(std::string_view text) {
   std::string out = "\"";
   for (char c : text) {

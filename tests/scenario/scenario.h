@@ -3,6 +3,8 @@
 // back the lines it prints. Each run gets a fresh data folder (so a fresh store) unless it is
 // given one, and runs with SDL's dummy video and audio drivers.
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -79,6 +81,23 @@ struct Transcript {
 Transcript run(const std::string& script, const Options& options = {});
 // ... keeping the store in `home`, to follow it from run to run.
 Transcript run(const std::string& script, const DataHome& home, uint64_t seed = 1);
+
+// The dumps of a run, one block of scene lines each (scripts put frames between two dumps).
+std::vector<std::vector<Line>> dumps(const Transcript& r);
+
+// A script's run and its dumps, read as `const auto [r, d] = play(script);`.
+struct Played {
+  Transcript r;
+  std::vector<std::vector<Line>> d;
+};
+Played play(const std::string& script);
+
+// For ASSERT_TRUE: the run ended cleanly and dumped `count` times; else what went wrong.
+::testing::AssertionResult ran(const Transcript& r, const std::vector<std::vector<Line>>& d, size_t count);
+
+// The commands sent from frame `from` on, in their order, as "NAME ARG". From frame 1 on by
+// default: the scripts fill the store on frame 0.
+std::vector<std::string> commands(const Transcript& r, long from = 1);
 
 // The script as quelt-headless reads a quoted text.
 std::string quoted(std::string_view text);

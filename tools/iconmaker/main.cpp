@@ -29,10 +29,7 @@ void draw_icon(cairo_t* cr) {
   Pattern tile = radial(50, 38, 6, 50, 50, 70);
   tile.stop(0, rgb(0x2f7a70)).stop(1, rgb(0x0a2629));
   tile.use(cr);
-  cairo_fill_preserve(cr);
-  set_colour(cr, rgb(0xe9d38a));
-  cairo_set_line_width(cr, 3);
-  cairo_stroke(cr);
+  fill_and_stroke(cr, {rgb(0xe9d38a), 3});
 
   // The bug a little turned, as it stands on the board, filling most of the tile.
   cairo_translate(cr, 50, 52);

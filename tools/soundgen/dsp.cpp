@@ -10,6 +10,12 @@ std::size_t frames_for(double seconds, int rate) {
   return static_cast<std::size_t>(std::lround(std::max(0.0, seconds) * rate));
 }
 
+Wave render(double seconds, const std::function<double(double)>& f) {
+  Wave w(frames_for(seconds));
+  for (std::size_t i = 0; i < w.size(); ++i) w[i] = static_cast<float>(f(seconds_of(i)));
+  return w;
+}
+
 Rng::Rng(std::uint64_t seed) : state_(seed * 0x9E3779B97F4A7C15ULL + 1) {}
 
 std::uint64_t Rng::next() {

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace quelt::soundgen {
@@ -18,6 +19,10 @@ using Wave = std::vector<float>;
 std::size_t frames_for(double seconds, int rate = kRate);
 // The time of frame `i` at kRate.
 inline double seconds_of(std::size_t i) { return static_cast<double>(i) / kRate; }
+
+// `seconds` of sound, each frame f(t) at its time t. The frames are made in order, so f may
+// carry oscillators, filters and noise along from one to the next.
+Wave render(double seconds, const std::function<double(double)>& f);
 
 // Our own generator, so a recipe sounds the same on every standard library.
 class Rng {

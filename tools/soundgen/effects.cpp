@@ -21,14 +21,11 @@ Wave time_alert() {
   Wave w;
   const double notes[] = {midi_hz(88), midi_hz(83), midi_hz(88), midi_hz(83)};
   for (int n = 0; n < 4; ++n) {
-    Wave beep(frames_for(0.14));
     Phasor p;
-    for (std::size_t i = 0; i < beep.size(); ++i) {
-      const double t = seconds_of(i);
+    Wave beep = render(0.14, [&](double t) {
       const double env = ramp(t, 0.0, 0.004) * (1.0 - ramp(t, 0.09, 0.05));
-      beep[i] = static_cast<float>(
-          env * (p.triangle(notes[n]) * 0.8 + 0.2 * std::sin(kTau * 2 * notes[n] * t)));
-    }
+      return env * (p.triangle(notes[n]) * 0.8 + 0.2 * std::sin(kTau * 2 * notes[n] * t));
+    });
     mix_into(w, beep, n * 0.16, n < 2 ? 1.0 : 0.8);
   }
   add_room(w, 0.15, 0.8, 0.2);
@@ -40,17 +37,14 @@ Wave bomb(int k) {
   const double s = (k - 1) / 4.0;
   const double length = 0.45 + 1.7 * s;
   Wave w = thump(170.0 - 40 * s, 48.0 - 14 * s, 0.07 + 0.15 * s, 0.1 + 0.35 * s, length);
-  Wave rumble(frames_for(length));
   Rng rng(20 + k);
   Biquad low, low2;
-  for (std::size_t i = 0; i < rumble.size(); ++i) {
-    const double t = seconds_of(i);
+  Wave rumble = render(length, [&](double t) {
     const double cutoff = 200.0 + (2600.0 + 2000 * s) * std::exp(-t / (0.05 + 0.25 * s));
     low.lowpass(cutoff, 0.8);
     low2.lowpass(cutoff, 0.6);
-    rumble[i] = static_cast<float>(low2.process(low.process(rng.bipolar())) *
-                                   env_hit(t, 0.002, 0.08 + 0.45 * s));
-  }
+    return low2.process(low.process(rng.bipolar())) * env_hit(t, 0.002, 0.08 + 0.45 * s);
+  });
   mix_into(w, rumble, 0.0, 0.9 + 0.6 * s);
   if (k >= 3) mix_into(w, crackle(300 + 900 * s, 2500, length * 0.8, 30 + k), 0.02, 0.5 * s);
   for (float& x : w) x = static_cast<float>(std::tanh(x * (1.2 + s)));
@@ -60,15 +54,13 @@ Wave bomb(int k) {
 
 // The destroying bug: a heavy crunch under a zap that falls away.
 Wave destroyer_blow() {
-  Wave w(frames_for(0.8));
   Phasor p;
   Biquad tone;
-  for (std::size_t i = 0; i < w.size(); ++i) {
-    const double t = seconds_of(i);
+  Wave w = render(0.8, [&](double t) {
     const double hz = 900.0 * std::pow(0.1, std::min(1.0, t / 0.4));
     tone.lowpass(hz * 6, 0.9);
-    w[i] = static_cast<float>(tone.process(p.soft_saw(hz, 14)) * env_hit(t, 0.003, 0.22));
-  }
+    return tone.process(p.soft_saw(hz, 14)) * env_hit(t, 0.003, 0.22);
+  });
   mix_into(w, thump(150, 40, 0.12, 0.2, 0.6), 0.0, 1.1);
   Wave crunch = noise_sweep(1800, 500, 0.8, 0.4, 0.001, 0.09, 41);
   for (float& x : crunch) x = static_cast<float>(std::tanh(x * 4.0) * 0.5);
@@ -79,34 +71,28 @@ Wave destroyer_blow() {
 
 // A crisp press: a tick of bright noise on a short tonal body.
 Wave button_click() {
-  Wave w(frames_for(0.09));
   Rng rng(50);
   Biquad high;
   high.highpass(2500, 0.7);
   Phasor body, low;
-  for (std::size_t i = 0; i < w.size(); ++i) {
-    const double t = seconds_of(i);
-    w[i] = static_cast<float>(high.process(rng.bipolar()) * env_hit(t, 0.0005, 0.004) * 0.8 +
-                              body.sine(1700) * env_hit(t, 0.001, 0.014) * 0.6 +
-                              low.sine(420) * env_hit(t, 0.002, 0.022) * 0.7);
-  }
-  return w;
+  return render(0.09, [&](double t) {
+    return high.process(rng.bipolar()) * env_hit(t, 0.0005, 0.004) * 0.8 +
+           body.sine(1700) * env_hit(t, 0.001, 0.014) * 0.6 +
+           low.sine(420) * env_hit(t, 0.002, 0.022) * 0.7;
+  });
 }
 
 // The pointer over a button: a soft, round "tup" low in the middle of the range — a triangle
 // with its top rounded off, a touch of pitch falling, long enough to sound as full as a click.
 Wave button_over() {
-  Wave w(frames_for(0.11));
   Phasor p, octave;
   Biquad round;
   round.lowpass(1800, 0.7);
-  for (std::size_t i = 0; i < w.size(); ++i) {
-    const double t = seconds_of(i);
+  return render(0.11, [&](double t) {
     const double hz = 740.0 * (1.0 - 0.06 * std::min(1.0, t / 0.03));
     const double body = p.triangle(hz) + 0.35 * octave.sine(hz * 0.5);
-    w[i] = static_cast<float>(round.process(body) * env_hit(t, 0.004, 0.03));
-  }
-  return w;
+    return round.process(body) * env_hit(t, 0.004, 0.03);
+  });
 }
 
 // Combos climb a major chord; each level starts higher and reaches further.
@@ -128,18 +114,16 @@ Wave combo(int k) {
 // The rainbow bug: a shimmering glide upwards with sparkles riding on it.
 Wave rainbow_fly() {
   constexpr double length = 1.1;
-  Wave w(frames_for(length));
   Phasor voices[4];
   const double ratios[] = {1.0, 1.5, 2.0, 3.0};
-  for (std::size_t i = 0; i < w.size(); ++i) {
-    const double t = seconds_of(i);
+  Wave w = render(length, [&](double t) {
     const double base = 320.0 * std::pow(5.0, t / length);
     const double env = ramp(t, 0.0, 0.12) * (1.0 - ramp(t, length - 0.45, 0.45));
     const double shimmer = 0.75 + 0.25 * std::sin(kTau * 14 * t);
     double s = 0.0;
     for (int v = 0; v < 4; ++v) s += voices[v].sine(base * ratios[v]) / (v + 1);
-    w[i] = static_cast<float>(s * env * shimmer * 0.5);
-  }
+    return s * env * shimmer * 0.5;
+  });
   mix_into(w, noise_sweep(800, 6000, 2.5, length, 0.2, 0.5, 60), 0.0, 0.5);
   Rng rng(61);
   for (int n = 0; n < 9; ++n) {
@@ -158,11 +142,9 @@ Wave rainbow_fly() {
 Wave power_pump() {
   constexpr double length = 3.2;
   constexpr double rise = 0.9;  // seconds: the time constant of the climb
-  Wave w(frames_for(length));
   Phasor hum, beat, sub, lfo;
   Biquad tone;
-  for (std::size_t i = 0; i < w.size(); ++i) {
-    const double t = seconds_of(i);
+  return render(length, [&](double t) {
     const double k = (1.0 - std::exp(-t / rise)) / (1.0 - std::exp(-length / rise));
     const double hz = 75.0 * std::pow(2.2, k);
     tone.lowpass(350.0 + 4000.0 * k * k, 1.2);
@@ -170,23 +152,20 @@ Wave power_pump() {
         hum.soft_saw(hz, 10) + 0.6 * beat.soft_saw(hz * 2.0 + 1.7, 6) + 0.5 * sub.sine(hz * 0.5);
     const double throb = 1.0 - 0.3 * (0.5 + 0.5 * std::sin(kTau * lfo.step(5.0 + 14.0 * k)));
     const double env = ramp(t, 0.0, 0.25) * (1.0 - ramp(t, length - 0.3, 0.3));
-    w[i] = static_cast<float>(tone.process(raw) * throb * env * (0.8 + 0.2 * k));
-  }
-  return w;
+    return tone.process(raw) * throb * env * (0.8 + 0.2 * k);
+  });
 }
 
 // The strong bug let go: a rushing band of air with a zap flying off.
 Wave power_start() {
   constexpr double length = 0.65;
   Wave w = noise_sweep(500, 4200, 3.0, length, 0.06, 0.22, 70);
-  Wave zap(frames_for(length));
   Phasor p;
-  for (std::size_t i = 0; i < zap.size(); ++i) {
-    const double t = seconds_of(i);
+  Wave zap = render(length, [&](double t) {
     const double hz =
         t < 0.12 ? 400.0 * std::pow(4.0, t / 0.12) : 1600.0 * std::exp(-(t - 0.12) * 3.0);
-    zap[i] = static_cast<float>(p.soft_saw(hz, 5) * env_hit(t, 0.01, 0.15));
-  }
+    return p.soft_saw(hz, 5) * env_hit(t, 0.01, 0.15);
+  });
   fade_out(zap, 0.05);
   mix_into(w, zap, 0.0, 0.35);
   add_room(w, 0.15, 0.9, 0.25);
@@ -246,14 +225,12 @@ Wave lock() {
     const double env = ramp(t, 0.0, 0.05) * (1.0 - ramp(t, 0.14, 0.02));
     w[i] = static_cast<float>(band.process(rng.bipolar()) * teeth * env * 1.5);
   }
-  Wave snap(frames_for(0.28));
   Phasor p1, p2, p3;
-  for (std::size_t i = 0; i < snap.size(); ++i) {
-    const double t = seconds_of(i);
-    snap[i] = static_cast<float>(p1.sine(2100) * env_hit(t, 0.0005, 0.04) * 0.5 +
-                                 p2.sine(3350) * env_hit(t, 0.0005, 0.025) * 0.35 +
-                                 p3.sine(210) * env_hit(t, 0.001, 0.03) * 0.8);
-  }
+  Wave snap = render(0.28, [&](double t) {
+    return p1.sine(2100) * env_hit(t, 0.0005, 0.04) * 0.5 +
+           p2.sine(3350) * env_hit(t, 0.0005, 0.025) * 0.35 +
+           p3.sine(210) * env_hit(t, 0.001, 0.03) * 0.8;
+  });
   mix_into(w, snap, 0.16, 1.0);
   add_room(w, 0.1, 0.6, 0.1);
   return w;
@@ -273,14 +250,12 @@ Wave bad_move() {
     }
   }
   mix_into(w, noise_sweep(2500, 900, 1.2, 0.1, 0.0005, 0.012, 100), 0.0, 1.2);
-  Wave no(frames_for(0.3));
   Phasor q;
   Biquad soft;
   soft.lowpass(600, 0.7);
-  for (std::size_t i = 0; i < no.size(); ++i) {
-    const double t = seconds_of(i);
-    no[i] = static_cast<float>(soft.process(q.soft_saw(98.0, 8)) * env_hit(t, 0.01, 0.09));
-  }
+  Wave no = render(0.3, [&](double t) {
+    return soft.process(q.soft_saw(98.0, 8)) * env_hit(t, 0.01, 0.09);
+  });
   fade_out(no, 0.02);
   mix_into(w, no, 0.02, 0.8);
   return w;
@@ -288,14 +263,12 @@ Wave bad_move() {
 
 // "Go": a bright upward whoop to a chord.
 Wave go() {
-  Wave w(frames_for(0.22));
   Phasor p;
-  for (std::size_t i = 0; i < w.size(); ++i) {
-    const double t = seconds_of(i);
+  Wave w = render(0.22, [&](double t) {
     const double hz = midi_hz(67.0 + 12.0 * ramp(t, 0.0, 0.12));
     const double env = ramp(t, 0.0, 0.01) * (1.0 - ramp(t, 0.14, 0.08));
-    w[i] = static_cast<float>(p.soft_saw(hz, 6) * env * 0.6);
-  }
+    return p.soft_saw(hz, 6) * env * 0.6;
+  });
   const int chord[] = {79, 84, 88};
   add_chord(w, chord, 3, 0.12, 0.35, 0.7);
   add_room(w, 0.18, 0.9, 0.3);
@@ -304,13 +277,11 @@ Wave go() {
 
 // A bubble popping: a quick upward chirp with a tiny click.
 Wave pop() {
-  Wave w(frames_for(0.14));
   Phasor p;
-  for (std::size_t i = 0; i < w.size(); ++i) {
-    const double t = seconds_of(i);
+  Wave w = render(0.14, [&](double t) {
     const double hz = 320.0 * std::pow(4.0, std::min(1.0, t / 0.03));
-    w[i] = static_cast<float>(p.sine(hz) * env_hit(t, 0.001, 0.028));
-  }
+    return p.sine(hz) * env_hit(t, 0.001, 0.028);
+  });
   mix_into(w, noise_sweep(4000, 4000, 1.0, 0.02, 0.0005, 0.002, 110), 0.0, 0.4);
   return w;
 }
@@ -332,17 +303,14 @@ Wave level_up() {
 // A menu sliding in: a soft whoosh of air rising and settling.
 Wave show_menu() {
   constexpr double length = 0.5;
-  Wave w(frames_for(length));
   Rng rng(120);
   Biquad band;
-  for (std::size_t i = 0; i < w.size(); ++i) {
-    const double t = seconds_of(i);
+  return render(length, [&](double t) {
     const double k = t / length;
     band.bandpass(300.0 + 2400.0 * std::sin(kPi * std::min(1.0, k * 1.2)), 1.4);
     const double env = std::sin(kPi * k) * std::sin(kPi * k) * (1.0 - 0.4 * k);
-    w[i] = static_cast<float>(band.process(rng.bipolar()) * env);
-  }
-  return w;
+    return band.process(rng.bipolar()) * env;
+  });
 }
 
 }  // namespace

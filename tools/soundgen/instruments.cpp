@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
-#include <functional>
+#include <utility>
 
 #include "soundgen/dsp.h"
 
@@ -25,6 +25,21 @@ std::vector<std::int16_t> to_frames(const Wave& w, double peak = 0.9) {
   return out;
 }
 
+// The volume follows `envelope` (tick, 0..64) and stays at its last point until a key-off, then
+// fades by `fadeout` a tick.
+void envelope(XmInstrument& in, std::vector<std::pair<std::uint16_t, std::uint16_t>> points,
+              std::uint16_t fadeout) {
+  in.envelope = std::move(points);
+  in.sustain_point = static_cast<int>(in.envelope.size()) - 1;
+  in.fadeout = fadeout;
+}
+
+void vibrato(XmInstrument& in, std::uint8_t sweep, std::uint8_t depth, std::uint8_t rate) {
+  in.vibrato_sweep = sweep;
+  in.vibrato_depth = depth;
+  in.vibrato_rate = rate;
+}
+
 XmInstrument one_shot(const char* name, Wave w, double recorded_hz, std::uint16_t fadeout,
                       std::uint8_t panning = 128) {
   fade_out(w, 0.01);
@@ -34,9 +49,7 @@ XmInstrument one_shot(const char* name, Wave w, double recorded_hz, std::uint16_
   in.sample.panning = panning;
   tune_sample(in.sample, recorded_hz, kRate);
   // Held at full until a key-off, then faded: a key-off never clicks.
-  in.envelope = {{0, 64}, {1, 64}};
-  in.sustain_point = 1;
-  in.fadeout = fadeout;
+  envelope(in, {{0, 64}, {1, 64}}, fadeout);
   return in;
 }
 
@@ -69,13 +82,6 @@ XmInstrument looped(const char* name, double hz, double loop_seconds,
   in.sample.loop_length = static_cast<std::uint32_t>(length);
   tune_sample(in.sample, cycles * kRate / static_cast<double>(length), kRate);
   return in;
-}
-
-Wave render(double seconds, const std::function<double(double)>& f) {
-  Wave w(frames_for(seconds));
-  for (std::size_t i = 0; i < w.size(); ++i)
-    w[i] = static_cast<float>(f(static_cast<double>(i) / kRate));
-  return w;
 }
 
 XmInstrument kick() {
@@ -125,9 +131,7 @@ XmInstrument pad() {
     partials.push_back({h, -1, a * 0.7});
   }
   XmInstrument in = looped("pad", kMiddleC, 1.0, partials);
-  in.envelope = {{0, 0}, {12, 48}, {40, 64}, {120, 52}};
-  in.sustain_point = 3;
-  in.fadeout = 0x180;
+  envelope(in, {{0, 0}, {12, 48}, {40, 64}, {120, 52}}, 0x180);
   return in;
 }
 
@@ -136,12 +140,8 @@ XmInstrument soft_lead() {
   for (int h = 1; h <= 12; ++h) partials.push_back({h, 0, (h % 2 ? 1.0 : 0.35) / std::pow(h, 1.6)});
   partials.push_back({1, 1, 0.15});
   XmInstrument in = looped("soft lead", kMiddleC * 2, 0.5, partials);
-  in.envelope = {{0, 0}, {3, 64}, {24, 50}};
-  in.sustain_point = 2;
-  in.fadeout = 0x500;
-  in.vibrato_sweep = 48;
-  in.vibrato_depth = 3;
-  in.vibrato_rate = 28;
+  envelope(in, {{0, 0}, {3, 64}, {24, 50}}, 0x500);
+  vibrato(in, 48, 3, 28);
   return in;
 }
 
@@ -154,12 +154,8 @@ XmInstrument pulse_lead() {
     partials.push_back({h, 1, a * 0.5});
   }
   XmInstrument in = looped("pulse lead", kMiddleC * 2, 0.5, partials);
-  in.envelope = {{0, 0}, {2, 64}, {16, 46}};
-  in.sustain_point = 2;
-  in.fadeout = 0x700;
-  in.vibrato_sweep = 64;
-  in.vibrato_depth = 2;
-  in.vibrato_rate = 30;
+  envelope(in, {{0, 0}, {2, 64}, {16, 46}}, 0x700);
+  vibrato(in, 64, 2, 30);
   return in;
 }
 

@@ -13,57 +13,48 @@ namespace {
 // pitch as it dies, as wood does.
 Wave knock() {
   constexpr double f0 = 500.0;
-  Wave w(frames_for(0.2));
   Phasor a, b;
   Rng rng(81);
   Biquad click;
   click.bandpass(3200, 1.0);
-  for (std::size_t i = 0; i < w.size(); ++i) {
-    const double t = seconds_of(i);
+  return render(0.2, [&](double t) {
     const double drop = 1.0 - 0.15 * std::min(1.0, t / 0.02);
-    w[i] = static_cast<float>(a.sine(f0 * drop) * env_hit(t, 0.001, 0.035) +
-                              0.4 * b.sine(f0 * 2.71 * drop) * env_hit(t, 0.001, 0.015) +
-                              0.6 * click.process(rng.bipolar()) * env_hit(t, 0.0005, 0.003));
-  }
-  return w;
+    return a.sine(f0 * drop) * env_hit(t, 0.001, 0.035) +
+           0.4 * b.sine(f0 * 2.71 * drop) * env_hit(t, 0.001, 0.015) +
+           0.6 * click.process(rng.bipolar()) * env_hit(t, 0.0005, 0.003);
+  });
 }
 
 // Noise rung through two narrow resonances, like a hollow block, then a few small ticks
 // thinning out behind it.
 Wave tock() {
-  Wave w(frames_for(0.24));
   Rng rng(82);
   Biquad low, high, tick;
   low.bandpass(760, 60.0);
   high.bandpass(1190, 45.0);
   tick.bandpass(4200, 2.0);
   const double ticks[] = {0.034, 0.052, 0.077, 0.101, 0.138};
-  for (std::size_t i = 0; i < w.size(); ++i) {
-    const double t = seconds_of(i);
+  return render(0.24, [&](double t) {
     const double burst = rng.bipolar() * env_hit(t, 0.002, 0.012);
     double rattle = 0.0;
     for (int n = 0; n < 5; ++n) {
       const double since = t - ticks[n];
       if (since >= 0 && since < 0.002) rattle += rng.bipolar() * (1.0 - 0.17 * n);
     }
-    w[i] = static_cast<float>(low.process(burst) + 0.7 * high.process(burst) +
-                              0.04 * tick.process(rattle));
-  }
-  return w;
+    return low.process(burst) + 0.7 * high.process(burst) + 0.04 * tick.process(rattle);
+  });
 }
 
 // Two bright strikes 45 ms apart, the second a little softer, over a low squash: a shell
 // bumping into the line and settling.
 Wave clack() {
-  Wave strike(frames_for(0.12));
   Phasor carrier, modulator;
-  for (std::size_t i = 0; i < strike.size(); ++i) {
-    const double t = seconds_of(i);
+  Wave strike = render(0.12, [&](double t) {
     const double hz = 880.0 * (1.0 - 0.25 * std::min(1.0, t / 0.012));
     const double index = 4.0 * std::exp(-t / 0.012);
     const double s = std::sin(kTau * carrier.step(hz) + index * modulator.sine(hz * 1.41));
-    strike[i] = static_cast<float>(s * env_hit(t, 0.0008, 0.014));
-  }
+    return s * env_hit(t, 0.0008, 0.014);
+  });
   fade_out(strike, 0.01);
   Wave w = thump(190, 105, 0.03, 0.016, 0.16);
   for (float& x : w) x *= 0.4f;
@@ -84,24 +75,20 @@ Wave glint_burst() {
 // Four bubbles, each a quick upward chirp a little higher than the last, over a soft puff of
 // air that opens and closes.
 Wave bubbles() {
-  Wave w(frames_for(0.3));
   Rng rng(12);
   Biquad puff;
-  for (std::size_t i = 0; i < w.size(); ++i) {
-    const double t = seconds_of(i);
+  Wave w = render(0.3, [&](double t) {
     puff.lowpass(500.0 + 2500.0 * std::exp(-t / 0.06), 0.7);
-    w[i] = static_cast<float>(0.5 * puff.process(rng.bipolar()) * env_hit(t, 0.012, 0.07));
-  }
+    return 0.5 * puff.process(rng.bipolar()) * env_hit(t, 0.012, 0.07);
+  });
   const double starts[] = {0.0, 0.038, 0.081, 0.13};
   for (int n = 0; n < 4; ++n) {
-    Wave chirp(frames_for(0.07));
     Phasor p;
     const double from = 420.0 * std::pow(1.25, n);
-    for (std::size_t i = 0; i < chirp.size(); ++i) {
-      const double t = seconds_of(i);
+    Wave chirp = render(0.07, [&](double t) {
       const double hz = from * (1.0 + 2.2 * std::min(1.0, t / 0.025));
-      chirp[i] = static_cast<float>(p.sine(hz) * env_hit(t, 0.002, 0.016));
-    }
+      return p.sine(hz) * env_hit(t, 0.002, 0.016);
+    });
     fade_out(chirp, 0.01);
     mix_into(w, chirp, starts[n], 0.9 - 0.1 * n);
   }

@@ -14,24 +14,11 @@ const Widget* find_button(const Scene& scene, std::string_view label) {
 }
 
 Sprite sprite(std::string art, int code, Rect box, int state, double rotation, double alpha) {
-  Sprite s;
-  s.art = std::move(art);
-  s.code = code;
-  s.state = state;
-  s.box = box;
-  s.rotation = rotation;
-  s.alpha = alpha;
-  return s;
+  return {.art = std::move(art), .code = code, .state = state, .box = box, .rotation = rotation, .alpha = alpha};
 }
 
 Text text(std::string text, Rect box, double size, Align align, bool bold) {
-  Text t;
-  t.text = std::move(text);
-  t.box = box;
-  t.size = size;
-  t.align = align;
-  t.bold = bold;
-  return t;
+  return {.text = std::move(text), .box = box, .size = size, .align = align, .bold = bold};
 }
 
 }  // namespace quelt::movie

@@ -86,30 +86,27 @@ Ui::Pointer Ui::track_pointer(const WidgetKeyView& key, const Rect& box, bool en
   return p;
 }
 
-bool Ui::button(std::string_view label, const Rect& box, bool enabled, std::string_view id) {
-  const Pointer p = track_pointer(make_id(label, box, id), box, enabled, true);
+bool Ui::clickable(WidgetKind kind, std::string_view label, const Rect& box, bool enabled, bool checked,
+                   std::string_view id, bool cues) {
+  const Pointer p = track_pointer(make_id(label, box, id), box, enabled, cues);
   Widget w;
-  w.kind = WidgetKind::button;
+  w.kind = kind;
   w.label = std::string(label);
   w.box = box;
   w.enabled = enabled;
   w.hover = p.over;
   w.pressed = p.pressed;
+  w.checked = checked;
   scene_->add(w);
   return p.clicked;
 }
 
+bool Ui::button(std::string_view label, const Rect& box, bool enabled, std::string_view id) {
+  return clickable(WidgetKind::button, label, box, enabled, false, id, true);
+}
+
 bool Ui::check_box(std::string_view label, const Rect& box, bool checked, std::string_view id) {
-  const Pointer p = track_pointer(make_id(label, box, id), box, true, true);
-  Widget w;
-  w.kind = WidgetKind::check_box;
-  w.label = std::string(label);
-  w.box = box;
-  w.hover = p.over;
-  w.pressed = p.pressed;
-  w.checked = checked;
-  scene_->add(w);
-  return p.clicked;
+  return clickable(WidgetKind::check_box, label, box, true, checked, id, true);
 }
 
 bool Ui::slider(std::string_view label, const Rect& box, double& thumb_x, std::string_view id) {
@@ -163,17 +160,7 @@ bool Ui::text_field(const Rect& box, std::string& text, std::string_view id) {
 }
 
 bool Ui::list_row(std::string_view label, const Rect& box, bool selected, std::string_view id, bool enabled) {
-  const Pointer p = track_pointer(make_id(label, box, id), box, enabled, false);
-  Widget w;
-  w.kind = WidgetKind::list_row;
-  w.label = std::string(label);
-  w.box = box;
-  w.enabled = enabled;
-  w.hover = p.over;
-  w.pressed = p.pressed;
-  w.checked = selected;
-  scene_->add(w);
-  return p.clicked;
+  return clickable(WidgetKind::list_row, label, box, enabled, selected, id, false);
 }
 
 void Ui::scroll_bar(const Rect& track, double thumb_top, double thumb_length) {

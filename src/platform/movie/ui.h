@@ -101,6 +101,9 @@ class Ui {
   static WidgetKeyView make_id(std::string_view label, const Rect& box, std::string_view id);
   // Hover, press and release of one clickable widget; `cues` raises on_event.
   Pointer track_pointer(const WidgetKeyView& key, const Rect& box, bool enabled, bool cues);
+  // A button, check box or list row: tracks the pointer, emits the widget, returns the click.
+  bool clickable(WidgetKind kind, std::string_view label, const Rect& box, bool enabled, bool checked,
+                 std::string_view id, bool cues);
 
   const Input* input_ = nullptr;
   Scene* scene_ = nullptr;

@@ -29,8 +29,7 @@ class GameTypeScreen : public Screen {
   void show(Menu& m) override {
     auto& rt = m.rt();
     auto& scene = rt.scene();
-    look::backdrop(scene, rt.frame());
-    look::panel(scene, {170, 110, 460, 400}, "Выбор игры");
+    look::dialog_screen(scene, rt.frame(), {170, 110, 460, 400}, "Выбор игры");
     double y = 180;
     for (const Mode& mode : kModes) {
       // The buttons stand on the panel's middle, under its title and over the back button; the

@@ -56,8 +56,7 @@ class HighScoreScreen : public Screen {
   void show(Menu& m) override {
     auto& rt = m.rt();
     auto& scene = rt.scene();
-    look::backdrop(scene, rt.frame());
-    look::panel(scene, {150, 90, 500, 480}, "Рекорды");
+    look::dialog_screen(scene, rt.frame(), {150, 90, 500, 480}, "Рекорды");
     for (int t = 0; t < 3; ++t) {
       const movie::Rect box{170 + 155.0 * t, 146, 150, 34};
       if (t == shown_) selected_tab(scene, kTables[t].tab, box);

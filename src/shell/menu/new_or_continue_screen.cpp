@@ -33,8 +33,7 @@ class NewOrContinueScreen : public Screen {
     auto& scene = rt.scene();
     const int type = rt.get("game_type").integer();
     const bool offered = (type == 0 && !is_zero(rt.get("last_score"))) || (type == 2 && !is_one(rt.get("last_lev")));
-    look::backdrop(scene, rt.frame());
-    look::panel(scene, {200, 140, 400, 330}, type == 2 ? "Логика" : "Приключение");
+    look::dialog_screen(scene, rt.frame(), {200, 140, 400, 330}, type == 2 ? "Логика" : "Приключение");
     const std::string progress = offered ? "Сохранённая игра: уровень " + rt.get("last_lev").text() +
                                                (type == 0 ? ", очки " + rt.get("last_score").text() : "")
                                          : "Сохранённой игры нет";

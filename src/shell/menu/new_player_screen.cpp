@@ -26,8 +26,7 @@ class NewPlayerScreen : public Screen {
   void show(Menu& m) override {
     auto& rt = m.rt();
     auto& scene = rt.scene();
-    look::backdrop(scene, rt.frame());
-    look::panel(scene, {200, 150, 400, 270}, "Новый игрок");
+    look::dialog_screen(scene, rt.frame(), {200, 150, 400, 270}, "Новый игрок");
     look::caption(scene, "Как вас зовут?", {200, 214, 400, 24}, 18);
     m.ui().text_field({230, 250, 340, 38}, name_t_, kField);
     if (m.ui().button("Готово", {300, 314, 200, 46})) accept(m);

@@ -38,8 +38,7 @@ class OptionsScreen : public Screen {
 
   void show(Menu& m) override {
     auto& rt = m.rt();
-    look::backdrop(rt.scene(), rt.frame());
-    look::panel(rt.scene(), {170, 120, 460, 380}, "Настройки");
+    look::dialog_screen(rt.scene(), rt.frame(), {170, 120, 460, 380}, "Настройки");
     if (page_.tick(m.shell())) m.go(ScreenId::main_menu);
   }
 

@@ -30,8 +30,7 @@ class PlayerListScreen : public Screen {
     auto& rt = m.rt();
     auto& scene = rt.scene();
     auto& ui = m.ui();
-    look::backdrop(scene, rt.frame());
-    look::panel(scene, {200, 110, 400, 380}, "Игроки");
+    look::dialog_screen(scene, rt.frame(), {200, 110, 400, 380}, "Игроки");
     look::caption(scene, "Выберите себя в списке:", {200, 172, 400, 24}, 16, movie::Align::center, look::kDim);
 
     movie::Shape well;
