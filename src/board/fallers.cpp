@@ -23,13 +23,8 @@ void step_fallers(std::vector<Faller>& fallers) {
 
 void draw_fallers(movie::Scene& scene, const std::vector<Faller>& fallers, double size) {
   for (const Faller& f : fallers) {
-    movie::Sprite s;
-    s.art = "bug";
-    s.code = f.code;
-    s.box = {f.x - size / 2, f.y - size / 2, size, size};
-    s.rotation = f.rotation;
-    s.alpha = std::max(0.0, 1.0 - f.age / static_cast<double>(kFallFrames));
-    scene.add(s);
+    scene.add(movie::sprite("bug", f.code, {f.x - size / 2, f.y - size / 2, size, size}, 0, f.rotation,
+                            std::max(0.0, 1.0 - f.age / static_cast<double>(kFallFrames))));
   }
 }
 

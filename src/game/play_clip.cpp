@@ -272,11 +272,7 @@ void PlayClip::events(shell::Shell& shell) {
 void PlayClip::draw(shell::Shell& shell) {
   auto& scene = shell.rt().scene();
   if (view_ == View::empty) {
-    movie::Sprite bg;
-    bg.art = "background";
-    bg.code = picture();
-    bg.box = {0, 0, 800, 600};
-    scene.add(bg);
+    scene.add(movie::sprite("background", picture(), {0, 0, 800, 600}));
     return;
   }
   if (view_ != View::board) return;

@@ -12,26 +12,17 @@ using movie::Sprite;
 
 namespace {
 Sprite bug(int color, Rect box, double rotation = 0) {
-  Sprite s;
-  s.art = "bug";
-  s.code = color;
-  s.box = box;
-  s.rotation = rotation;
-  return s;
+  return movie::sprite("bug", color, box, 0, rotation);
 }
 }  // namespace
 
 void draw_board(movie::Scene& scene, const LogicBoard& board, const board::Glide& glide, bool peek) {
   for (int i = 0; i < kSize; ++i)
     for (int j = 0; j < kSize; ++j) {
-      Sprite tile;
-      tile.art = "tile";
-      tile.code = board.colors()[static_cast<size_t>(board.matrix(i, j))];
+      const int colour = board.colors()[static_cast<size_t>(board.matrix(i, j))];
       // A line on its way shows no bug at home until it has landed.
-      const bool moving = glide.moves({i, j});
-      tile.state = !moving && board.ball(i, j) == tile.code ? 1 : 0;
-      tile.box = L::kPlace.cell_box(L::kCell * i, L::kCell * j);
-      scene.add(tile);
+      const bool home = !glide.moves({i, j}) && board.ball(i, j) == colour;
+      scene.add(movie::sprite("tile", colour, L::kPlace.cell_box(L::kCell * i, L::kCell * j), home ? 1 : 0));
     }
   for (int i = 0; i < kSize; ++i)
     for (int j = 0; j < kSize; ++j) {
@@ -46,20 +37,12 @@ void draw_queue(movie::Scene& scene, const LogicBoard& board) {
   const auto& q = board.nextbugs();
   for (int k = 1; k <= 5 && k < static_cast<int>(q.size()); ++k)
     scene.add(bug(board.colors()[static_cast<size_t>(q[static_cast<size_t>(k)])], L::next_bug_box(k)));
-  Sprite arrow;
-  arrow.art = "icon";
-  arrow.code = 4;
-  arrow.box = L::kRotateIcon;
-  scene.add(arrow);
+  scene.add(movie::sprite("icon", 4, L::kRotateIcon));
   for (int v = 0; v < 2; ++v) {
     const Rect box = L::legend_bug_box(v);
     scene.add(bug(board.colors()[static_cast<size_t>(v)], box));
-    movie::Text t;
-    t.text = "× " + std::to_string(v ? board.bugs2() : board.bugs1());
-    t.box = {box.x + 50, box.y + 6, 100, 30};
-    t.size = 22;
-    t.bold = true;
-    scene.add(t);
+    const std::string count = "× " + std::to_string(v ? board.bugs2() : board.bugs1());
+    scene.add(movie::text(count, {box.x + 50, box.y + 6, 100, 30}, 22, movie::Align::left, true));
   }
 }
 

@@ -21,13 +21,8 @@ double fade(int frame, int first, int last, int in, int out) {
 
 void logo(movie::Scene& scene, int code, double scale, double rotation, double alpha) {
   const double size = 340 * scale;
-  movie::Sprite s;
-  s.art = "logo";
-  s.code = code;
-  s.box = {400 - size / 2, 280 - size / 2, size, size};
-  s.rotation = rotation;
-  s.alpha = std::clamp(alpha, 0.0, 1.0);
-  scene.add(s);
+  scene.add(movie::sprite("logo", code, {400 - size / 2, 280 - size / 2, size, size}, 0, rotation,
+                          std::clamp(alpha, 0.0, 1.0)));
 }
 
 // A file of bugs crossing the foot of the stage through the whole intro.
@@ -35,12 +30,8 @@ void marching_bugs(movie::Scene& scene, int frame) {
   const int codes[] = {1, 2, 3, 4, 5, 6, 7, 8};
   for (int i = 0; i < 8; ++i) {
     const double t = frame - kIntroFirstFrame;
-    movie::Sprite s;
-    s.art = "bug";
-    s.code = codes[i];
-    s.box = {-90 + 4.6 * t - 64.0 * i, 514 + 6 * std::sin((t + 9 * i) / 4.0), 46, 46};
-    s.rotation = 90 + 8 * std::sin((t + 5 * i) / 3.0);
-    scene.add(s);
+    scene.add(movie::sprite("bug", codes[i], {-90 + 4.6 * t - 64.0 * i, 514 + 6 * std::sin((t + 9 * i) / 4.0), 46, 46},
+                            0, 90 + 8 * std::sin((t + 5 * i) / 3.0)));
   }
 }
 

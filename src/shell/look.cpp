@@ -25,12 +25,7 @@ constexpr Resting kResting[] = {
 }  // namespace
 
 void bug(movie::Scene& scene, int code, const movie::Rect& box, double rotation) {
-  movie::Sprite s;
-  s.art = "bug";
-  s.code = code;
-  s.box = box;
-  s.rotation = rotation;
-  scene.add(s);
+  scene.add(movie::sprite("bug", code, box, 0, rotation));
 }
 
 void backdrop(movie::Scene& scene, long frame) {
@@ -55,11 +50,7 @@ void caption(movie::Scene& scene, const std::string& text, const movie::Rect& bo
 }
 
 void panel(movie::Scene& scene, const movie::Rect& box, const std::string& title) {
-  movie::Sprite p;
-  p.art = "panel";
-  p.code = 0;
-  p.box = box;
-  scene.add(p);
+  scene.add(movie::sprite("panel", 0, box));
   screen_title(scene, title, box);
 }
 

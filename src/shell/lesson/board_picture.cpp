@@ -17,12 +17,9 @@ void draw_lesson_board(movie::Scene& scene, const board::Placement& at, int n, c
     for (int c = 0; c < n; ++c) {
       if (tiles.empty()) continue;
       const size_t at_cell = static_cast<size_t>(r * n + c);
-      movie::Sprite t;
-      t.art = "tile";
-      t.code = tiles[at_cell];
-      t.state = !glide.moves({c, r}) && cells[at_cell] == t.code ? 1 : 0;  // its bug is home
-      t.box = at.cell_box(cell * c, cell * r);
-      scene.add(t);
+      const int tile = tiles[at_cell];
+      const bool home = !glide.moves({c, r}) && cells[at_cell] == tile;  // its bug is home
+      scene.add(movie::sprite("tile", tile, at.cell_box(cell * c, cell * r), home ? 1 : 0));
     }
   const double bug_size = tiles.empty() ? 1 : board::kBugOnTile;
   const std::vector<int>& fading = motion.fading();
@@ -31,24 +28,13 @@ void draw_lesson_board(movie::Scene& scene, const board::Placement& at, int n, c
       const int code = cells[static_cast<size_t>(r * n + c)];
       if (code == 0) continue;
       const board::Point p = glide.place({c, r}, n, cell);
-      movie::Sprite s;
-      s.art = "bug";
-      s.code = code;
-      s.box = at.cell_box(p.x, p.y, bug_size);
-      if (std::find(fading.begin(), fading.end(), r * n + c) != fading.end()) {
-        s.alpha = 1 - motion.fade_progress();
-        s.state = 1;
-      }
-      scene.add(s);
+      const bool fades = std::find(fading.begin(), fading.end(), r * n + c) != fading.end();
+      scene.add(movie::sprite("bug", code, at.cell_box(p.x, p.y, bug_size), fades ? 1 : 0, 0,
+                              fades ? 1 - motion.fade_progress() : 1));
     }
   if (glide.active && motion.pushed_off() != 0) {  // the pushed-off bug slides out past the far edge and fades
     const board::Point p = glide.pushed_off(n, cell);
-    movie::Sprite s;
-    s.art = "bug";
-    s.code = motion.pushed_off();
-    s.box = at.cell_box(p.x, p.y, bug_size);
-    s.alpha = 1 - glide.progress;
-    scene.add(s);
+    scene.add(movie::sprite("bug", motion.pushed_off(), at.cell_box(p.x, p.y, bug_size), 0, 0, 1 - glide.progress));
   }
 }
 

@@ -71,11 +71,8 @@ bool Demonstration::tick(shell::Shell& shell, bool frozen) {
   }
   board_.draw(scene);
   if (!clicked_) board_.draw_gun(scene, step_.gun_bug);
-  movie::Sprite p;
-  p.art = "pointer";
-  p.state = clicked_ && t_ < kClickFrame + 8 ? 1 : 0;
-  p.box = {board_.stage_x(x_) - 4, board_.stage_y(y_) - 4, 32, 32};
-  scene.add(p);
+  const bool pressed = clicked_ && t_ < kClickFrame + 8;
+  scene.add(movie::sprite("pointer", 0, {board_.stage_x(x_) - 4, board_.stage_y(y_) - 4, 32, 32}, pressed ? 1 : 0));
   return click;
 }
 
