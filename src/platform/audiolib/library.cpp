@@ -53,14 +53,20 @@ Handle Library::new_handle() {
   }
 }
 
+// The output opens without the lock: its thread takes the lock for every pull while holding a lock
+// of the device's own, which opening the device takes too.
 bool Library::Init(int device, int freq) {
+  {
+    std::lock_guard lock(mutex_);
+    if (initialised_) return fail(Error::Already);
+    if (device != kDefaultDevice) return fail(Error::Device);
+    if (freq <= 0 || freq > kMaxRate) return fail(Error::IllegalParam);
+    rate_ = freq;  // before the output starts pulling
+    ramp_step_ = 1.0f / static_cast<float>(std::max(1, freq / kRampsPerSecond));
+  }
+  const bool opened = output_->open(device, freq, *this);
   std::lock_guard lock(mutex_);
-  if (initialised_) return fail(Error::Already);
-  if (device != kDefaultDevice) return fail(Error::Device);
-  if (freq <= 0 || freq > kMaxRate) return fail(Error::IllegalParam);
-  rate_ = freq;  // before the output starts pulling
-  ramp_step_ = 1.0f / static_cast<float>(std::max(1, freq / kRampsPerSecond));
-  if (!output_->open(device, freq, *this)) return fail(Error::Device);
+  if (!opened) return fail(Error::Device);
   initialised_ = true;
   return succeed();
 }
