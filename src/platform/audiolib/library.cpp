@@ -1,6 +1,7 @@
 #include "platform/audiolib/library.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/audiolib/file_bytes.h"
 
@@ -15,9 +16,14 @@ bool valid_volume(int volume) { return volume >= 0 && volume <= 100; }
 
 }  // namespace
 
-Library::Library(std::unique_ptr<Output> output) : output_(std::move(output)) {}
+// The music loaded at start-up is the first module of the process, and would pay for libopenmpt
+// getting ready on the main thread, just before the first picture.
+Library::Library(std::unique_ptr<Output> output) : output_(std::move(output)) {
+  background_.post([] { ModuleMusic::warm_up(); });
+}
 
-// The output's thread must stop pulling before the state it reads goes away.
+// The output's thread must stop pulling before the state it reads goes away (the library's own
+// thread, the last member, ends first of the rest).
 Library::~Library() { output_.reset(); }
 
 bool Library::fail(Error e) {
@@ -93,7 +99,11 @@ Handle Library::SampleLoad(const std::string& path, uint32_t max_playbacks) {
   if (!ogg_opens(*bytes)) return load_failed(Error::FileFormat);
   std::lock_guard lock(mutex_);
   const Handle h = new_handle();
-  templates_.emplace(h, Template{std::move(*bytes), {}, max_playbacks, 100, {}});
+  templates_.emplace(h, Template{path, std::move(*bytes), false, {}, max_playbacks, 100, {}});
+  background_.post([this, h] {
+    std::unique_lock background_lock(mutex_);
+    decoded(background_lock, h);
+  });
   succeed();
   return h;
 }
@@ -115,21 +125,51 @@ void Library::give_back(Template& t, bool idle_too) {
   });
 }
 
-// False for a file that passed the look at load but whose sound would not decode: it has none.
-bool Library::decoded(Template& t) {
-  if (!t.encoded.empty()) {
-    if (auto pcm = decode_ogg(t.encoded, rate_)) t.pcm = std::move(*pcm);
-    std::vector<char>().swap(t.encoded);
+// The template with its sound decoded, now unless a thread is already at it, then waited for. The
+// lock is let go meanwhile, so the output's thread mixes on. Nothing when the template has gone or
+// its file passed the look at load but its sound does not decode: that is told once, by whoever
+// decodes it.
+Library::Template* Library::decoded(std::unique_lock<std::mutex>& lock, Handle sample) {
+  for (;;) {
+    auto it = templates_.find(sample);
+    if (it == templates_.end()) return nullptr;
+    Template& t = it->second;
+    if (t.decoding) {
+      decode_done_.wait(lock);
+      continue;
+    }
+    if (t.encoded.empty()) return t.pcm.frames.empty() ? nullptr : &t;
+    t.decoding = true;
+    const std::vector<char> bytes = std::exchange(t.encoded, {});
+    const std::string path = t.path;
+    const FaultReport report = fault_report_;
+    const int rate = rate_;
+    lock.unlock();
+    std::string why;
+    std::optional<Pcm> pcm = decode_ogg(bytes, rate, &why);
+    if (!pcm && report) report(path, why);
+    lock.lock();
+    if (auto again = templates_.find(sample); again != templates_.end()) {
+      again->second.decoding = false;
+      if (pcm) again->second.pcm = std::move(*pcm);
+    }
+    decode_done_.notify_all();
   }
-  return !t.pcm.frames.empty();
+}
+
+void Library::finish_decoding() { background_.flush(); }
+
+void Library::set_fault_report(FaultReport report) {
+  std::lock_guard lock(mutex_);
+  fault_report_ = std::move(report);
 }
 
 Handle Library::SampleGetChannel(Handle sample, bool) {
-  std::lock_guard lock(mutex_);
-  auto it = templates_.find(sample);
-  if (it == templates_.end()) return no_handle(Error::BadHandle);
-  Template& t = it->second;
-  if (!decoded(t)) return no_handle(Error::FileFormat);
+  std::unique_lock lock(mutex_);
+  if (!templates_.contains(sample)) return no_handle(Error::BadHandle);
+  Template* decoded_template = decoded(lock, sample);
+  if (!decoded_template) return no_handle(Error::FileFormat);
+  Template& t = *decoded_template;
   give_back(t, false);
   if (t.channels.size() >= t.max) give_back(t, true);
   if (t.channels.size() >= t.max) return no_handle(Error::NoChannel);
@@ -157,11 +197,11 @@ std::vector<Handle> Library::SampleGetChannels(Handle sample) {
 }
 
 bool Library::SampleGetInfo(Handle sample, SampleInfo& info) {
-  std::lock_guard lock(mutex_);
-  auto it = templates_.find(sample);
-  if (it == templates_.end()) return fail(Error::BadHandle);
-  Template& t = it->second;
-  if (!decoded(t)) return fail(Error::FileFormat);
+  std::unique_lock lock(mutex_);
+  if (!templates_.contains(sample)) return fail(Error::BadHandle);
+  const Template* decoded_template = decoded(lock, sample);
+  if (!decoded_template) return fail(Error::FileFormat);
+  const Template& t = *decoded_template;
   info.freq = static_cast<uint32_t>(rate_);
   info.chans = static_cast<uint32_t>(t.pcm.channels);
   info.length = static_cast<uint32_t>(std::min<size_t>(t.pcm.frames.size() * 2, UINT32_MAX));

@@ -1,15 +1,22 @@
 #pragma once
 // The audio library itself: handles, templates, playback channels and the mixer behind them.
 // Every call is safe against the output's thread, which pulls the mix through render().
+//
+// A thread of the library's own works ahead of the calls: first it makes libopenmpt ready for the
+// music, then it decodes the effects in the order they were loaded. A playback of an effect not
+// decoded yet decodes it at once, or waits for the thread already at it.
 
+#include <condition_variable>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/audiolib/audio_lib.h"
 #include "platform/audiolib/gain_ramp.h"
+#include "platform/audiolib/job_thread.h"
 #include "platform/audiolib/module_music.h"
 #include "platform/audiolib/ogg_sample.h"
 #include "platform/audiolib/output.h"
@@ -38,6 +45,10 @@ class Library : public AudioLib {
   int ErrorGetCode() override;
   bool MusicFree(Handle music) override;
   bool SampleFree(Handle sample) override;
+  void set_fault_report(FaultReport report) override;
+
+  // Returns once every effect loaded so far is decoded (or found not to decode): tests wait on it.
+  void finish_decoding();
 
   // The next `frames` stereo frames of the mix at the Init rate, clipped to -1..1.
   void render(float* mix, size_t frames);
@@ -46,9 +57,11 @@ class Library : public AudioLib {
  private:
   enum class State { Idle, Playing, Paused, Stopped, Ended };
   struct Template {
-    // The file as read, until its first playback or a look at its length decodes it into `pcm`:
-    // start-up reads every sound but decodes none.
+    std::string path;
+    // The file as read, until the library's thread, a playback or a look at its length decodes it
+    // into `pcm`: start-up reads and checks every sound but decodes none.
     std::vector<char> encoded;
+    bool decoding = false;  // by a thread that has let go of the lock meanwhile
     Pcm pcm;
     uint32_t max = 0;
     uint32_t volume = 100;
@@ -80,7 +93,7 @@ class Library : public AudioLib {
   Handle new_handle();
   void drop_voice(Handle channel);
   void give_back(Template& t, bool idle_too);
-  bool decoded(Template& t);
+  Template* decoded(std::unique_lock<std::mutex>& lock, Handle sample);
   float ramp_target(State state, uint32_t volume) const;
   void keep_fading_tail(Music& m);
   void mix_voice(Voice& v, float* mix, size_t frames);
@@ -88,6 +101,7 @@ class Library : public AudioLib {
   void render_locked(float* mix, size_t frames);
 
   std::mutex mutex_;
+  std::condition_variable decode_done_;
   std::unique_ptr<Output> output_;
   bool initialised_ = false;
   int rate_ = 0;
@@ -100,6 +114,8 @@ class Library : public AudioLib {
   std::vector<Handle> mixing_voices_;
   std::vector<float> music_scratch_;
   std::vector<float> float_scratch_;
+  FaultReport fault_report_;
+  JobThread background_;  // last, so it ends first: its jobs use all the rest
 };
 
 }  // namespace quelt::audiolib

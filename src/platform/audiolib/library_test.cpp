@@ -1,6 +1,9 @@
 #include "platform/audiolib/library.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <mutex>
 
 #include "platform/audiolib/test_fixtures.h"
 
@@ -12,6 +15,8 @@ using testing::make_module;
 using testing::rms;
 using testing::TempDir;
 using testing::write_file;
+using ::testing::ElementsAre;
+using ::testing::Pair;
 
 constexpr int kRate = 22050;
 
@@ -310,6 +315,31 @@ TEST_F(LibraryTest, MixIsClippedNotWrapped) {
   float peak = 0;
   for (float v : mix) peak = std::max(peak, std::abs(v));
   EXPECT_FLOAT_EQ(peak, 1.0f);
+}
+
+// The look at load finds every fault but one: packets that do not decode in whole, checksummed
+// pages. The decode finds that one, whether the library's thread or a playback gets there first;
+// it is told once, and the sound stays unplayable.
+TEST_F(LibraryTest, ASoundFoundNotToDecodeIsToldOnceAndNeverPlays) {
+  std::mutex told_mutex;
+  std::vector<std::pair<std::string, std::string>> told;
+  lib.set_fault_report([&](const std::string& path, const std::string& why) {
+    std::lock_guard lock(told_mutex);
+    told.emplace_back(path, why);
+  });
+  const std::string holed = file("holed.ogg", testing::with_undecodable_packets(encode_tone_ogg(440, 0.5)));
+  const Handle s = lib.SampleLoad(holed, kMaxPlaybacks);
+  ASSERT_NE(s, 0u);
+  EXPECT_EQ(lib.SampleGetChannel(s, false), 0u);
+  EXPECT_EQ(lib.ErrorGetCode(), static_cast<int>(Error::FileFormat));
+  SampleInfo info;
+  EXPECT_FALSE(lib.SampleGetInfo(s, info));
+  EXPECT_EQ(lib.ErrorGetCode(), static_cast<int>(Error::FileFormat));
+  EXPECT_TRUE(lib.SampleFree(tone()));  // freed before the library's thread comes to it
+  lib.finish_decoding();
+  EXPECT_EQ(lib.SampleGetChannel(s, false), 0u);
+  std::lock_guard lock(told_mutex);
+  EXPECT_THAT(told, ElementsAre(Pair(holed, "damaged")));
 }
 
 }  // namespace

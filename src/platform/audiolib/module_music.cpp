@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <mutex>
 #include <sstream>
 
 namespace quelt::audiolib {
@@ -26,7 +27,20 @@ bool extended_module_out_of_bounds(const std::vector<char>& bytes) {
   return orders > 256 || channels > 64 || patterns > 256 || instruments > 256;
 }
 
+// The smallest module libopenmpt takes: one order of one empty four-channel pattern, no samples.
+std::vector<char> tiny_module() {
+  std::vector<char> m(1084 + 64 * 4 * 4, 0);
+  m[950] = 1;
+  std::memcpy(&m[1080], "M.K.", 4);
+  return m;
+}
+
 }  // namespace
+
+void ModuleMusic::warm_up() {
+  static std::once_flag once;
+  std::call_once(once, [] { load(tiny_module()); });
+}
 
 std::optional<ModuleMusic> ModuleMusic::load(const std::vector<char>& bytes) {
   if (bytes.empty() || extended_module_out_of_bounds(bytes)) return std::nullopt;

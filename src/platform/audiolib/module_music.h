@@ -21,6 +21,11 @@ class ModuleMusic {
   ModuleMusic& operator=(ModuleMusic&&) noexcept;
   ~ModuleMusic();
 
+  // libopenmpt's first module in a process costs 10-15 ms once (its tables made, its code paged
+  // in). A module of two kilobytes made first takes that on, so whoever then loads the music
+  // finds it done. Once a process; a second call waits for the first.
+  static void warm_up();
+
   // Loops forever, or plays to the end of the current tune.
   void set_loop(bool loop);
   bool has_position(int order, int row) const;

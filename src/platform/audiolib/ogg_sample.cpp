@@ -116,6 +116,7 @@ std::optional<Pcm> decode_ogg(const std::vector<char>& bytes, int rate, std::str
   if (int rc = ov_open_callbacks(&reader, &vf, nullptr, 0, kCallbacks); rc != 0) return fail(open_fault(rc));
 
   const vorbis_info* vi = ov_info(&vf, -1);
+  const bool claims_sound = *last_page_granule(bytes) > 0;
   Pcm pcm;
   pcm.channels = std::min(vi->channels, 2);
   const int source_rate = static_cast<int>(vi->rate);
@@ -133,7 +134,8 @@ std::optional<Pcm> decode_ogg(const std::vector<char>& bytes, int rate, std::str
       for (int c = 0; c < pcm.channels; ++c) pcm.frames.push_back(block[c][i]);
   }
   ov_clear(&vf);
-  if (!ok) return fail("damaged");
+  // A stream whose pages count frames that none of its packets yield is damaged, not silent.
+  if (!ok || (pcm.frames.empty() && claims_sound)) return fail("damaged");
   if (pcm.frames.empty()) return fail("holds no sound");
   pcm.frames = resample(pcm.frames, pcm.channels, source_rate, rate);
   if (pcm.frames.empty()) return fail("holds no sound");
