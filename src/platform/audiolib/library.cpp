@@ -18,7 +18,8 @@ bool valid_volume(int volume) { return volume >= 0 && volume <= 100; }
 
 // The music loaded at start-up is the first module of the process, and would pay for libopenmpt
 // getting ready on the main thread, just before the first picture.
-Library::Library(std::unique_ptr<Output> output) : output_(std::move(output)) {
+Library::Library(std::unique_ptr<Output> output, size_t music_read_ahead)
+    : output_(std::move(output)), music_read_ahead_(music_read_ahead) {
   background_.post([] { ModuleMusic::warm_up(); });
 }
 
@@ -86,7 +87,7 @@ Handle Library::MusicLoad(const std::string& path) {
   if (!module) return load_failed(Error::FileFormat);
   std::lock_guard lock(mutex_);
   const Handle h = new_handle();
-  musics_.emplace(h, Music{std::move(*module), 100, 0, State::Idle, {}, {}});
+  musics_.emplace(h, Music{MusicStream(std::move(*module)), 100, 0, State::Idle, {}, {}});
   succeed();
   return h;
 }
@@ -256,7 +257,7 @@ bool Library::ChannelSetFlags(Handle channel, uint32_t flags) {
   }
   if (auto m = musics_.find(channel); m != musics_.end()) {
     m->second.flags = flags;
-    m->second.module.set_loop((flags & kLoopFlag) != 0);
+    m->second.stream.set_loop((flags & kLoopFlag) != 0);
     return succeed();
   }
   return fail(Error::BadHandle);
@@ -282,7 +283,7 @@ bool Library::ChannelPlay(Handle channel, bool restart) {
     const bool resume = !restart && (music.state == State::Paused || music.state == State::Stopped);
     if (restart || music.state == State::Ended) {
       keep_fading_tail(music);
-      music.module.set_position(0, 0);
+      music.stream.set_position(0, 0);
     }
     music.state = State::Playing;
     if (!resume) music.ramp.gain = ramp_target(music.state, music.volume);
@@ -306,9 +307,9 @@ bool Library::ChannelSetPosition(Handle channel, uint64_t position) {
     if (position >> 32) return fail(Error::Position);
     const int order = static_cast<int>(position & 0xFFFF);
     const int row = static_cast<int>((position >> 16) & 0xFFFF);
-    if (!music.module.has_position(order, row)) return fail(Error::Position);
+    if (!music.stream.has_position(order, row)) return fail(Error::Position);
     keep_fading_tail(music);
-    music.module.set_position(order, row);
+    music.stream.set_position(order, row);
     if (music.state == State::Ended) music.state = State::Stopped;
     return succeed();
   }
@@ -364,13 +365,14 @@ float Library::ramp_target(State state, uint32_t volume) const {
 }
 
 // A jump to another place restarts every voice of the module, and the place left would stop dead
-// (a click at every change of tune). Its next few milliseconds are taken now, fading to nothing,
-// and mixed under the new place; a jump soon after another adds to the tail still fading.
+// (a click at every change of tune). Its next few milliseconds as they would have been heard (what
+// was read ahead first) are taken now, fading to nothing, and mixed under the new place; a jump
+// soon after another adds to the tail still fading.
 void Library::keep_fading_tail(Music& m) {
   if (m.ramp.gain <= 0) return;
   const size_t frames = static_cast<size_t>(std::max(1, rate_ / kRampsPerSecond));
   std::vector<float> tail(frames * 2, 0.0f);
-  const size_t n = m.module.read(tail.data(), frames, rate_);
+  const size_t n = m.stream.pull(tail.data(), frames, 0, rate_);
   for (size_t i = 0; i < n; ++i) {
     const float fade = m.ramp.gain * (1.0f - static_cast<float>(i + 1) / static_cast<float>(frames));
     tail[2 * i] *= fade;
@@ -433,7 +435,7 @@ void Library::mix_music(Music& m, float* mix, size_t frames) {
   const float target = ramp_target(m.state, m.volume);
   if (target == 0 && m.ramp.gain == 0 && m.state != State::Playing) return;
   if (music_scratch_.size() < frames * 2) music_scratch_.resize(frames * 2);
-  const size_t n = m.module.read(music_scratch_.data(), frames, rate_);
+  const size_t n = m.stream.pull(music_scratch_.data(), frames, music_read_ahead_, rate_);
   for (size_t i = 0; i < n; ++i) {
     const float gain = m.ramp.next(target, ramp_step_);
     mix[2 * i] += music_scratch_[2 * i] * gain;

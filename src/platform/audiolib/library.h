@@ -17,7 +17,7 @@
 #include "platform/audiolib/audio_lib.h"
 #include "platform/audiolib/gain_ramp.h"
 #include "platform/audiolib/job_thread.h"
-#include "platform/audiolib/module_music.h"
+#include "platform/audiolib/music_stream.h"
 #include "platform/audiolib/ogg_sample.h"
 #include "platform/audiolib/output.h"
 
@@ -25,7 +25,13 @@ namespace quelt::audiolib {
 
 class Library : public AudioLib {
  public:
-  explicit Library(std::unique_ptr<Output> output);
+  // A looping music is read eight device buffers (of 512 frames) at a time, at least. On a still
+  // screen, waking libopenmpt with cold caches for every buffer was most of the output thread's
+  // work: four buffers at a time halve its cost, eight halve it again, more do little more.
+  static constexpr size_t kMusicReadAhead = 4096;
+
+  // `music_read_ahead` 0 reads only what each pull of the mix needs.
+  explicit Library(std::unique_ptr<Output> output, size_t music_read_ahead = kMusicReadAhead);
   ~Library() override;
 
   bool Init(int device, int freq) override;
@@ -77,7 +83,7 @@ class Library : public AudioLib {
     bool mixing = false;  // in mixing_voices_: sounding, or fading out after a stop or pause
   };
   struct Music {
-    ModuleMusic module;
+    MusicStream stream;
     uint32_t volume = 100;
     uint32_t flags = 0;
     State state = State::Idle;
@@ -105,6 +111,7 @@ class Library : public AudioLib {
   std::unique_ptr<Output> output_;
   bool initialised_ = false;
   int rate_ = 0;
+  size_t music_read_ahead_;
   Error error_ = Error::Ok;
   Handle next_handle_ = 1;
   std::map<Handle, Template> templates_;
