@@ -337,7 +337,12 @@ TEST(LibraryMusic, ReadingAheadChangesNothingThatIsHeard) {
     double seconds;
   };
   const Step steps[] = {
-      {[](Library& l, Handle m) { l.ChannelSetFlags(m, kLoopFlag), l.ChannelPlay(m, true), l.ChannelSetPosition(m, 2); }, 1.5},
+      {[](Library& l, Handle m) {
+         l.ChannelSetFlags(m, kLoopFlag);
+         l.ChannelPlay(m, true);
+         l.ChannelSetPosition(m, 2);
+       },
+       1.5},
       {[](Library& l, Handle m) { l.ChannelSetPosition(m, 4 | (32u << 16)); }, 0.05},  // silence there
       {[](Library& l, Handle m) { l.ChannelSetPosition(m, 1); }, 0.3},
       {[](Library& l, Handle m) { l.ChannelPause(m); }, 0.1},
@@ -409,19 +414,19 @@ TEST_F(LibraryTest, ASoundFoundNotToDecodeIsToldOnceAndNeverPlays) {
     std::lock_guard lock(told_mutex);
     told.emplace_back(path, why);
   });
-  const std::string holed = file("holed.ogg", testing::with_undecodable_packets(encode_tone_ogg(440, 0.5)));
-  const Handle s = lib.SampleLoad(holed, kMaxPlaybacks);
+  const std::string bad = file("bad.ogg", testing::with_undecodable_packets(encode_tone_ogg(440, 0.5)));
+  const Handle s = lib.SampleLoad(bad, kMaxPlaybacks);
   ASSERT_NE(s, 0u);
   EXPECT_EQ(lib.SampleGetChannel(s, false), 0u);
   EXPECT_EQ(lib.ErrorGetCode(), static_cast<int>(Error::FileFormat));
   SampleInfo info;
   EXPECT_FALSE(lib.SampleGetInfo(s, info));
   EXPECT_EQ(lib.ErrorGetCode(), static_cast<int>(Error::FileFormat));
-  EXPECT_TRUE(lib.SampleFree(tone()));  // freed before the library's thread comes to it
+  EXPECT_TRUE(lib.SampleFree(tone()));  // freed, perhaps before the library's thread comes to it
   lib.finish_decoding();
   EXPECT_EQ(lib.SampleGetChannel(s, false), 0u);
   std::lock_guard lock(told_mutex);
-  EXPECT_THAT(told, ElementsAre(Pair(holed, "damaged")));
+  EXPECT_THAT(told, ElementsAre(Pair(bad, "damaged")));
 }
 
 }  // namespace
