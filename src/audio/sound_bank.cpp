@@ -30,7 +30,9 @@ std::optional<int> music_volume(int32_t n) {
 }  // namespace
 
 SoundBank::SoundBank(AudioLib& lib, std::vector<std::filesystem::path> data_folders, TitleSink title)
-    : lib_(lib), data_folders_(std::move(data_folders)), title_(std::move(title)) {}
+    : lib_(lib), data_folders_(std::move(data_folders)), title_(std::move(title)) {
+  lib_.set_fault_report(&SoundBank::report_fault);
+}
 
 void SoundBank::start() {
   if (!lib_.Init(audiolib::kDefaultDevice, kRate)) {
@@ -57,7 +59,11 @@ void SoundBank::start() {
 void SoundBank::report_unusable(const std::string& path, SoundKind kind) {
   const auto fault = audiolib::sound_file_fault(
       path, kind == SoundKind::Music ? audiolib::SoundFileKind::Music : audiolib::SoundFileKind::Sample);
-  if (fault) std::cerr << "quelt: the sound file " << path << " cannot be used: " << *fault << '\n';
+  if (fault) report_fault(path, *fault);
+}
+
+void SoundBank::report_fault(const std::string& path, const std::string& why) {
+  std::cerr << "quelt: the sound file " + path + " cannot be used: " + why + '\n';
 }
 
 void SoundBank::free_all() {

@@ -24,7 +24,9 @@ class SoundBank : public SoundCommands {
   // fails at start, the library's error code when "PlayLoop" cannot take its position.
   using TitleSink = std::function<void(const std::string& title)>;
 
-  // `data_folders`: looked in for the sound set after the current folder.
+  // `data_folders`: looked in for the sound set after the current folder. An effect that loaded
+  // but is found not to decode later on is told of on standard error as the files that fail at
+  // start are, when the library finds it.
   SoundBank(audiolib::AudioLib& lib, std::vector<std::filesystem::path> data_folders, TitleSink title);
 
   // Opens the device and loads the table in order, up to the first file that fails. Says on
@@ -54,6 +56,8 @@ class SoundBank : public SoundCommands {
   void set_loop(audiolib::Handle channel, bool loop);
   // One line on standard error when the file is faulty, naming it and why.
   static void report_unusable(const std::string& path, SoundKind kind);
+  // The line itself, written whole: it may come from the library's thread.
+  static void report_fault(const std::string& path, const std::string& why);
   // Calls `act` on the music's channel, or on every sounding playback of the effect.
   void each_sounding(const std::string& name, bool (audiolib::AudioLib::*act)(audiolib::Handle));
 

@@ -166,6 +166,24 @@ TEST_F(SoundBankTest, EachUnusableFileIsReportedOnceWithWhy) {
   EXPECT_THAT(titles, ElementsAre("????"));
 }
 
+// An effect whose pages are whole but whose sound does not decode passes the look at load. The
+// library's thread finds it after start-up, and it is told of as the files that fail at start
+// are, once; the game goes on without it.
+TEST_F(SoundBankTest, AnEffectFoundNotToDecodeAfterStartIsToldInOneLine) {
+  write_sound_folders(data.path());
+  const fs::path pop = data.path() / "Sounds" / kPop;
+  write_file(pop, audiolib::testing::with_undecodable_packets(encode_tone_ogg(440, 0.5)));
+  testing::internal::CaptureStderr();
+  bank.start();
+  library->finish_decoding();
+  bank.Play(kPop);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "quelt: the sound file " + pop.string() + " cannot be used: damaged\n");
+  EXPECT_EQ(calls_named("SampleLoad").size(), 29u);
+  EXPECT_THAT(titles, IsEmpty());
+  bank.Play("16_Go.ogg");
+  EXPECT_GT(level(0.1), 0.01);
+}
+
 TEST_F(SoundBankTest, LoadingStopsAtTheFirstBadFile) {
   write_sound_folders(data.path());
   const std::vector<char> half = encode_tone_ogg(440, 0.5);

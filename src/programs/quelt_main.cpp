@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <random>
+#include <utility>
 
 #include "host/game_movie.h"
 #include "host/host.h"
@@ -21,6 +22,9 @@ namespace {
 
 int play(const quelt::programs::CommandLine& line) {
   try {
+    // The audio first: its library starts getting libopenmpt ready on a thread of its own while
+    // the window is made, before the music loads.
+    auto audio = quelt::audiolib::make_device_audio();
     quelt::window::SdlWindow window(quelt::render::make_window_presenter);
     if (line.timing)
       window.on_first_present = [] {
@@ -31,7 +35,7 @@ int play(const quelt::programs::CommandLine& line) {
     quelt::host::HostParts parts;
     parts.make_movie = quelt::host::make_game_movie;
     parts.seed = std::random_device{}();
-    parts.audio = quelt::audiolib::make_device_audio();
+    parts.audio = std::move(audio);
     parts.full_screen = line.full_screen;
     quelt::host::Host host(window, std::move(parts));
     host.start();

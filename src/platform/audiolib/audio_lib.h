@@ -6,6 +6,7 @@
 // 100 (full). Every call records an error code that ErrorGetCode reads back (Ok after a success).
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,10 @@ struct SampleInfo {
   uint32_t volume = 0;    // default volume of channels drawn from now on
 };
 
+// Tells of a sound file that loaded but turns out unusable when it is decoded (an effect whose
+// sound does not decode), with why in a few words ("damaged"). Once a file, from any thread.
+using FaultReport = std::function<void(const std::string& path, const std::string& why)>;
+
 struct ChannelInfo {
   uint32_t freq = 0;
   uint32_t chans = 0;
@@ -79,6 +84,9 @@ class AudioLib {
   virtual int ErrorGetCode() = 0;
   virtual bool MusicFree(Handle music) = 0;
   virtual bool SampleFree(Handle sample) = 0;
+
+  // Not a call of the set: where the library's later findings go. Not logged.
+  virtual void set_fault_report(FaultReport report) = 0;
 };
 
 }  // namespace quelt::audiolib

@@ -35,6 +35,7 @@ class LoggedAudioLib : public AudioLib {
   int ErrorGetCode() override;
   bool MusicFree(Handle music) override;
   bool SampleFree(Handle sample) override;
+  void set_fault_report(FaultReport report) override { inner_->set_fault_report(std::move(report)); }
 
  private:
   std::unique_ptr<AudioLib> inner_;

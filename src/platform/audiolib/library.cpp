@@ -1,6 +1,7 @@
 #include "platform/audiolib/library.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/audiolib/file_bytes.h"
 
@@ -15,9 +16,15 @@ bool valid_volume(int volume) { return volume >= 0 && volume <= 100; }
 
 }  // namespace
 
-Library::Library(std::unique_ptr<Output> output) : output_(std::move(output)) {}
+// The music loaded at start-up is the first module of the process, and would pay for libopenmpt
+// getting ready on the main thread, just before the first picture.
+Library::Library(std::unique_ptr<Output> output, size_t music_read_ahead)
+    : output_(std::move(output)), music_read_ahead_(music_read_ahead) {
+  background_.post([] { ModuleMusic::warm_up(); });
+}
 
-// The output's thread must stop pulling before the state it reads goes away.
+// The output's thread must stop pulling before the state it reads goes away (the library's own
+// thread, the last member, ends first of the rest).
 Library::~Library() { output_.reset(); }
 
 bool Library::fail(Error e) {
@@ -53,14 +60,20 @@ Handle Library::new_handle() {
   }
 }
 
+// The output opens without the lock: its thread takes the lock for every pull while holding a lock
+// of the device's own, which opening the device takes too.
 bool Library::Init(int device, int freq) {
+  {
+    std::lock_guard lock(mutex_);
+    if (initialised_) return fail(Error::Already);
+    if (device != kDefaultDevice) return fail(Error::Device);
+    if (freq <= 0 || freq > kMaxRate) return fail(Error::IllegalParam);
+    rate_ = freq;  // before the output starts pulling
+    ramp_step_ = 1.0f / static_cast<float>(std::max(1, freq / kRampsPerSecond));
+  }
+  const bool opened = output_->open(device, freq, *this);
   std::lock_guard lock(mutex_);
-  if (initialised_) return fail(Error::Already);
-  if (device != kDefaultDevice) return fail(Error::Device);
-  if (freq <= 0 || freq > kMaxRate) return fail(Error::IllegalParam);
-  rate_ = freq;  // before the output starts pulling
-  ramp_step_ = 1.0f / static_cast<float>(std::max(1, freq / kRampsPerSecond));
-  if (!output_->open(device, freq, *this)) return fail(Error::Device);
+  if (!opened) return fail(Error::Device);
   initialised_ = true;
   return succeed();
 }
@@ -74,7 +87,7 @@ Handle Library::MusicLoad(const std::string& path) {
   if (!module) return load_failed(Error::FileFormat);
   std::lock_guard lock(mutex_);
   const Handle h = new_handle();
-  musics_.emplace(h, Music{std::move(*module), 100, 0, State::Idle, {}, {}});
+  musics_.emplace(h, Music{MusicStream(std::move(*module)), 100, 0, State::Idle, {}, {}});
   succeed();
   return h;
 }
@@ -87,7 +100,11 @@ Handle Library::SampleLoad(const std::string& path, uint32_t max_playbacks) {
   if (!ogg_opens(*bytes)) return load_failed(Error::FileFormat);
   std::lock_guard lock(mutex_);
   const Handle h = new_handle();
-  templates_.emplace(h, Template{std::move(*bytes), {}, max_playbacks, 100, {}});
+  templates_.emplace(h, Template{path, std::move(*bytes), false, {}, max_playbacks, 100, {}});
+  background_.post([this, h] {
+    std::unique_lock background_lock(mutex_);
+    decoded(background_lock, h);
+  });
   succeed();
   return h;
 }
@@ -109,21 +126,51 @@ void Library::give_back(Template& t, bool idle_too) {
   });
 }
 
-// False for a file that passed the look at load but whose sound would not decode: it has none.
-bool Library::decoded(Template& t) {
-  if (!t.encoded.empty()) {
-    if (auto pcm = decode_ogg(t.encoded, rate_)) t.pcm = std::move(*pcm);
-    std::vector<char>().swap(t.encoded);
+// The template with its sound decoded, now unless a thread is already at it, then waited for. The
+// lock is let go meanwhile, so the output's thread mixes on. Nothing when the template has gone or
+// its file passed the look at load but its sound does not decode: that is told once, by whoever
+// decodes it.
+Library::Template* Library::decoded(std::unique_lock<std::mutex>& lock, Handle sample) {
+  for (;;) {
+    auto it = templates_.find(sample);
+    if (it == templates_.end()) return nullptr;
+    Template& t = it->second;
+    if (t.decoding) {
+      decode_done_.wait(lock);
+      continue;
+    }
+    if (t.encoded.empty()) return t.pcm.frames.empty() ? nullptr : &t;
+    t.decoding = true;
+    const std::vector<char> bytes = std::exchange(t.encoded, {});
+    const std::string path = t.path;
+    const FaultReport report = fault_report_;
+    const int rate = rate_;
+    lock.unlock();
+    std::string why;
+    std::optional<Pcm> pcm = decode_ogg(bytes, rate, &why);
+    if (!pcm && report) report(path, why);
+    lock.lock();
+    if (auto again = templates_.find(sample); again != templates_.end()) {
+      again->second.decoding = false;
+      if (pcm) again->second.pcm = std::move(*pcm);
+    }
+    decode_done_.notify_all();
   }
-  return !t.pcm.frames.empty();
+}
+
+void Library::finish_decoding() { background_.flush(); }
+
+void Library::set_fault_report(FaultReport report) {
+  std::lock_guard lock(mutex_);
+  fault_report_ = std::move(report);
 }
 
 Handle Library::SampleGetChannel(Handle sample, bool) {
-  std::lock_guard lock(mutex_);
-  auto it = templates_.find(sample);
-  if (it == templates_.end()) return no_handle(Error::BadHandle);
-  Template& t = it->second;
-  if (!decoded(t)) return no_handle(Error::FileFormat);
+  std::unique_lock lock(mutex_);
+  if (!templates_.contains(sample)) return no_handle(Error::BadHandle);
+  Template* decoded_template = decoded(lock, sample);
+  if (!decoded_template) return no_handle(Error::FileFormat);
+  Template& t = *decoded_template;
   give_back(t, false);
   if (t.channels.size() >= t.max) give_back(t, true);
   if (t.channels.size() >= t.max) return no_handle(Error::NoChannel);
@@ -151,11 +198,11 @@ std::vector<Handle> Library::SampleGetChannels(Handle sample) {
 }
 
 bool Library::SampleGetInfo(Handle sample, SampleInfo& info) {
-  std::lock_guard lock(mutex_);
-  auto it = templates_.find(sample);
-  if (it == templates_.end()) return fail(Error::BadHandle);
-  Template& t = it->second;
-  if (!decoded(t)) return fail(Error::FileFormat);
+  std::unique_lock lock(mutex_);
+  if (!templates_.contains(sample)) return fail(Error::BadHandle);
+  const Template* decoded_template = decoded(lock, sample);
+  if (!decoded_template) return fail(Error::FileFormat);
+  const Template& t = *decoded_template;
   info.freq = static_cast<uint32_t>(rate_);
   info.chans = static_cast<uint32_t>(t.pcm.channels);
   info.length = static_cast<uint32_t>(std::min<size_t>(t.pcm.frames.size() * 2, UINT32_MAX));
@@ -210,7 +257,7 @@ bool Library::ChannelSetFlags(Handle channel, uint32_t flags) {
   }
   if (auto m = musics_.find(channel); m != musics_.end()) {
     m->second.flags = flags;
-    m->second.module.set_loop((flags & kLoopFlag) != 0);
+    m->second.stream.set_loop((flags & kLoopFlag) != 0);
     return succeed();
   }
   return fail(Error::BadHandle);
@@ -236,7 +283,7 @@ bool Library::ChannelPlay(Handle channel, bool restart) {
     const bool resume = !restart && (music.state == State::Paused || music.state == State::Stopped);
     if (restart || music.state == State::Ended) {
       keep_fading_tail(music);
-      music.module.set_position(0, 0);
+      music.stream.set_position(0, 0);
     }
     music.state = State::Playing;
     if (!resume) music.ramp.gain = ramp_target(music.state, music.volume);
@@ -260,9 +307,9 @@ bool Library::ChannelSetPosition(Handle channel, uint64_t position) {
     if (position >> 32) return fail(Error::Position);
     const int order = static_cast<int>(position & 0xFFFF);
     const int row = static_cast<int>((position >> 16) & 0xFFFF);
-    if (!music.module.has_position(order, row)) return fail(Error::Position);
+    if (!music.stream.has_position(order, row)) return fail(Error::Position);
     keep_fading_tail(music);
-    music.module.set_position(order, row);
+    music.stream.set_position(order, row);
     if (music.state == State::Ended) music.state = State::Stopped;
     return succeed();
   }
@@ -318,13 +365,14 @@ float Library::ramp_target(State state, uint32_t volume) const {
 }
 
 // A jump to another place restarts every voice of the module, and the place left would stop dead
-// (a click at every change of tune). Its next few milliseconds are taken now, fading to nothing,
-// and mixed under the new place; a jump soon after another adds to the tail still fading.
+// (a click at every change of tune). Its next few milliseconds as they would have been heard (what
+// was read ahead first) are taken now, fading to nothing, and mixed under the new place; a jump
+// soon after another adds to the tail still fading.
 void Library::keep_fading_tail(Music& m) {
   if (m.ramp.gain <= 0) return;
   const size_t frames = static_cast<size_t>(std::max(1, rate_ / kRampsPerSecond));
   std::vector<float> tail(frames * 2, 0.0f);
-  const size_t n = m.module.read(tail.data(), frames, rate_);
+  const size_t n = m.stream.pull(tail.data(), frames, 0, rate_);
   for (size_t i = 0; i < n; ++i) {
     const float fade = m.ramp.gain * (1.0f - static_cast<float>(i + 1) / static_cast<float>(frames));
     tail[2 * i] *= fade;
@@ -387,7 +435,7 @@ void Library::mix_music(Music& m, float* mix, size_t frames) {
   const float target = ramp_target(m.state, m.volume);
   if (target == 0 && m.ramp.gain == 0 && m.state != State::Playing) return;
   if (music_scratch_.size() < frames * 2) music_scratch_.resize(frames * 2);
-  const size_t n = m.module.read(music_scratch_.data(), frames, rate_);
+  const size_t n = m.stream.pull(music_scratch_.data(), frames, music_read_ahead_, rate_);
   for (size_t i = 0; i < n; ++i) {
     const float gain = m.ramp.next(target, ramp_step_);
     mix[2 * i] += music_scratch_[2 * i] * gain;

@@ -1,16 +1,23 @@
 #pragma once
 // The audio library itself: handles, templates, playback channels and the mixer behind them.
 // Every call is safe against the output's thread, which pulls the mix through render().
+//
+// A thread of the library's own works ahead of the calls: first it makes libopenmpt ready for the
+// music, then it decodes the effects in the order they were loaded. A playback of an effect not
+// decoded yet decodes it at once, or waits for the thread already at it.
 
+#include <condition_variable>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/audiolib/audio_lib.h"
 #include "platform/audiolib/gain_ramp.h"
-#include "platform/audiolib/module_music.h"
+#include "platform/audiolib/job_thread.h"
+#include "platform/audiolib/music_stream.h"
 #include "platform/audiolib/ogg_sample.h"
 #include "platform/audiolib/output.h"
 
@@ -18,7 +25,13 @@ namespace quelt::audiolib {
 
 class Library : public AudioLib {
  public:
-  explicit Library(std::unique_ptr<Output> output);
+  // A looping music is read eight device buffers (of 512 frames) at a time, at least. On a still
+  // screen, waking libopenmpt with cold caches for every buffer was most of the output thread's
+  // work: four buffers at a time halve its cost, eight halve it again, more do little more.
+  static constexpr size_t kMusicReadAhead = 4096;
+
+  // `music_read_ahead` 0 reads only what each pull of the mix needs.
+  explicit Library(std::unique_ptr<Output> output, size_t music_read_ahead = kMusicReadAhead);
   ~Library() override;
 
   bool Init(int device, int freq) override;
@@ -38,6 +51,10 @@ class Library : public AudioLib {
   int ErrorGetCode() override;
   bool MusicFree(Handle music) override;
   bool SampleFree(Handle sample) override;
+  void set_fault_report(FaultReport report) override;
+
+  // Returns once every effect loaded so far is decoded (or found not to decode): tests wait on it.
+  void finish_decoding();
 
   // The next `frames` stereo frames of the mix at the Init rate, clipped to -1..1.
   void render(float* mix, size_t frames);
@@ -46,9 +63,11 @@ class Library : public AudioLib {
  private:
   enum class State { Idle, Playing, Paused, Stopped, Ended };
   struct Template {
-    // The file as read, until its first playback or a look at its length decodes it into `pcm`:
-    // start-up reads every sound but decodes none.
+    std::string path;
+    // The file as read, until the library's thread, a playback or a look at its length decodes it
+    // into `pcm`: start-up reads and checks every sound but decodes none.
     std::vector<char> encoded;
+    bool decoding = false;  // by a thread that has let go of the lock meanwhile
     Pcm pcm;
     uint32_t max = 0;
     uint32_t volume = 100;
@@ -64,7 +83,7 @@ class Library : public AudioLib {
     bool mixing = false;  // in mixing_voices_: sounding, or fading out after a stop or pause
   };
   struct Music {
-    ModuleMusic module;
+    MusicStream stream;
     uint32_t volume = 100;
     uint32_t flags = 0;
     State state = State::Idle;
@@ -80,7 +99,7 @@ class Library : public AudioLib {
   Handle new_handle();
   void drop_voice(Handle channel);
   void give_back(Template& t, bool idle_too);
-  bool decoded(Template& t);
+  Template* decoded(std::unique_lock<std::mutex>& lock, Handle sample);
   float ramp_target(State state, uint32_t volume) const;
   void keep_fading_tail(Music& m);
   void mix_voice(Voice& v, float* mix, size_t frames);
@@ -88,9 +107,11 @@ class Library : public AudioLib {
   void render_locked(float* mix, size_t frames);
 
   std::mutex mutex_;
+  std::condition_variable decode_done_;
   std::unique_ptr<Output> output_;
   bool initialised_ = false;
   int rate_ = 0;
+  size_t music_read_ahead_;
   Error error_ = Error::Ok;
   Handle next_handle_ = 1;
   std::map<Handle, Template> templates_;
@@ -100,6 +121,8 @@ class Library : public AudioLib {
   std::vector<Handle> mixing_voices_;
   std::vector<float> music_scratch_;
   std::vector<float> float_scratch_;
+  FaultReport fault_report_;
+  JobThread background_;  // last, so it ends first: its jobs use all the rest
 };
 
 }  // namespace quelt::audiolib

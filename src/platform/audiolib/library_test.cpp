@@ -1,6 +1,10 @@
 #include "platform/audiolib/library.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <mutex>
 
 #include "platform/audiolib/test_fixtures.h"
 
@@ -12,8 +16,19 @@ using testing::make_module;
 using testing::rms;
 using testing::TempDir;
 using testing::write_file;
+using ::testing::ElementsAre;
+using ::testing::Pair;
 
 constexpr int kRate = 22050;
+constexpr size_t kDeviceBuffer = 512;  // what the output pulls at a time
+constexpr size_t kTuneFrames = 28224;  // one round of a test module's tune: 1.28 s
+
+// The mix as the output pulls it, `buffer` frames at a time.
+std::vector<float> pull_in_buffers(Library& lib, size_t frames, size_t buffer) {
+  std::vector<float> mix(frames * 2);
+  for (size_t at = 0; at < frames; at += buffer) lib.render(&mix[at * 2], std::min(buffer, frames - at));
+  return mix;
+}
 
 class LibraryTest : public ::testing::Test {
  protected:
@@ -30,6 +45,8 @@ class LibraryTest : public ::testing::Test {
     lib.render(mix.data(), mix.size() / 2);
     return mix;
   }
+  // As the output pulls it, a device buffer at a time: what is read ahead stays read ahead.
+  std::vector<float> pull(size_t frames) { return pull_in_buffers(lib, frames, kDeviceBuffer); }
   static double level(const std::vector<float>& mix) { return rms(mix, 0, mix.size() / 2); }
   void glide() { render(0.01); }  // stops, pauses and new volumes take 5 ms to settle
   Handle play(Handle sample, uint32_t flags = 0) {
@@ -310,6 +327,106 @@ TEST_F(LibraryTest, MixIsClippedNotWrapped) {
   float peak = 0;
   for (float v : mix) peak = std::max(peak, std::abs(v));
   EXPECT_FLOAT_EQ(peak, 1.0f);
+}
+
+// The music read ahead of the output's pulls sounds as the music read for each pull: jumps, the
+// loop set and cleared, pauses, stops, restarts and the end land on the same frame, to the sample.
+TEST(LibraryMusic, ReadingAheadChangesNothingThatIsHeard) {
+  struct Step {
+    std::function<void(Library&, Handle)> act;
+    double seconds;
+  };
+  const Step steps[] = {
+      {[](Library& l, Handle m) {
+         l.ChannelSetFlags(m, kLoopFlag);
+         l.ChannelPlay(m, true);
+         l.ChannelSetPosition(m, 2);
+       },
+       1.5},
+      {[](Library& l, Handle m) { l.ChannelSetPosition(m, 4 | (32u << 16)); }, 0.05},  // silence there
+      {[](Library& l, Handle m) { l.ChannelSetPosition(m, 1); }, 0.3},
+      {[](Library& l, Handle m) { l.ChannelPause(m); }, 0.1},
+      {[](Library& l, Handle m) { l.ChannelPlay(m, false); }, 0.3},
+      {[](Library& l, Handle m) { l.ChannelSetAttributes(m, kKeepFrequency, 40, kKeepPan); }, 0.2},
+      {[](Library& l, Handle m) { l.ChannelSetFlags(m, 0); }, 1.5},  // plays to its end
+      {[](Library& l, Handle m) { l.ChannelPlay(m, false); }, 0.3},  // ended: from the top
+      {[](Library& l, Handle m) { l.ChannelStop(m); }, 0.1},
+      {[](Library& l, Handle m) { l.ChannelPlay(m, false); }, 0.2},
+      {[](Library& l, Handle m) { l.ChannelSetPosition(m, 3); }, 1.2},
+      {[](Library& l, Handle m) { l.ChannelSetFlags(m, kLoopFlag); }, 0.5},  // 80 ms before its end
+      {[](Library& l, Handle m) { l.ChannelPlay(m, true); }, 0.2},
+  };
+  TempDir dir;
+  write_file(dir.path() / "music.mod", make_module(6));
+  auto hear = [&](size_t frames_ahead) {
+    Library lib{std::make_unique<NoOutput>(), frames_ahead};
+    lib.Init(kDefaultDevice, kRate);
+    const Handle m = lib.MusicLoad((dir.path() / "music.mod").string());
+    std::vector<std::vector<float>> heard;
+    for (const Step& step : steps) {
+      step.act(lib, m);
+      const auto frames = static_cast<size_t>(step.seconds * kRate);
+      heard.push_back(pull_in_buffers(lib, frames, kDeviceBuffer));
+    }
+    return heard;
+  };
+  const auto read_ahead = hear(Library::kMusicReadAhead);
+  const auto read_per_pull = hear(0);
+  for (size_t i = 0; i < std::size(steps); ++i) {
+    const auto differs = std::mismatch(read_ahead[i].begin(), read_ahead[i].end(), read_per_pull[i].begin()).first;
+    EXPECT_TRUE(differs == read_ahead[i].end()) << "step " << i << ", frame " << (differs - read_ahead[i].begin()) / 2;
+  }
+  // And there was something to hear, and an end.
+  EXPECT_GT(rms(read_per_pull[0], 0, read_per_pull[0].size() / 2), 0.05);
+  EXPECT_LT(rms(read_per_pull[1], 400, read_per_pull[1].size() / 2), 1e-6);
+  EXPECT_LT(rms(read_per_pull[6], 20000, read_per_pull[6].size() / 2), 1e-6);
+  EXPECT_GT(rms(read_per_pull[7], 0, read_per_pull[7].size() / 2), 0.05);
+  EXPECT_GT(rms(read_per_pull[11], 4000, read_per_pull[11].size() / 2), 0.05);
+}
+
+// The one place where reading ahead shows: the loop cleared after the end of the round has been
+// read but before it is heard. The music ends there all the same, over libopenmpt's 100 ms.
+TEST_F(LibraryTest, ALoopClearedAsTheEndIsReadAheadStillEndsTheMusicThere) {
+  const Handle m = module();
+  lib.ChannelSetFlags(m, kLoopFlag);
+  lib.ChannelPlay(m, true);
+  lib.ChannelSetPosition(m, 2);
+  constexpr size_t kBeforeEnd = 700;
+  pull(kTuneFrames - kBeforeEnd);
+  lib.ChannelSetFlags(m, 0);
+  const std::vector<float> mix = pull(kRate / 2);
+  const size_t faded = kBeforeEnd + kRate / 10;
+  EXPECT_GT(rms(mix, 0, kBeforeEnd), 0.1);
+  EXPECT_GT(rms(mix, kBeforeEnd, kBeforeEnd + 400), 0.1);
+  EXPECT_LT(rms(mix, faded - 400, faded), 0.02);
+  EXPECT_LT(rms(mix, faded, mix.size() / 2), 1e-6);
+  EXPECT_TRUE(lib.ChannelPlay(m, false));  // ended: from the top
+  EXPECT_GT(level(render(0.2)), 0.05);
+}
+
+// The look at load finds every fault but one: packets that do not decode in whole, checksummed
+// pages. The decode finds that one, whether the library's thread or a playback gets there first;
+// it is told once, and the sound stays unplayable.
+TEST_F(LibraryTest, ASoundFoundNotToDecodeIsToldOnceAndNeverPlays) {
+  std::mutex told_mutex;
+  std::vector<std::pair<std::string, std::string>> told;
+  lib.set_fault_report([&](const std::string& path, const std::string& why) {
+    std::lock_guard lock(told_mutex);
+    told.emplace_back(path, why);
+  });
+  const std::string bad = file("bad.ogg", testing::with_undecodable_packets(encode_tone_ogg(440, 0.5)));
+  const Handle s = lib.SampleLoad(bad, kMaxPlaybacks);
+  ASSERT_NE(s, 0u);
+  EXPECT_EQ(lib.SampleGetChannel(s, false), 0u);
+  EXPECT_EQ(lib.ErrorGetCode(), static_cast<int>(Error::FileFormat));
+  SampleInfo info;
+  EXPECT_FALSE(lib.SampleGetInfo(s, info));
+  EXPECT_EQ(lib.ErrorGetCode(), static_cast<int>(Error::FileFormat));
+  EXPECT_TRUE(lib.SampleFree(tone()));  // freed, perhaps before the library's thread comes to it
+  lib.finish_decoding();
+  EXPECT_EQ(lib.SampleGetChannel(s, false), 0u);
+  std::lock_guard lock(told_mutex);
+  EXPECT_THAT(told, ElementsAre(Pair(bad, "damaged")));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <mutex>
 #include <sstream>
 
 namespace quelt::audiolib {
@@ -26,7 +27,22 @@ bool extended_module_out_of_bounds(const std::vector<char>& bytes) {
   return orders > 256 || channels > 64 || patterns > 256 || instruments > 256;
 }
 
+// The smallest module libopenmpt takes: one order of one empty four-channel pattern, no samples.
+std::vector<char> tiny_module() {
+  std::vector<char> m(1084 + 64 * 4 * 4, 0);
+  m[950] = 1;
+  std::memcpy(&m[1080], "M.K.", 4);
+  return m;
+}
+
+constexpr char kEndAction[] = "play.at_end";
+
 }  // namespace
+
+void ModuleMusic::warm_up() {
+  static std::once_flag once;
+  std::call_once(once, [] { load(tiny_module()); });
+}
 
 std::optional<ModuleMusic> ModuleMusic::load(const std::vector<char>& bytes) {
   if (bytes.empty() || extended_module_out_of_bounds(bytes)) return std::nullopt;
@@ -46,7 +62,13 @@ ModuleMusic::ModuleMusic(ModuleMusic&&) noexcept = default;
 ModuleMusic& ModuleMusic::operator=(ModuleMusic&&) noexcept = default;
 ModuleMusic::~ModuleMusic() = default;
 
-void ModuleMusic::set_loop(bool loop) { module_->set_repeat_count(loop ? -1 : 0); }
+// Looping, the module stops at each end of its song instead of going round by itself (a repeat
+// count of -1), so that whoever reads ahead of the listener sees where each round ends and can
+// still end the music there. Its sound is the same, to the sample.
+void ModuleMusic::set_loop(bool loop) {
+  loop_ = loop;
+  module_->ctl_set_text(kEndAction, loop ? "continue" : "fadeout");
+}
 
 bool ModuleMusic::has_position(int order, int row) const {
   if (order < 0 || order >= module_->get_num_orders() || row < 0) return false;
@@ -61,7 +83,11 @@ bool ModuleMusic::set_position(int order, int row) {
 }
 
 size_t ModuleMusic::read(float* stereo, size_t frames, int rate) {
-  return module_->read_interleaved_stereo(rate, frames, stereo);
+  const size_t n = module_->read_interleaved_stereo(rate, frames, stereo);
+  // A module set to go on at the end of its song gives one read of nothing there before it goes
+  // round; taking it here keeps the next read going on with the next round.
+  if (n < frames && loop_) module_->read_interleaved_stereo(rate, 0, stereo);
+  return n;
 }
 
 }  // namespace quelt::audiolib

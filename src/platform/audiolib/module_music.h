@@ -21,17 +21,24 @@ class ModuleMusic {
   ModuleMusic& operator=(ModuleMusic&&) noexcept;
   ~ModuleMusic();
 
-  // Loops forever, or plays to the end of the current tune.
+  // libopenmpt's first module in a process costs 10-15 ms once (its tables made, its code paged
+  // in). A module of two kilobytes made first takes that on, so whoever then loads the music
+  // finds it done. Once a process; a second call waits for the first.
+  static void warm_up();
+
+  // Loops forever, or plays to the end of the current tune and fades out over 100 ms.
   void set_loop(bool loop);
   bool has_position(int order, int row) const;
   // False, and the position unchanged, when there is no such order or row.
   bool set_position(int order, int row);
-  // Up to `frames` stereo frames into `stereo`; fewer at the end of the music.
+  // Up to `frames` stereo frames into `stereo`; fewer at the end of the music or, looping, at the
+  // end of each round, the next read going on with the next round as if nothing had stopped.
   size_t read(float* stereo, size_t frames, int rate);
 
  private:
   explicit ModuleMusic(std::unique_ptr<openmpt::module> module);
   std::unique_ptr<openmpt::module> module_;
+  bool loop_ = false;
 };
 
 }  // namespace quelt::audiolib

@@ -3,7 +3,9 @@
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <optional>
 
 #include "platform/audiolib/resample.h"
 
@@ -38,20 +40,27 @@ int seek_cb(void* source, ogg_int64_t offset, int whence) {
 
 long tell_cb(void* source) { return static_cast<long>(static_cast<Reader*>(source)->at); }
 
-// A stream cut short loses its end-of-stream page; the decoder would quietly play what is left.
-bool ends_with_complete_last_page(const std::vector<char>& bytes) {
-  static constexpr char kCapture[] = {'O', 'g', 'g', 'S'};
+constexpr ov_callbacks kCallbacks{read_cb, seek_cb, nullptr, tell_cb};
+constexpr char kCapture[] = {'O', 'g', 'g', 'S'};  // the start of every page
+
+// The granule position (the count of sound frames so far) of the stream's last page; nothing when
+// that page is not a whole end-of-stream page. A stream cut short loses it, and the decoder would
+// quietly play what is left.
+std::optional<ogg_int64_t> last_page_granule(const std::vector<char>& bytes) {
   auto it = std::find_end(bytes.begin(), bytes.end(), std::begin(kCapture), std::end(kCapture));
-  if (it == bytes.end()) return false;
+  if (it == bytes.end()) return std::nullopt;
   const auto start = static_cast<size_t>(it - bytes.begin());
-  if (bytes.size() - start < 27) return false;
+  if (bytes.size() - start < 27) return std::nullopt;
   const auto* page = reinterpret_cast<const unsigned char*>(bytes.data() + start);
   const bool eos = (page[5] & 0x04) != 0;
   const size_t segments = page[26];
-  if (bytes.size() - start < 27 + segments) return false;
+  if (bytes.size() - start < 27 + segments) return std::nullopt;
   size_t body = 0;
   for (size_t i = 0; i < segments; ++i) body += page[27 + i];
-  return eos && start + 27 + segments + body == bytes.size();
+  if (!eos || start + 27 + segments + body != bytes.size()) return std::nullopt;
+  uint64_t granule = 0;
+  for (int i = 7; i >= 0; --i) granule = granule << 8 | page[6 + i];
+  return static_cast<ogg_int64_t>(granule);
 }
 
 // Every page whole and with its checksum right: the damage a decode would meet, found by the
@@ -70,28 +79,28 @@ bool pages_intact(const std::vector<char>& bytes) {
   return got == 0;  // -1: bytes skipped over a broken page
 }
 
-// Opens `vf` over `reader`; else the reason the stream cannot be decoded.
-const char* open_fault(Reader& reader, OggVorbis_File& vf) {
-  static constexpr char kMagic[] = {'O', 'g', 'g', 'S'};
-  const std::vector<char>& bytes = reader.bytes;
+// What is wrong with the stream's first and last bytes, or nothing.
+const char* framing_fault(const std::vector<char>& bytes) {
   if (bytes.empty()) return "empty";
-  if (bytes.size() < sizeof kMagic || !std::equal(std::begin(kMagic), std::end(kMagic), bytes.begin()))
+  if (bytes.size() < sizeof kCapture || !std::equal(std::begin(kCapture), std::end(kCapture), bytes.begin()))
     return "not Ogg Vorbis";
-  if (!ends_with_complete_last_page(bytes)) return "truncated";
-  const ov_callbacks callbacks{read_cb, seek_cb, nullptr, tell_cb};
-  if (int rc = ov_open_callbacks(&reader, &vf, nullptr, 0, callbacks); rc != 0)
-    return rc == OV_ENOTVORBIS ? "not Ogg Vorbis" : "damaged";
+  if (!last_page_granule(bytes)) return "truncated";
   return nullptr;
 }
 
+const char* open_fault(int rc) { return rc == OV_ENOTVORBIS ? "not Ogg Vorbis" : "damaged"; }
+
 }  // namespace
 
+// The headers alone (ov_test), not the full open a decode needs, which also seeks out the
+// stream's end and makes the decoder ready: a third as long again.
 bool ogg_opens(const std::vector<char>& bytes) {
+  if (framing_fault(bytes) || *last_page_granule(bytes) <= 0) return false;  // <= 0: headers only
   Reader reader{bytes};
   OggVorbis_File vf;
-  if (open_fault(reader, vf)) return false;
+  if (ov_test_callbacks(&reader, &vf, nullptr, 0, kCallbacks) != 0) return false;
   const vorbis_info* vi = ov_info(&vf, -1);
-  const bool sound = vi->channels > 0 && vi->rate > 0 && ov_pcm_total(&vf, -1) > 0 && pages_intact(bytes);
+  const bool sound = vi->channels > 0 && vi->rate > 0 && pages_intact(bytes);
   ov_clear(&vf);
   return sound;
 }
@@ -101,11 +110,13 @@ std::optional<Pcm> decode_ogg(const std::vector<char>& bytes, int rate, std::str
     if (why) *why = reason;
     return std::nullopt;
   };
+  if (const char* fault = framing_fault(bytes)) return fail(fault);
   Reader reader{bytes};
   OggVorbis_File vf;
-  if (const char* fault = open_fault(reader, vf)) return fail(fault);
+  if (int rc = ov_open_callbacks(&reader, &vf, nullptr, 0, kCallbacks); rc != 0) return fail(open_fault(rc));
 
   const vorbis_info* vi = ov_info(&vf, -1);
+  const bool claims_sound = *last_page_granule(bytes) > 0;
   Pcm pcm;
   pcm.channels = std::min(vi->channels, 2);
   const int source_rate = static_cast<int>(vi->rate);
@@ -123,7 +134,8 @@ std::optional<Pcm> decode_ogg(const std::vector<char>& bytes, int rate, std::str
       for (int c = 0; c < pcm.channels; ++c) pcm.frames.push_back(block[c][i]);
   }
   ov_clear(&vf);
-  if (!ok) return fail("damaged");
+  // A stream whose pages count frames that none of its packets yield is damaged, not silent.
+  if (!ok || (pcm.frames.empty() && claims_sound)) return fail("damaged");
   if (pcm.frames.empty()) return fail("holds no sound");
   pcm.frames = resample(pcm.frames, pcm.channels, source_rate, rate);
   if (pcm.frames.empty()) return fail("holds no sound");

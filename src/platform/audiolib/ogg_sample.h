@@ -23,9 +23,10 @@ std::optional<Pcm> decode_ogg(const std::vector<char>& bytes, int rate, std::str
 
 namespace quelt::audiolib {
 
-// Whether decode_ogg would take the stream, judged from its headers, its page checksums and its
-// length without decoding the sound. Only a stream whose pages are whole and checksummed but
-// carry packets the decoder cannot read passes here and fails to decode.
+// Whether decode_ogg would take the stream, judged from its first headers, its page checksums and
+// its length without decoding the sound. Only a stream whose pages are whole and checksummed but
+// carry packets the decoder cannot read (or, chained, later headers it cannot read) passes here
+// and fails to decode.
 bool ogg_opens(const std::vector<char>& bytes);
 
 }  // namespace quelt::audiolib

@@ -120,6 +120,29 @@ inline std::vector<char> make_module(int tunes) {
   return m;
 }
 
+// The stream with every sound packet marked as something else, its pages' checksums made anew:
+// each page is whole and the stream ends as it should, but not one packet decodes.
+inline std::vector<char> with_undecodable_packets(std::vector<char> ogg) {
+  for (size_t at = 0; at + 27 <= ogg.size();) {
+    auto* header = reinterpret_cast<unsigned char*>(&ogg[at]);
+    const size_t segments = header[26];
+    unsigned char* body = header + 27 + segments;
+    size_t body_length = 0;
+    for (size_t i = 0; i < segments; ++i) body_length += header[27 + i];
+    if (header[18] >= 2) {  // past the header packets' two pages
+      bool packet_starts = (header[5] & 1) == 0;  // not the rest of one from the page before
+      for (size_t i = 0, offset = 0; i < segments; offset += header[27 + i], ++i) {
+        if (packet_starts && header[27 + i] > 0) body[offset] |= 1;  // its first bit: not sound
+        packet_starts = header[27 + i] < 255;
+      }
+      ogg_page page{header, static_cast<long>(27 + segments), body, static_cast<long>(body_length)};
+      ogg_page_checksum_set(&page);
+    }
+    at += 27 + segments + body_length;
+  }
+  return ogg;
+}
+
 inline void write_file(const std::filesystem::path& path, const std::vector<char>& bytes) {
   std::filesystem::create_directories(path.parent_path());
   std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
