@@ -1,5 +1,7 @@
 #include "platform/window/sdl_window.h"
 
+#include <SDL2/SDL_syswm.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -182,6 +184,10 @@ SdlWindow::SdlWindow(const PresenterMaker& make_presenter) {
     if (software_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) fail("cannot draw in the window");
     if (make_presenter) presenter_ = make_presenter(renderer_);
+    SDL_SysWMinfo wm;
+    SDL_VERSION(&wm.version);
+    if (SDL_GetWindowWMInfo(window_, &wm) && wm.subsystem == SDL_SYSWM_X11)
+      display_connection_ = ConnectionNumber(wm.info.x11.display);
   } catch (...) {
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -307,10 +313,21 @@ uint64_t SdlWindow::now_ms() { return SDL_GetTicks64(); }
 
 std::optional<Event> SdlWindow::wait_event(uint64_t timeout_ms) {
   SDL_Event e;
-  const int wait = static_cast<int>(std::min<uint64_t>(timeout_ms, 1000));
-  if (!SDL_WaitEventTimeout(&e, wait)) return std::nullopt;
+  if (!next_event(e, static_cast<int>(std::min<uint64_t>(timeout_ms, 1000)))) return std::nullopt;
   if (e.type == SDL_RENDER_DEVICE_RESET && presenter_) presenter_->textures_lost();
   return translate(e);
+}
+
+// SDL's own wait asks the X server for news before it sleeps and again when it wakes, and an idle
+// game wakes 25 times a second. On X the window asks once, then sleeps on the server's socket:
+// whatever the server sends wakes it, and the next call takes it in. Events SDL makes on other
+// threads wait for the next tick, at most a frame.
+bool SdlWindow::next_event(SDL_Event& e, int wait_ms) {
+  if (display_connection_ < 0) return SDL_WaitEventTimeout(&e, wait_ms) != 0;
+  if (SDL_PollEvent(&e)) return true;
+  if (wait_ms <= 0) return false;
+  pollfd server{display_connection_, POLLIN, 0};
+  return poll(&server, 1, wait_ms) > 0 && SDL_PollEvent(&e);
 }
 
 std::optional<Event> SdlWindow::translate(const SDL_Event& e) {

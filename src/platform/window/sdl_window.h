@@ -48,11 +48,13 @@ class SdlWindow final : public Window {
 
  private:
   std::optional<Event> translate(const SDL_Event& e);
+  bool next_event(SDL_Event& e, int wait_ms);
   void fit_logical_size();
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   bool software_ = true;  // SDL's software renderer, drawing into the window's pixels
+  int display_connection_ = -1;  // the X server's socket, when the window is on one
   std::unique_ptr<Presenter> presenter_;
   int client_width_ = 0, client_height_ = 0;
   int display_width_ = 0, display_height_ = 0, display_bits_ = 0;
