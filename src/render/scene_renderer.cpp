@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "art/art.h"
 #include "art/paint.h"
@@ -210,7 +211,14 @@ std::vector<SDL_Rect> SceneRenderer::damage(const SDL_Rect& stage) const {
 
 bool SceneRenderer::changing(std::unordered_map<std::string, Poses>& poses, const std::string& key, long a, long b) {
   const Poses::Held& h = hold(poses, key, a, b);
-  return !poses[key].before.empty() && h.frames < kStillFrames;
+  const std::vector<Poses::Held>& before = poses[key].before;
+  // A picture that stood still and comes up in a new pose has jumped to it (a panel the next
+  // screen shows larger): it is drawn at once as it now stands. The window stops drawing a
+  // screen that holds still, so this may be the last picture of it that is ever drawn.
+  const bool jumped = h.frames == 1 && std::all_of(before.begin(), before.end(), [](const Poses::Held& p) {
+                        return p.frames >= kStillFrames;
+                      });
+  return !before.empty() && h.frames < kStillFrames && !jumped;
 }
 
 const SceneRenderer::Poses::Held& SceneRenderer::hold(std::unordered_map<std::string, Poses>& poses,
@@ -331,6 +339,13 @@ void SceneRenderer::resampled(const movie::Sprite& s, const std::string& base, i
   blit({into, part, {x, y, box.w, box.h}, 255, true, true});
 }
 
+const CachedTexture* SceneRenderer::upright(const movie::Sprite& s, const std::string& exact, int w, int h) {
+  return texture(exact, w, h, [&](cairo_t* cr) {
+    cairo_scale(cr, w / s.box.w, h / s.box.h);
+    art::draw(cr, s.art, s.code, s.state, s.box.w, s.box.h);
+  });
+}
+
 // SDL's software renderer would turn or scale a picture from fresh surfaces at every copy: every
 // picture is copied 1:1 here, from a drawing of its own or from one resampled by cairo.
 void SceneRenderer::sprite(const movie::Sprite& s) {
@@ -347,11 +362,7 @@ void SceneRenderer::sprite(const movie::Sprite& s) {
   // A growing or shrinking picture is drawn exactly once its box holds still.
   if (changing(sizes_, base, w, h) && !cache_.find(exact)) return resampled(s, base, w, h, turn);
   if (turn == 0) {
-    const CachedTexture* t = texture(exact, w, h, [&](cairo_t* cr) {
-      cairo_scale(cr, w / s.box.w, h / s.box.h);
-      art::draw(cr, s.art, s.code, s.state, s.box.w, s.box.h);
-    });
-    if (t) copy(*t, s.box.x, s.box.y, s.alpha);
+    if (const CachedTexture* t = upright(s, exact, w, h)) copy(*t, s.box.x, s.box.y, s.alpha);
   } else if (!copy_turned(s, exact, w, h, turn, turn_held)) {
     if (small)
       turned_in_passing(s, exact, w, h, turn);
@@ -464,16 +475,20 @@ void SceneRenderer::widget(const movie::Widget& w) {
   if (t) copy(*t, w.box.x - m, w.box.y - m, 1);
 }
 
-// A screen that starts with an opaque picture over the whole stage needs only its bars
-// cleared: at full-screen sizes clearing the stage as well costs as much as a dozen bugs.
-bool SceneRenderer::covers_stage(const movie::Scene& scene) {
-  if (scene.items.empty()) return false;
-  const auto* s = std::get_if<movie::Sprite>(&scene.items.front());
-  if (!s || s->alpha < 1 || s->rotation != 0 || s->box.x > 0 || s->box.y > 0 || s->box.x + s->box.w < kStageW ||
-      s->box.y + s->box.h < kStageH)
-    return false;
-  const CachedTexture* t = cache_.find(sprite_base(*s) + size_key(px(s->box.w), px(s->box.h)));
-  return t && t->opaque;
+std::optional<size_t> SceneRenderer::opaque_cover(const movie::Scene& scene) {
+  for (size_t i = scene.items.size(); i-- > 0;) {
+    const auto* s = std::get_if<movie::Sprite>(&scene.items[i]);
+    if (!s || s->alpha < 1 || s->rotation != 0 || s->box.x > 0 || s->box.y > 0 || s->box.x + s->box.w < kStageW ||
+        s->box.y + s->box.h < kStageH)
+      continue;
+    // Drawn here if need be when it is just the stage's size, as a screen's backdrop is; a larger
+    // one may be zooming, and is known only once it is drawn as it stands.
+    const int w = px(s->box.w), h = px(s->box.h);
+    const std::string exact = sprite_base(*s) + size_key(w, h);
+    const CachedTexture* t = w == px(kStageW) && h == px(kStageH) ? upright(*s, exact, w, h) : cache_.find(exact);
+    if (t && t->opaque) return i;
+  }
+  return std::nullopt;
 }
 
 void SceneRenderer::clear_bars(int ow, int oh) {
@@ -509,8 +524,13 @@ std::vector<SDL_Rect> SceneRenderer::draw(const movie::Scene& scene, bool whole)
   whole = whole || !drawn_;
 
   blits_.clear();
+  // What lies under an opaque picture over the whole stage is hidden: it is neither drawn nor
+  // kept (a lesson's backdrop over the game it teaches), and only the bars need clearing, which
+  // at full-screen sizes saves as much as a dozen bugs.
+  const std::optional<size_t> cover = scale_ > 0 ? opaque_cover(scene) : std::nullopt;
   if (scale_ > 0)
-    for (const movie::Item& item : scene.items) {
+    for (size_t i = cover.value_or(0); i < scene.items.size(); ++i) {
+      const movie::Item& item = scene.items[i];
       std::visit(
           [this](const auto& it) {
             using T = std::decay_t<decltype(it)>;
@@ -531,7 +551,7 @@ std::vector<SDL_Rect> SceneRenderer::draw(const movie::Scene& scene, bool whole)
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderSetClipRect(renderer_, nullptr);
   if (whole) {
-    if (covers_stage(scene))
+    if (cover)
       clear_bars(ow, oh);
     else
       SDL_RenderClear(renderer_);
@@ -542,7 +562,7 @@ std::vector<SDL_Rect> SceneRenderer::draw(const movie::Scene& scene, bool whole)
     drawn = damage(stage);
     for (const SDL_Rect& r : drawn) {
       SDL_RenderSetClipRect(renderer_, &r);
-      SDL_RenderFillRect(renderer_, &r);
+      if (!cover) SDL_RenderFillRect(renderer_, &r);
       for (const Blit& b : blits_)
         if (SDL_HasIntersection(&b.dst, &r)) run(b);
     }

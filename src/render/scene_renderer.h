@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -42,9 +43,12 @@ class SceneRenderer {
   size_t texture_bytes() const { return cache_.bytes() + scratch_.bytes(); }
 
  private:
-  bool covers_stage(const movie::Scene& scene);
+  // The last item that is an opaque picture over the whole stage, if any.
+  std::optional<size_t> opaque_cover(const movie::Scene& scene);
   void clear_bars(int ow, int oh);
   void sprite(const movie::Sprite& s);
+  // A picture's texture at its exact size, unturned.
+  const CachedTexture* upright(const movie::Sprite& s, const std::string& exact, int w, int h);
   void text(const movie::Text& t);
   void shape(const movie::Shape& s);
   void widget(const movie::Widget& w);
