@@ -117,7 +117,7 @@ const CachedTexture* SceneRenderer::texture(const std::string& key, int w, int h
   if (!t.texture) return nullptr;
   t.content_w = content_w;
   t.content_h = content_h;
-  ++made_;
+  t.serial = ++made_;
   return cache_.put(key, t);
 }
 
@@ -150,14 +150,14 @@ void SceneRenderer::copy(const CachedTexture& t, double stage_x, double stage_y,
 
 void SceneRenderer::put(const CachedTexture& t, int x, int y, double alpha) {
   const Uint8 a = static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
-  blit({t.texture, {}, {x, y, t.w, t.h}, a, !t.opaque || a < 255, false});
+  blit({t.texture, t.serial, {}, {x, y, t.w, t.h}, a, !t.opaque || a < 255, false});
 }
 
 void SceneRenderer::blit(const Blit& b) { blits_.push_back(b); }
 
 bool SceneRenderer::Blit::same_as(const Blit& b) const {
-  return !fresh && !b.fresh && texture == b.texture && SDL_RectEquals(&src, &b.src) && SDL_RectEquals(&dst, &b.dst) &&
-         alpha == b.alpha && blend == b.blend;
+  return !fresh && !b.fresh && texture == b.texture && serial == b.serial && SDL_RectEquals(&src, &b.src) &&
+         SDL_RectEquals(&dst, &b.dst) && alpha == b.alpha && blend == b.blend;
 }
 
 void SceneRenderer::run(const Blit& b) {
@@ -336,7 +336,7 @@ void SceneRenderer::resampled(const movie::Sprite& s, const std::string& base, i
   straighten(data, box.w, box.h, pitch, static_cast<uint8_t>(std::lround(std::clamp(s.alpha, 0.0, 1.0) * 255)));
   SDL_UnlockTexture(into);
   const int x = ox_ + px(s.box.x) + (w - box.w) / 2, y = oy_ + px(s.box.y) + (h - box.h) / 2;
-  blit({into, part, {x, y, box.w, box.h}, 255, true, true});
+  blit({into, 0, part, {x, y, box.w, box.h}, 255, true, true});
 }
 
 const CachedTexture* SceneRenderer::upright(const movie::Sprite& s, const std::string& exact, int w, int h) {

@@ -63,6 +63,9 @@ class SceneRenderer {
   void put(const CachedTexture& t, int x, int y, double alpha);
   struct Blit {
     SDL_Texture* texture;
+    // Which drawing the texture holds: a texture let go in mid-frame may leave its address to
+    // another, and a copy of that one is no copy of the last frame's.
+    unsigned long serial;
     SDL_Rect src;  // the part of the texture copied; all of it when empty
     SDL_Rect dst;
     Uint8 alpha;

@@ -20,6 +20,7 @@ struct CachedTexture {
   int w = 0, h = 0;
   bool opaque = false;                  // every pixel fully opaque: may be copied without blending
   double content_w = 0, content_h = 0;  // what it shows, in stage units: a text's measured size
+  unsigned long serial = 0;             // which drawing this is, one of all a renderer has made
 };
 
 class TextureCache {
