@@ -11,6 +11,7 @@
 #include "art/widget.h"
 #include "render/canvas.h"
 #include "render/straight_alpha.h"
+#include "render/turned.h"
 
 namespace quelt::render {
 
@@ -31,8 +32,8 @@ constexpr int kStillFrames = 4;
 // Turned pictures drawn anew in one frame at the most.
 constexpr int kTurnsPerFrame = 4;
 
-// A picture no larger than a big bug is drawn turned at every whole degree it is shown at, and
-// each drawing is kept, however briefly the turn holds: a wobbling bug is then only copied. Its
+// A picture no larger than a big bug is resampled turned at every whole degree it is shown at,
+// and each one is kept, however briefly the turn holds: a wobbling bug is then only copied. Its
 // tips stray under half a pixel from the exact turn.
 constexpr double kSmallPicture = kStageW * kStageH / 128.0;  // in square stage units
 constexpr double kFineTurn = 1;                               // degrees
@@ -238,38 +239,6 @@ const SceneRenderer::Poses::Held& SceneRenderer::hold(std::unordered_map<std::st
   }
   return *now;
 }
-
-namespace {
-
-struct TurnedBox {
-  double radians;
-  int w, h;
-};
-
-// The bounding box of a w x h box turned clockwise by `degrees`.
-TurnedBox turned_box(int w, int h, double degrees) {
-  const double turn = degrees * M_PI / 180, c = std::fabs(std::cos(turn)), n = std::fabs(std::sin(turn));
-  return {turn, static_cast<int>(std::ceil(w * c + h * n)), static_cast<int>(std::ceil(w * n + h * c))};
-}
-
-// Turns cairo from a w x h box's corner to the corner of its turned bounding box, about the centre.
-void turn_about_centre(cairo_t* cr, const TurnedBox& box, int w, int h) {
-  cairo_translate(cr, box.w / 2.0, box.h / 2.0);
-  cairo_rotate(cr, box.radians);  // clockwise on the screen, as SDL turns
-  cairo_translate(cr, -w / 2.0, -h / 2.0);
-}
-
-// Paints `source` resampled to w x h and turned within `box`, over every pixel of the box.
-void paint_turned(cairo_t* cr, const CachedTexture& source, const TurnedBox& box, int w, int h) {
-  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-  turn_about_centre(cr, box, w, h);
-  cairo_scale(cr, static_cast<double>(w) / source.w, static_cast<double>(h) / source.h);
-  cairo_set_source_surface(cr, source.picture, 0, 0);
-  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
-  cairo_paint(cr);
-}
-
-}  // namespace
 
 const CachedTexture* SceneRenderer::step_picture(const movie::Sprite& s, const std::string& base, int w, int h) {
   // One drawing per step of a quarter in size serves every size a little below it.
