@@ -1,11 +1,15 @@
 // A full game screen: a level picture, 36 turned bugs with a few webs, the gun, the score texts
-// and the pause button, drawn by the software renderer at 800 x 600 and at 1920 x 1080.
+// and the pause button, drawn by the software renderer at 800 x 600 and at 1920 x 1080; and the
+// intro, frame by frame.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "render/scene_renderer.h"
+#include "render/window_presenter.h"
+#include "shell/intro.h"
 
 namespace {
 
@@ -128,6 +132,38 @@ void BM_FirstFrame(benchmark::State& state) {
   SDL_FreeSurface(surface);
 }
 BENCHMARK(BM_FirstFrame)->Args({800, 600})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
+
+// The whole intro as the window draws it, from its first frame with no picture made yet to its
+// last: only what changed, onto pixels kept from the frame before.
+void BM_IntroFrame(benchmark::State& state) {
+  const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+  // As the window has it: smooth scaling, and a screen without alpha.
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  double drawn = 0, most_bytes = 0, made = 0;
+  for (auto _ : state) {
+    render::SceneRenderer scene_renderer(renderer, render::window_cache_bytes(w, h));
+    for (int frame = shell::kIntroFirstFrame; frame <= shell::kIntroLastFrame; ++frame) {
+      movie::Scene scene;
+      shell::draw_intro(scene, frame);
+      for (const SDL_Rect& r : scene_renderer.draw(scene, frame == shell::kIntroFirstFrame)) drawn += double(r.w) * r.h;
+      SDL_RenderFlush(renderer);
+      most_bytes = std::max(most_bytes, static_cast<double>(scene_renderer.texture_bytes()));
+    }
+    made += static_cast<double>(scene_renderer.textures_made());
+  }
+  constexpr int kFrames = shell::kIntroLastFrame - shell::kIntroFirstFrame + 1;
+  const double frames = double(kFrames) * static_cast<double>(state.iterations());
+  state.counters["frame"] = benchmark::Counter(frames, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["drawn_share"] = drawn / (double(w) * h * frames);
+  state.counters["texture_MB"] = most_bytes / (1 << 20);
+  state.counters["drawings"] = made / static_cast<double>(state.iterations());
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
+  SDL_ResetHint(SDL_HINT_RENDER_SCALE_QUALITY);
+}
+BENCHMARK(BM_IntroFrame)->Args({800, 600})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,44 +1,60 @@
 #include "render/canvas.h"
 
-#include <cstdint>
+#include "render/straight_alpha.h"
 
 namespace quelt::render {
 
-Canvas::Canvas(int w, int h)
-    : w_(w), h_(h), surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h)), cr_(cairo_create(surface_)) {}
+bool draws_in_memory(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+Canvas::Canvas(SDL_Renderer* renderer, int w, int h) : w_(w), h_(h) {
+  const bool in_memory = draws_in_memory(renderer);
+  texture_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                               in_memory ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, w, h);
+  void* pixels = nullptr;
+  int pitch = 0;
+  // A new software texture's pixels are cleared, as a new cairo image's are.
+  in_texture_ = texture_ && in_memory && SDL_LockTexture(texture_, nullptr, &pixels, &pitch) == 0;
+  surface_ = in_texture_ ? cairo_image_surface_create_for_data(static_cast<unsigned char*>(pixels),
+                                                               CAIRO_FORMAT_ARGB32, w, h, pitch)
+                         : cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  cr_ = cairo_create(surface_);
+}
 
 Canvas::~Canvas() {
   cairo_destroy(cr_);
   cairo_surface_destroy(surface_);
+  if (in_texture_) SDL_UnlockTexture(texture_);
+  if (texture_) SDL_DestroyTexture(texture_);
 }
 
 bool Canvas::ok() const {
-  return cairo_surface_status(surface_) == CAIRO_STATUS_SUCCESS && cairo_status(cr_) == CAIRO_STATUS_SUCCESS;
+  return texture_ && cairo_surface_status(surface_) == CAIRO_STATUS_SUCCESS &&
+         cairo_status(cr_) == CAIRO_STATUS_SUCCESS;
 }
 
-CachedTexture Canvas::to_texture(SDL_Renderer* renderer) {
+CachedTexture Canvas::finish() {
   if (!ok()) return {};
   cairo_surface_flush(surface_);
   unsigned char* data = cairo_image_surface_get_data(surface_);
   const int stride = cairo_image_surface_get_stride(surface_);
-  bool opaque = true;
-  for (int y = 0; y < h_; ++y) {
-    auto* row = reinterpret_cast<uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
-    for (int x = 0; x < w_; ++x) {
-      const uint32_t p = row[x];
-      const uint32_t a = p >> 24;
-      if (a == 255) continue;
-      opaque = false;
-      if (a == 0) continue;
-      const auto straight = [a](uint32_t c) { return c >= a ? 255u : (c * 255 + a / 2) / a; };
-      row[x] = (a << 24) | (straight((p >> 16) & 0xff) << 16) | (straight((p >> 8) & 0xff) << 8) | straight(p & 0xff);
-    }
+  const bool opaque = straighten(data, w_, h_, stride);
+  if (in_texture_) {
+    SDL_UnlockTexture(texture_);
+    in_texture_ = false;
+  } else {
+    SDL_UpdateTexture(texture_, nullptr, data, stride);
   }
-  SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w_, h_);
-  if (!t) return {};
-  SDL_UpdateTexture(t, nullptr, data, stride);
-  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-  return {t, w_, h_, opaque};
+  SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+  CachedTexture t;
+  t.texture = texture_;
+  t.w = w_;
+  t.h = h_;
+  t.opaque = opaque;
+  texture_ = nullptr;
+  return t;
 }
 
 }  // namespace quelt::render

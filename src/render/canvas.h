@@ -1,5 +1,7 @@
 #pragma once
-// A cairo image the size of one texture: draw on it, then turn it into an SDL texture.
+// A texture to draw on with cairo. On the software renderer a texture is plain memory, and cairo
+// draws straight into it: a full-screen picture never exists twice, once for cairo and once for
+// SDL. Other renderers get an image of cairo's, uploaded once.
 
 #include <SDL.h>
 #include <cairo.h>
@@ -10,7 +12,7 @@ namespace quelt::render {
 
 class Canvas {
  public:
-  Canvas(int w, int h);
+  Canvas(SDL_Renderer* renderer, int w, int h);
   ~Canvas();
   Canvas(const Canvas&) = delete;
   Canvas& operator=(const Canvas&) = delete;
@@ -18,14 +20,18 @@ class Canvas {
   cairo_t* cr() const { return cr_; }
   bool ok() const;
 
-  // cairo's pixels are premultiplied and SDL blends straight alpha: the pixels are converted
-  // once here, not at every copy. A null texture when SDL cannot make one.
-  CachedTexture to_texture(SDL_Renderer* renderer);
+  // The drawn texture, its pixels in straight alpha; a null texture when SDL could not make one.
+  CachedTexture finish();
 
  private:
   int w_, h_;
-  cairo_surface_t* surface_;
-  cairo_t* cr_;
+  SDL_Texture* texture_ = nullptr;
+  bool in_texture_ = false;  // cairo draws into the texture's own pixels
+  cairo_surface_t* surface_ = nullptr;
+  cairo_t* cr_ = nullptr;
 };
+
+// True for SDL's software renderer, whose textures are memory that can be drawn into.
+bool draws_in_memory(SDL_Renderer* renderer);
 
 }  // namespace quelt::render

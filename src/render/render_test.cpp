@@ -2,6 +2,8 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <limits>
@@ -232,6 +234,94 @@ TEST(SceneRenderer, AStillTurnedPictureIsTurnedOnceAndStaysWhereTheTurningCopyPu
   const auto [sx, sy] = centre(still);
   EXPECT_NEAR(sx, tx, 1.0);
   EXPECT_NEAR(sy, ty, 1.0);
+}
+
+// A small picture wobbling through the same turns again and again is resampled once per whole
+// degree and then only copied.
+TEST(SceneRenderer, AWobblingBugIsCopiedFromTurnsItKeeps) {
+  const auto frame = [](int t) {
+    Scene s;
+    s.add(movie::sprite("background", 10, {0, 0, 800, 600}));
+    for (int i = 0; i < 4; ++i) {
+      const double turn = 90 + 8 * std::sin(2 * M_PI * (t + 5 * i) / 20);  // a wobble every 20 frames
+      s.add(Sprite{"bug", 1 + i, 0, {100.0 + 80 * i, 500, 46, 46}, turn});
+    }
+    return s;
+  };
+  Offscreen out;
+  for (int t = 0; t < 20; ++t) out.draw(frame(t));
+  const size_t made = out.scene_renderer->textures_made();
+  EXPECT_LE(made, 1u + 4 * 17 + 4) << "the background, the turns and the drawings they are turned from";
+  for (int t = 20; t < 80; ++t) out.draw(frame(t), false);
+  EXPECT_EQ(out.scene_renderer->textures_made(), made);
+}
+
+// Pictures resampled every frame into reused textures are drawn again wherever they are, so
+// drawing only what changed still gives the whole picture.
+TEST(SceneRenderer, GrowingTurningAndFadingPicturesDrawnWhereTheyChangedComeOutWhole) {
+  const auto frame = [](int t) {
+    Scene s;
+    s.add(movie::sprite("background", 10, {0, 0, 800, 600}));
+    const double size = 200 + 4 * t;
+    s.add(Sprite{"logo", 2, 0, {400 - size / 2, 300 - size / 2, size, size}, -60.0 + 3 * t, std::min(1.0, t / 10.0)});
+    s.add(Sprite{"logo", 3, 0, {20, 20, 200, 200}, 0, 1 - t / 25.0});
+    s.add(Sprite{"logo", 1, 0, {560, 20, 200, 200}, t % 2 ? 15.0 : -15.0});  // turned anew in the same place
+    return s;
+  };
+  Offscreen step, whole;
+  for (int t = 1; t <= 20; ++t) {
+    step.draw(frame(t), false);
+    whole.draw(frame(t));
+    ASSERT_EQ(step.hash(), whole.hash()) << "frame " << t;
+  }
+}
+
+// A faded copy of a moving picture, made while resampling it, blends as SDL blends a still one.
+TEST(SceneRenderer, AMovingPictureFadesAsAStillOneDoes) {
+  const auto frame = [](double size, double alpha) {
+    Scene s;
+    s.add(Shape{{0, 0, 800, 600}, {255, 255, 255, 255}});
+    s.add(Sprite{"panel", 0, 0, {400 - size / 2, 300 - size / 2, size, size}, 0, alpha});
+    return s;
+  };
+  Offscreen moving, still;
+  for (double size = 300; size <= 340; size += 8) moving.draw(frame(size, 0.5));
+  still.draw(frame(340, 0.5));
+  for (const auto& [x, y] : {std::pair{400, 300}, std::pair{300, 400}}) {
+    const uint32_t a = moving.pixel(x, y), b = still.pixel(x, y);
+    for (int shift : {0, 8, 16})
+      EXPECT_NEAR(static_cast<int>((a >> shift) & 0xff), static_cast<int>((b >> shift) & 0xff), 6) << x << "," << y;
+  }
+}
+
+// A picture that stood still and comes up at another size (a panel the next screen shows
+// larger) may be the last picture drawn of that screen: it is drawn exactly at once.
+TEST(SceneRenderer, APictureThatJumpsToANewSizeIsDrawnExactlyAtOnce) {
+  const auto frame = [](double w, double h) { return one(Sprite{"panel", 0, 0, {200, 100, w, h}}); };
+  Offscreen jumped, fresh;
+  for (int i = 0; i < 6; ++i) jumped.draw(frame(300, 380));
+  const size_t made = jumped.scene_renderer->textures_made();
+  jumped.draw(frame(460, 400));
+  EXPECT_EQ(jumped.scene_renderer->textures_made(), made + 1) << "its own drawing, nothing to resample it from";
+  fresh.draw(frame(460, 400));
+  EXPECT_EQ(jumped.hash(), fresh.hash());
+}
+
+// What an opaque picture over the whole stage hides (the game under a lesson's backdrop) is
+// neither drawn nor kept.
+TEST(SceneRenderer, WhatAnOpaqueBackdropHidesIsNeitherDrawnNorMade) {
+  Scene top;
+  top.add(movie::sprite("background", 13, {0, 0, 800, 600}));
+  top.add(Sprite{"bug", 2, 0, {300, 300, 60, 60}});
+  Scene both;
+  both.add(movie::sprite("background", 1, {0, 0, 800, 600}));
+  both.add(Sprite{"bug", 5, 0, {300, 200, 60, 60}, 30});
+  for (const movie::Item& item : top.items) both.add(item);
+  Offscreen hidden, shown;
+  hidden.draw(both);
+  shown.draw(top);
+  EXPECT_EQ(hidden.hash(), shown.hash());
+  EXPECT_EQ(hidden.scene_renderer->textures_made(), shown.scene_renderer->textures_made());
 }
 
 TEST(SceneRenderer, LetterboxesAndReRendersWhenTheScaleChanges) {

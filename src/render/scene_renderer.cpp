@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "art/art.h"
 #include "art/paint.h"
 #include "art/text.h"
 #include "art/widget.h"
 #include "render/canvas.h"
+#include "render/straight_alpha.h"
+#include "render/turned.h"
 
 namespace quelt::render {
 
@@ -28,6 +31,12 @@ constexpr int kStillFrames = 4;
 
 // Turned pictures drawn anew in one frame at the most.
 constexpr int kTurnsPerFrame = 4;
+
+// A picture no larger than a big bug is resampled turned at every whole degree it is shown at,
+// and each one is kept, however briefly the turn holds: a wobbling bug is then only copied. Its
+// tips stray under half a pixel from the exact turn.
+constexpr double kSmallPicture = kStageW * kStageH / 128.0;  // in square stage units
+constexpr double kFineTurn = 1;                               // degrees
 
 // Room around a text for its shadow.
 constexpr double kTextMargin = 2;
@@ -102,48 +111,60 @@ const CachedTexture* SceneRenderer::texture(const std::string& key, int w, int h
   if (const CachedTexture* hit = cache_.find(key)) return hit;
   if (w <= 0 || h <= 0 || w > kMaxTexture || h > kMaxTexture) return nullptr;
   cache_.make_room(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
-  Canvas canvas(w, h);
+  Canvas canvas(renderer_, w, h);
   if (!canvas.ok()) return nullptr;
   paint(canvas.cr());
-  CachedTexture t = canvas.to_texture(renderer_);
+  CachedTexture t = canvas.finish();
   if (!t.texture) return nullptr;
   t.content_w = content_w;
   t.content_h = content_h;
+  t.serial = ++made_;
+  return cache_.put(key, t);
+}
+
+template <class Paint>
+const CachedTexture* SceneRenderer::picture(const std::string& key, int w, int h, Paint paint) {
+  if (const CachedTexture* hit = cache_.find(key)) return hit;
+  if (w <= 0 || h <= 0 || w > kMaxTexture || h > kMaxTexture) return nullptr;
+  cache_.make_room(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+  cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  cairo_t* cr = cairo_create(image);
+  paint(cr);
+  const bool ok = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
+  cairo_destroy(cr);
+  cairo_surface_flush(image);
+  if (!ok || cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(image);
+    return nullptr;
+  }
+  CachedTexture t;
+  t.picture = image;
+  t.w = w;
+  t.h = h;
   ++made_;
   return cache_.put(key, t);
 }
 
-void SceneRenderer::copy(const CachedTexture& t, double stage_x, double stage_y, double alpha, double rotation, int w,
-                         int h) {
-  blit(t, {ox_ + px(stage_x), oy_ + px(stage_y), w < 0 ? t.w : w, h < 0 ? t.h : h}, alpha, rotation);
+void SceneRenderer::copy(const CachedTexture& t, double stage_x, double stage_y, double alpha) {
+  put(t, ox_ + px(stage_x), oy_ + px(stage_y), alpha);
 }
 
-void SceneRenderer::blit(const CachedTexture& t, const SDL_Rect& dst, double alpha, double rotation) {
+void SceneRenderer::put(const CachedTexture& t, int x, int y, double alpha) {
   const Uint8 a = static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
-  if (!std::isfinite(rotation)) rotation = 0;
-  const bool plain_copy = t.opaque && alpha >= 1 && rotation == 0 && dst.w == t.w && dst.h == t.h;
-  SDL_Rect bounds = dst;
-  if (rotation != 0) {  // the turned box's bounding box, a pixel more for the smoothing
-    const double turn = rotation * M_PI / 180, c = std::fabs(std::cos(turn)), n = std::fabs(std::sin(turn));
-    const int bw = static_cast<int>(std::ceil(dst.w * c + dst.h * n)) + 2;
-    const int bh = static_cast<int>(std::ceil(dst.w * n + dst.h * c)) + 2;
-    bounds = {dst.x + dst.w / 2 - bw / 2 - 1, dst.y + dst.h / 2 - bh / 2 - 1, bw + 2, bh + 2};
-  }
-  blits_.push_back({t.texture, dst, a, !plain_copy, rotation, bounds});
+  blit({t.texture, t.serial, {}, {x, y, t.w, t.h}, a, !t.opaque || a < 255, false});
 }
+
+void SceneRenderer::blit(const Blit& b) { blits_.push_back(b); }
 
 bool SceneRenderer::Blit::same_as(const Blit& b) const {
-  return texture == b.texture && SDL_RectEquals(&dst, &b.dst) && alpha == b.alpha && blend == b.blend &&
-         rotation == b.rotation;
+  return !fresh && !b.fresh && texture == b.texture && serial == b.serial && SDL_RectEquals(&src, &b.src) &&
+         SDL_RectEquals(&dst, &b.dst) && alpha == b.alpha && blend == b.blend;
 }
 
 void SceneRenderer::run(const Blit& b) {
   SDL_SetTextureAlphaMod(b.texture, b.alpha);
   SDL_SetTextureBlendMode(b.texture, b.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-  if (b.rotation == 0)
-    SDL_RenderCopy(renderer_, b.texture, nullptr, &b.dst);
-  else
-    SDL_RenderCopyEx(renderer_, b.texture, nullptr, &b.dst, b.rotation, nullptr, SDL_FLIP_NONE);
+  SDL_RenderCopy(renderer_, b.texture, SDL_RectEmpty(&b.src) ? nullptr : &b.src, &b.dst);
 }
 
 std::vector<SDL_Rect> SceneRenderer::damage(const SDL_Rect& stage) const {
@@ -157,8 +178,8 @@ std::vector<SDL_Rect> SceneRenderer::damage(const SDL_Rect& stage) const {
     const Blit* now = i < blits_.size() ? &blits_[i] : nullptr;
     const Blit* before = i < last_blits_.size() ? &last_blits_[i] : nullptr;
     if (now && before && now->same_as(*before)) continue;
-    if (now) add(now->bounds);
-    if (before) add(before->bounds);
+    if (now) add(now->dst);
+    if (before) add(before->dst);
   }
   // Overlapping rectangles become one; then the two that waste least joined, down to a few.
   const auto area = [](const SDL_Rect& r) { return static_cast<long>(r.w) * r.h; };
@@ -191,7 +212,14 @@ std::vector<SDL_Rect> SceneRenderer::damage(const SDL_Rect& stage) const {
 
 bool SceneRenderer::changing(std::unordered_map<std::string, Poses>& poses, const std::string& key, long a, long b) {
   const Poses::Held& h = hold(poses, key, a, b);
-  return !poses[key].before.empty() && h.frames < kStillFrames;
+  const std::vector<Poses::Held>& before = poses[key].before;
+  // A picture that stood still and comes up in a new pose has jumped to it (a panel the next
+  // screen shows larger): it is drawn at once as it now stands. The window stops drawing a
+  // screen that holds still, so this may be the last picture of it that is ever drawn.
+  const bool jumped = h.frames == 1 && std::all_of(before.begin(), before.end(), [](const Poses::Held& p) {
+                        return p.frames >= kStillFrames;
+                      });
+  return !before.empty() && h.frames < kStillFrames && !jumped;
 }
 
 const SceneRenderer::Poses::Held& SceneRenderer::hold(std::unordered_map<std::string, Poses>& poses,
@@ -212,63 +240,104 @@ const SceneRenderer::Poses::Held& SceneRenderer::hold(std::unordered_map<std::st
   return *now;
 }
 
-bool SceneRenderer::copy_turned(const movie::Sprite& s, const std::string& key, int w, int h, bool resizing) {
-  const long hundredths = std::lround(std::fmod(s.rotation, 360.0) * 100);
-  if (hundredths == 0) return false;
-  const std::string turned = key + key_of("|r%ld", hundredths);
-  // Counted every frame. A turn is worth a drawing of its own once it has held for a few
-  // frames, and only a few are drawn a frame, so a new screen full of turned bugs comes up at
-  // once and is sharpened over the next frames.
-  const bool held = hold(turns_, key, hundredths, 0).frames >= kStillFrames;
+const CachedTexture* SceneRenderer::step_picture(const movie::Sprite& s, const std::string& base, int w, int h) {
+  // One drawing per step of a quarter in size serves every size a little below it.
+  const auto step = [](int n) { return static_cast<int>(std::ceil(std::log(n) / std::log(kResizeStep))); };
+  const auto size_of = [](int k) { return static_cast<int>(std::ceil(std::pow(kResizeStep, k))); };
+  const int pw = size_of(step(w)), ph = size_of(step(h));
+  return picture(base + key_of("|~%d|%d", pw, ph), pw, ph, [&](cairo_t* cr) {
+    cairo_scale(cr, pw / s.box.w, ph / s.box.h);
+    art::draw(cr, s.art, s.code, s.state, s.box.w, s.box.h);
+  });
+}
+
+bool SceneRenderer::copy_turned(const movie::Sprite& s, const std::string& key, int w, int h, double turn,
+                                 bool held) {
+  const std::string turned = key + key_of("|r%ld", std::lround(turn * 100));
+  // A turn is worth a drawing of its own once it has held for a few frames, and only a few are
+  // drawn a frame, so a new screen full of turned bugs comes up at once and is sharpened over
+  // the next frames.
   const CachedTexture* t = cache_.find(turned);
-  if (!t && (!held || resizing || turned_this_frame_ >= kTurnsPerFrame)) return false;
-  const double turn = static_cast<double>(hundredths) / 100 * M_PI / 180;
-  const double c = std::fabs(std::cos(turn)), n = std::fabs(std::sin(turn));
-  const int tw = static_cast<int>(std::ceil(w * c + h * n)), th = static_cast<int>(std::ceil(w * n + h * c));
+  if (!t && (!held || turned_this_frame_ >= kTurnsPerFrame)) return false;
+  const TurnedBox box = turned_box(w, h, turn);
   if (!t) ++turned_this_frame_;
-  if (!t) t = texture(turned, tw, th, [&](cairo_t* cr) {
-    cairo_translate(cr, tw / 2.0, th / 2.0);
-    cairo_rotate(cr, turn);  // clockwise on the screen, as SDL turns
-    cairo_translate(cr, -w / 2.0, -h / 2.0);
+  if (!t) t = texture(turned, box.w, box.h, [&](cairo_t* cr) {
+    turn_about_centre(cr, box, w, h);
     cairo_scale(cr, w / s.box.w, h / s.box.h);
     art::draw(cr, s.art, s.code, s.state, s.box.w, s.box.h);
   });
   if (!t) return false;
-  // The same centre as the unturned box's.
-  const int x = ox_ + px(s.box.x), y = oy_ + px(s.box.y);
-  blit(*t, {x + (w - tw) / 2, y + (h - th) / 2, tw, th}, s.alpha, 0);
+  put_turned(*t, s, w, h);
   return true;
 }
 
+void SceneRenderer::put_turned(const CachedTexture& t, const movie::Sprite& s, int w, int h) {
+  // The same centre as the unturned box's.
+  put(t, ox_ + px(s.box.x) + (w - t.w) / 2, oy_ + px(s.box.y) + (h - t.h) / 2, s.alpha);
+}
+
+void SceneRenderer::turned_in_passing(const movie::Sprite& s, const std::string& key, int w, int h, double turn) {
+  const CachedTexture* source = step_picture(s, sprite_base(s), w, h);
+  if (!source) return;
+  const TurnedBox box = turned_box(w, h, turn);
+  const CachedTexture* t = texture(key + key_of("|q%ld", std::lround(turn * 100)), box.w, box.h,
+                                   [&](cairo_t* cr) { paint_turned(cr, *source, box, w, h); });
+  if (t) put_turned(*t, s, w, h);
+}
+
+void SceneRenderer::resampled(const movie::Sprite& s, const std::string& base, int w, int h, double turn) {
+  const CachedTexture* source = step_picture(s, base, w, h);
+  const TurnedBox box = turned_box(w, h, turn);
+  SDL_Texture* into = source ? scratch_.take(renderer_, box.w, box.h) : nullptr;
+  const SDL_Rect part{0, 0, box.w, box.h};
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (!into || SDL_LockTexture(into, &part, &pixels, &pitch) != 0) return;
+  auto* data = static_cast<unsigned char*>(pixels);
+  cairo_surface_t* out = cairo_image_surface_create_for_data(data, CAIRO_FORMAT_ARGB32, box.w, box.h, pitch);
+  cairo_t* cr = cairo_create(out);
+  paint_turned(cr, *source, box, w, h);
+  cairo_destroy(cr);
+  cairo_surface_flush(out);
+  cairo_surface_destroy(out);
+  // The fading goes with the conversion to straight alpha, which touches every pixel anyway: the
+  // copy then blends without SDL's slower modulated path.
+  straighten(data, box.w, box.h, pitch, static_cast<uint8_t>(std::lround(std::clamp(s.alpha, 0.0, 1.0) * 255)));
+  SDL_UnlockTexture(into);
+  const int x = ox_ + px(s.box.x) + (w - box.w) / 2, y = oy_ + px(s.box.y) + (h - box.h) / 2;
+  blit({into, 0, part, {x, y, box.w, box.h}, 255, true, true});
+}
+
+const CachedTexture* SceneRenderer::upright(const movie::Sprite& s, const std::string& exact, int w, int h) {
+  return texture(exact, w, h, [&](cairo_t* cr) {
+    cairo_scale(cr, w / s.box.w, h / s.box.h);
+    art::draw(cr, s.art, s.code, s.state, s.box.w, s.box.h);
+  });
+}
+
+// SDL's software renderer would turn or scale a picture from fresh surfaces at every copy: every
+// picture is copied 1:1 here, from a drawing of its own or from one resampled by cairo.
 void SceneRenderer::sprite(const movie::Sprite& s) {
   if (!(s.alpha > 0) || !(s.box.w > 0) || !(s.box.h > 0)) return;
   const int w = px(s.box.w), h = px(s.box.h);
   if (w <= 0 || h <= 0 || w > kMaxTexture || h > kMaxTexture) return;
   const std::string base = sprite_base(s);
-  const bool moving = changing(sizes_, base, w, h);
-  const auto paint = [&](int tw, int th) {
-    return [&, tw, th](cairo_t* cr) {
-      cairo_scale(cr, tw / s.box.w, th / s.box.h);
-      art::draw(cr, s.art, s.code, s.state, s.box.w, s.box.h);
-    };
-  };
-  const std::string exact = size_key(w, h);
-  // Turning a picture on the fly costs the software renderer a fresh surface every frame; a
-  // picture that holds its size and turn is drawn turned once instead (and more crisply).
-  if (std::isfinite(s.rotation) && s.rotation != 0 && copy_turned(s, base + exact, w, h, moving)) return;
-  if (const CachedTexture* t = cache_.find(base + exact); t || !moving) {
-    if (!t) t = texture(base + exact, w, h, paint(w, h));
-    if (t) copy(*t, s.box.x, s.box.y, s.alpha, s.rotation);
-    return;
+  const bool small = s.box.w * s.box.h <= kSmallPicture;
+  const double turn_step = small ? kFineTurn : 0.01;
+  const double turn = std::isfinite(s.rotation) ? std::round(std::fmod(s.rotation, 360.0) / turn_step) * turn_step : 0;
+  const std::string exact = base + size_key(w, h);
+  // Counted every frame, whatever this frame draws.
+  const bool turn_held = turn != 0 && hold(turns_, exact, std::lround(turn * 100), 0).frames >= kStillFrames;
+  // A growing or shrinking picture is drawn exactly once its box holds still.
+  if (changing(sizes_, base, w, h) && !cache_.find(exact)) return resampled(s, base, w, h, turn);
+  if (turn == 0) {
+    if (const CachedTexture* t = upright(s, exact, w, h)) copy(*t, s.box.x, s.box.y, s.alpha);
+  } else if (!copy_turned(s, exact, w, h, turn, turn_held)) {
+    if (small)
+      turned_in_passing(s, exact, w, h, turn);
+    else
+      resampled(s, base, w, h, turn);
   }
-  // A picture whose box is growing or shrinking is drawn once per step of a quarter in size
-  // and scaled down to each frame's size; it is drawn exactly once the box holds still.
-  const auto step = [](int n) { return static_cast<int>(std::ceil(std::log(n) / std::log(kResizeStep))); };
-  const auto size_of = [](int k) { return static_cast<int>(std::ceil(std::pow(kResizeStep, k))); };
-  const int kw = step(w), kh = step(h);
-  const CachedTexture* t =
-      texture(base + key_of("|~%d|%d", kw, kh), size_of(kw), size_of(kh), paint(size_of(kw), size_of(kh)));
-  if (t) copy(*t, s.box.x, s.box.y, s.alpha, s.rotation, w, h);
 }
 
 void SceneRenderer::text(const movie::Text& t) {
@@ -321,7 +390,7 @@ void SceneRenderer::text(const movie::Text& t) {
   if (!boxed && t.align == movie::Align::right) x = t.box.x + t.box.w - w;
   // Centred in its box when it fits; a taller text starts at the box's top.
   const double y = t.box.y + std::max(0.0, (t.box.h - h) / 2);
-  copy(*tex, x - m, y - m, t.color.a / 255.0, 0);
+  copy(*tex, x - m, y - m, t.color.a / 255.0);
 }
 
 void SceneRenderer::shape(const movie::Shape& s) {
@@ -353,7 +422,7 @@ void SceneRenderer::shape(const movie::Shape& s) {
       cairo_stroke(cr);
     }
   });
-  if (t) copy(*t, s.box.x - m, s.box.y - m, alpha, 0);
+  if (t) copy(*t, s.box.x - m, s.box.y - m, alpha);
 }
 
 void SceneRenderer::widget(const movie::Widget& w) {
@@ -372,19 +441,23 @@ void SceneRenderer::widget(const movie::Widget& w) {
     cairo_scale(cr, scale_, scale_);
     art::draw_widget(cr, local);
   });
-  if (t) copy(*t, w.box.x - m, w.box.y - m, 1, 0);
+  if (t) copy(*t, w.box.x - m, w.box.y - m, 1);
 }
 
-// A screen that starts with an opaque picture over the whole stage needs only its bars
-// cleared: at full-screen sizes clearing the stage as well costs as much as a dozen bugs.
-bool SceneRenderer::covers_stage(const movie::Scene& scene) {
-  if (scene.items.empty()) return false;
-  const auto* s = std::get_if<movie::Sprite>(&scene.items.front());
-  if (!s || s->alpha < 1 || s->rotation != 0 || s->box.x > 0 || s->box.y > 0 || s->box.x + s->box.w < kStageW ||
-      s->box.y + s->box.h < kStageH)
-    return false;
-  const CachedTexture* t = cache_.find(sprite_base(*s) + size_key(px(s->box.w), px(s->box.h)));
-  return t && t->opaque;
+std::optional<size_t> SceneRenderer::opaque_cover(const movie::Scene& scene) {
+  for (size_t i = scene.items.size(); i-- > 0;) {
+    const auto* s = std::get_if<movie::Sprite>(&scene.items[i]);
+    if (!s || s->alpha < 1 || s->rotation != 0 || s->box.x > 0 || s->box.y > 0 || s->box.x + s->box.w < kStageW ||
+        s->box.y + s->box.h < kStageH)
+      continue;
+    // Drawn here if need be when it is just the stage's size, as a screen's backdrop is; a larger
+    // one may be zooming, and is known only once it is drawn as it stands.
+    const int w = px(s->box.w), h = px(s->box.h);
+    const std::string exact = sprite_base(*s) + size_key(w, h);
+    const CachedTexture* t = w == px(kStageW) && h == px(kStageH) ? upright(*s, exact, w, h) : cache_.find(exact);
+    if (t && t->opaque) return i;
+  }
+  return std::nullopt;
 }
 
 void SceneRenderer::clear_bars(int ow, int oh) {
@@ -405,6 +478,7 @@ std::vector<SDL_Rect> SceneRenderer::draw(const movie::Scene& scene, bool whole)
   const double scale = std::min(ow / double(kStageW), oh / double(kStageH));
   if (scale != scale_) {  // every picture is redrawn for the new size
     cache_.clear();
+    scratch_.clear();
     sizes_.clear();
     turns_.clear();
     drawn_ = false;
@@ -413,13 +487,19 @@ std::vector<SDL_Rect> SceneRenderer::draw(const movie::Scene& scene, bool whole)
   ox_ = static_cast<int>(std::lround((ow - kStageW * scale) / 2));
   oy_ = static_cast<int>(std::lround((oh - kStageH * scale) / 2));
   cache_.begin_frame();
+  scratch_.begin_frame();
   ++frame_;
   turned_this_frame_ = 0;
   whole = whole || !drawn_;
 
   blits_.clear();
+  // What lies under an opaque picture over the whole stage is hidden: it is neither drawn nor
+  // kept (a lesson's backdrop over the game it teaches), and only the bars need clearing, which
+  // at full-screen sizes saves as much as a dozen bugs.
+  const std::optional<size_t> cover = scale_ > 0 ? opaque_cover(scene) : std::nullopt;
   if (scale_ > 0)
-    for (const movie::Item& item : scene.items) {
+    for (size_t i = cover.value_or(0); i < scene.items.size(); ++i) {
+      const movie::Item& item = scene.items[i];
       std::visit(
           [this](const auto& it) {
             using T = std::decay_t<decltype(it)>;
@@ -440,7 +520,7 @@ std::vector<SDL_Rect> SceneRenderer::draw(const movie::Scene& scene, bool whole)
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderSetClipRect(renderer_, nullptr);
   if (whole) {
-    if (covers_stage(scene))
+    if (cover)
       clear_bars(ow, oh);
     else
       SDL_RenderClear(renderer_);
@@ -451,9 +531,9 @@ std::vector<SDL_Rect> SceneRenderer::draw(const movie::Scene& scene, bool whole)
     drawn = damage(stage);
     for (const SDL_Rect& r : drawn) {
       SDL_RenderSetClipRect(renderer_, &r);
-      SDL_RenderFillRect(renderer_, &r);
+      if (!cover) SDL_RenderFillRect(renderer_, &r);
       for (const Blit& b : blits_)
-        if (SDL_HasIntersection(&b.bounds, &r)) run(b);
+        if (SDL_HasIntersection(&b.dst, &r)) run(b);
     }
   }
   SDL_RenderSetClipRect(renderer_, nullptr);

@@ -14,7 +14,7 @@ const CachedTexture* TextureCache::find(const std::string& key) {
 const CachedTexture* TextureCache::put(const std::string& key, CachedTexture t) {
   auto old = entries_.find(key);
   if (old != entries_.end()) {
-    SDL_DestroyTexture(old->second.t.texture);
+    destroy(old->second.t);
     bytes_ -= old->second.bytes;
     order_.erase(old->second.age);
     entries_.erase(old);
@@ -31,15 +31,20 @@ void TextureCache::evict(size_t coming) {
   while (bytes_ + coming > budget_ && !order_.empty()) {
     auto it = entries_.find(order_.back());
     if (it->second.frame == frame_) return;  // everything left is on screen now
-    SDL_DestroyTexture(it->second.t.texture);
+    destroy(it->second.t);
     bytes_ -= it->second.bytes;
     entries_.erase(it);
     order_.pop_back();
   }
 }
 
+void TextureCache::destroy(const CachedTexture& t) {
+  if (t.texture) SDL_DestroyTexture(t.texture);
+  if (t.picture) cairo_surface_destroy(t.picture);
+}
+
 void TextureCache::clear() {
-  for (auto& [key, e] : entries_) SDL_DestroyTexture(e.t.texture);
+  for (auto& [key, e] : entries_) destroy(e.t);
   entries_.clear();
   order_.clear();
   bytes_ = 0;

@@ -4,6 +4,7 @@
 // is over its byte budget, but never one used in the frame being drawn.
 
 #include <SDL.h>
+#include <cairo.h>
 
 #include <cstddef>
 #include <list>
@@ -14,9 +15,12 @@ namespace quelt::render {
 
 struct CachedTexture {
   SDL_Texture* texture = nullptr;
+  // Or, for a picture that is only ever copied resampled, cairo's own premultiplied image of it.
+  cairo_surface_t* picture = nullptr;
   int w = 0, h = 0;
   bool opaque = false;                  // every pixel fully opaque: may be copied without blending
   double content_w = 0, content_h = 0;  // what it shows, in stage units: a text's measured size
+  unsigned long serial = 0;             // which drawing this is, one of all a renderer has made
 };
 
 class TextureCache {
@@ -47,6 +51,7 @@ class TextureCache {
     std::list<std::string>::iterator age;
   };
   void evict(size_t coming = 0);
+  static void destroy(const CachedTexture& t);
 
   size_t budget_;
   size_t bytes_ = 0;
