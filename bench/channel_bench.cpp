@@ -39,9 +39,7 @@ const std::string kLastOfCrowd = "Player " + std::to_string(kCrowd);
 
 struct Game {
   explicit Game(const fs::path& file) : registry(file) {}
-  void send(const std::string& command, const std::string& args = "") {
-    channel.flashFSCommand(command, args);
-  }
+  void send(const std::string& command, const std::string& args = "") { channel.flashFSCommand(command, args); }
   registry::Registry registry;
   store::Store store{registry};
   channel::Quiet quiet;
@@ -104,8 +102,8 @@ struct Stored {
 const Stored kHundred{populated_store, kLastPlayer};
 const Stored kCrowded{crowded_store, kLastOfCrowd};
 
-void BM_Command(benchmark::State& state, const char* command, const char* args,
-                const char* untimed_before, const Stored& stored) {
+void BM_Command(benchmark::State& state, const char* command, const char* args, const char* untimed_before,
+                const Stored& stored) {
   registry::ScratchFolder folder;
   fs::path file = folder / "registry.sqlite";
   fs::copy_file(stored.file(), file);
@@ -127,8 +125,7 @@ void BM_Command(benchmark::State& state, const char* command, const char* args,
     if (std::string_view(command) == "newPlayer") arg.append(" ").append(std::to_string(run++));
     auto start = std::chrono::steady_clock::now();
     game.send(command, arg);
-    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                     .count());
+    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   }
   std::sort(ms.begin(), ms.end());
   auto at = [&](double q) {
@@ -139,10 +136,8 @@ void BM_Command(benchmark::State& state, const char* command, const char* args,
   state.counters["max_ms"] = ms.back();
 }
 
-#define STORED_COMMAND(label, command, args, before, stored)    \
-  BENCHMARK_CAPTURE(BM_Command, label, command, args, before, stored) \
-      ->Iterations(kRuns)                                           \
-      ->Unit(benchmark::kMillisecond)
+#define STORED_COMMAND(label, command, args, before, stored) \
+  BENCHMARK_CAPTURE(BM_Command, label, command, args, before, stored)->Iterations(kRuns)->Unit(benchmark::kMillisecond)
 #define COMMAND(label, command, args, before) STORED_COMMAND(label, command, args, before, kHundred)
 #define CROWDED(label, command, args, before) STORED_COMMAND(label##_5000, command, args, before, kCrowded)
 

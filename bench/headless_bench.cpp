@@ -17,8 +17,7 @@ namespace {
 using namespace quelt;
 
 // A stored player, then the main menu.
-const std::string kToMenu =
-    "send getPlayers \"\"\nsend newPlayer \"Anna\"\nsend setLastPlayer \"Anna\"\nframes 184\n";
+const std::string kToMenu = "send getPlayers \"\"\nsend newPlayer \"Anna\"\nsend setLastPlayer \"Anna\"\nframes 184\n";
 // A new logic game at level 1, past its lesson.
 const std::string kToLogicGame = kToMenu +
                                  "press \"Играть\"\nframes 1\npress \"Логика\"\nframes 2\n"

@@ -94,7 +94,8 @@ void BM_GunTurning(benchmark::State& state) {
   const auto turned = [&](int frame) {
     movie::Scene s = board;
     for (auto& item : s.items)
-      if (auto* gun = std::get_if<movie::Sprite>(&item); gun && gun->art == "gun") gun->rotation = 180 + 3 * (frame % 40);
+      if (auto* gun = std::get_if<movie::Sprite>(&item); gun && gun->art == "gun")
+        gun->rotation = 180 + 3 * (frame % 40);
     return s;
   };
   scene_renderer->draw(turned(0));

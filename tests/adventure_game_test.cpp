@@ -13,10 +13,10 @@
 namespace quelt::scenario::game {
 namespace {
 
+using shell::shows_text;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::Not;
-using shell::shows_text;
 
 // The commands from the first one named `first` on, as many as `n`.
 std::vector<std::string> from(const std::vector<std::string>& cmds, const std::string& first, size_t n) {
@@ -53,7 +53,8 @@ TEST(Adventure, TheClickOnResumeIsNoShot) {
   // Column 0 holds 2 ? 2: a bug of colour 2 shot from the left into row 1 makes a group of three.
   // The point aims at that line and lies on the menu's first button.
   const std::string board = "2 3 4 5 6 7 / 4 5 6 7 8 1 / 2 6 7 8 1 3 / 5 8 1 2 3 4 / 4 2 3 4 5 6 / 3 4 5 6 7 8 gun=2";
-  const auto [r, d] = play(to_menu() + kNewAdventure + "board \"" + board + "\"\nmouse 260 182\nframes 12\nkey escape\n"
+  const auto [r, d] = play(to_menu() + kNewAdventure + "board \"" + board +
+                           "\"\nmouse 260 182\nframes 12\nkey escape\n"
                            "frames 2\nclick 260 182\nframes 40\ndump\nclick 260 182\nframes 40\ndump\n");
   ASSERT_TRUE(ran(r, d, 2));
   EXPECT_FALSE(shows_text(d[0], "Пауза")) << "the menu closed";
@@ -63,7 +64,8 @@ TEST(Adventure, TheClickOnResumeIsNoShot) {
 
 TEST(Adventure, TheMapsPlayButtonSleepsUnderThePauseMenu) {
   // The play button lies below the menu's box, in sight.
-  const auto r = run(to_menu() + kAdventureChoice + "press \"Новая игра\"\nframes 3\nkey escape\nframes 2\n"
+  const auto r = run(to_menu() + kAdventureChoice +
+                     "press \"Новая игра\"\nframes 3\nkey escape\nframes 2\n"
                      "click 565 562\nframes 5\ndump\n");
   ASSERT_EQ(r.status, 0) << r.errors;
   EXPECT_TRUE(shows_text(dumps(r).at(0), "Пауза"));
@@ -71,7 +73,8 @@ TEST(Adventure, TheMapsPlayButtonSleepsUnderThePauseMenu) {
 }
 
 TEST(Adventure, TheRightButtonSwapsTheGunBugWithTheNextOne) {
-  const auto r = run(to_menu() + kNewAdventure + "board \"" + kGroupFromTheLeft + " next=10\"\nframes 2\nrclick\n"
+  const auto r = run(to_menu() + kNewAdventure + "board \"" + kGroupFromTheLeft +
+                     " next=10\"\nframes 2\nrclick\n"
                      "frames 2\ndump\nget RMouseUp\n");
   ASSERT_EQ(r.status, 0) << r.errors;
   const auto d = dumps(r).at(0);
@@ -86,10 +89,12 @@ TEST(Adventure, TheRightButtonSwapsTheGunBugWithTheNextOne) {
 }
 
 TEST(Adventure, WinningOneFourOpensTheMapOfTwoOneWithTheStageCheckpoint) {
-  const auto [r, d] = play(
-      to_menu() + kAdventureChoice + "press \"Новая игра\"\nframes 3\ndump\npress \"Играть\"\nframes 3\n"
-      "press \"Пропустить урок\"\nframes 12\npress \"ОК\"\nframes 30\nlevel \"4 191.5\"\nframes 1\n"
-      "board \"" + kGroupFromTheLeft + "\"\n" + aim('L', 2) + shoot('L', 2) + "frames 120\ndump\n");
+  const auto [r, d] =
+      play(to_menu() + kAdventureChoice +
+           "press \"Новая игра\"\nframes 3\ndump\npress \"Играть\"\nframes 3\n"
+           "press \"Пропустить урок\"\nframes 12\npress \"ОК\"\nframes 30\nlevel \"4 191.5\"\nframes 1\n"
+           "board \"" +
+           kGroupFromTheLeft + "\"\n" + aim('L', 2) + shoot('L', 2) + "frames 120\ndump\n");
   ASSERT_TRUE(ran(r, d, 2));
   EXPECT_TRUE(shows_text(d[0], "Уровень 1-1")) << "the start map";
   EXPECT_TRUE(shows_text(d[1], "Уровень 2-1"));
@@ -100,7 +105,8 @@ TEST(Adventure, WinningOneFourOpensTheMapOfTwoOneWithTheStageCheckpoint) {
   EXPECT_EQ(std::count_if(cmds.begin(), cmds.end(), [](const std::string& c) { return c.starts_with("setLevel"); }), 1)
       << "the start map sends no checkpoint";
   EXPECT_THAT(cmds, Contains("Play 18_LevelUp.ogg"));
-  const auto track = std::find_if(cmds.rbegin(), cmds.rend(), [](const std::string& c) { return c.starts_with("SetTrack"); });
+  const auto track =
+      std::find_if(cmds.rbegin(), cmds.rend(), [](const std::string& c) { return c.starts_with("SetTrack"); });
   ASSERT_NE(track, cmds.rend());
   EXPECT_EQ(*track, "SetTrack_5 Music.mo3") << "the map's music";
 }
@@ -109,7 +115,8 @@ TEST(Adventure, SavingMidThreeThreeAndContinuingThere) {
   DataHome home;
   // Six points first, so that the saved game is one the menu offers to continue.
   const auto saved = run(to_menu() + kNewAdventure + "level \"12 57.43\"\nframes 40\nboard \"" + kGroupFromTheLeft +
-                             "\"\n" + aim('L', 2) + shoot('L', 2) + "frames 100\n"
+                             "\"\n" + aim('L', 2) + shoot('L', 2) +
+                             "frames 100\n"
                              "board \"1 2 3 4 5 6 / 2 4 5 6 7 8 / 5 6 7 8 1 2 / 2 8 1 2 3 4 / 4 2 3 4 5 6 / "
                              "3 4 5 6 7 24 web=0,0 web=3,4\"\nframes 2\nkey escape\ndump\n"
                              "press \"Сохранить и выйти\"\nframes 2\nget showscore\n",
@@ -127,8 +134,9 @@ TEST(Adventure, SavingMidThreeThreeAndContinuingThere) {
   EXPECT_EQ(saved.get("showscore"), "false");
 
   // Anna and her progress are in the store already.
-  const auto resumed = run("frames 184\n" + kAdventureChoice + "press \"Продолжить\"\nframes 3\ndump\npress \"Играть\"\n"
-                           "frames 8\ndump\n",
+  const auto resumed = run("frames 184\n" + kAdventureChoice +
+                               "press \"Продолжить\"\nframes 3\ndump\npress \"Играть\"\n"
+                               "frames 8\ndump\n",
                            home);
   ASSERT_EQ(resumed.status, 0) << resumed.errors;
   const auto d = dumps(resumed);
@@ -165,7 +173,8 @@ TEST(Adventure, ContinuingAtAStagesFirstLevelSavesItsCheckpointAgain) {
 }
 
 TEST(Adventure, ADamagedSavedLevelOpensAtTheNearestLevelThereIs) {
-  const std::pair<const char*, const char*> cases[] = {{"abc", "Уровень 1-1"}, {"99", "Уровень 10-7"}, {"-3", "Уровень 1-1"}};
+  const std::pair<const char*, const char*> cases[] = {
+      {"abc", "Уровень 1-1"}, {"99", "Уровень 10-7"}, {"-3", "Уровень 1-1"}};
   for (const auto& [saved, shown] : cases) {
     const auto r = run(to_menu(std::string("send setGameType \"0\"\nsend setLevel \"") + saved +
                                "\"\nsend setGameScore \"900\"\nsend setTime \"NaN\"\n") +
@@ -179,7 +188,8 @@ TEST(Adventure, ADamagedSavedLevelOpensAtTheNearestLevelThereIs) {
 TEST(Adventure, LosingLeavesTheSavedProgressAndShowsTheScore) {
   const auto r = run(to_menu("send setGameType \"0\"\nsend setLevel \"12\"\nsend setGameScore \"500\"\n"
                              "send setTime \"80\"\n") +
-                     kAdventureChoice + "press \"Продолжить\"\nframes 3\npress \"Играть\"\nframes 3\n"
+                     kAdventureChoice +
+                     "press \"Продолжить\"\nframes 3\npress \"Играть\"\nframes 3\n"
                      "level \"12 0.2\"\nframes 60\ndump\npress \"ОК\"\nframes 3\nget sv_type\n"
                      "send getGameScore \"Anna\"\nsend getLevel \"Anna\"\n");
   ASSERT_EQ(r.status, 0) << r.errors;

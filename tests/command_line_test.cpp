@@ -26,8 +26,9 @@ std::string read_all(const std::filesystem::path& file) {
 Answer ask(const std::string& args) {
   const quelt::scenario::DataHome home;
   const auto out = home.path() / "out", err = home.path() / "err";
-  const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_DATA_HOME='" + home.path().string() + "' '" +
-                              QUELT_GAME + "' " + args + " >'" + out.string() + "' 2>'" + err.string() + "'";
+  const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_DATA_HOME='" +
+                              home.path().string() + "' '" + QUELT_GAME + "' " + args + " >'" + out.string() + "' 2>'" +
+                              err.string() + "'";
   const int raw = std::system(command.c_str());
   return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, read_all(out), read_all(err)};
 }

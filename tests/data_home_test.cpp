@@ -45,7 +45,8 @@ Outcome make_player(const fs::path& cwd, const fs::path& home, const std::string
   const std::string xdg_setting = xdg == "unset" ? "-u XDG_DATA_HOME" : "XDG_DATA_HOME='" + xdg + "'";
   const std::string command = "cd '" + cwd.string() + "' && env " + xdg_setting + " HOME='" + home.string() +
                               "' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + QUELT_HEADLESS + "' --script '" +
-                              (scratch.path() / "script").string() + "' >/dev/null 2>'" + (scratch.path() / "err").string() + "'";
+                              (scratch.path() / "script").string() + "' >/dev/null 2>'" +
+                              (scratch.path() / "err").string() + "'";
   const int raw = std::system(command.c_str());
   return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, read_all(scratch.path() / "err")};
 }

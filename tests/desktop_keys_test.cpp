@@ -34,7 +34,8 @@ bool full_screen_box_ticked(const std::vector<Line>& dump) {
 }
 
 TEST(DesktopKeys, F11AndAltEnterSwitchTheModeAndTheOptionsBoxFollows) {
-  const auto r = run(kAnna + kToMenu + "key f11\nframes 2\nget fullsceen\npress \"Настройки\"\nframes 1\ndump\n"
+  const auto r = run(kAnna + kToMenu +
+                     "key f11\nframes 2\nget fullsceen\npress \"Настройки\"\nframes 1\ndump\n"
                      "press \"Полный экран\"\nframes 2\nkey alt+return\nframes 2\ndump\n");
   ASSERT_EQ(r.status, 0) << failure(r);
   EXPECT_THAT(modes(r), ElementsAre("full", "windowed", "full", "windowed"));
@@ -60,7 +61,8 @@ TEST(DesktopKeys, F11BeforeTheMainMenuStillReachesTheBox) {
 std::vector<std::string> ending(const Transcript& r) {
   std::vector<std::string> out;
   for (const Line& l : r.lines)
-    if (l.kind == "exit" || (l.kind == "audio" && l.field(0).ends_with("Free"))) out.push_back(l.kind + " " + l.field(0));
+    if (l.kind == "exit" || (l.kind == "audio" && l.field(0).ends_with("Free")))
+      out.push_back(l.kind + " " + l.field(0));
   return out;
 }
 

@@ -10,8 +10,8 @@
 namespace quelt::scenario::game {
 namespace {
 
-using ::testing::Contains;
 using shell::shows_text;
+using ::testing::Contains;
 
 // The host's endless text replaced before the menu reads it.
 std::string endless_text(const std::string& transfer) { return "set EndlessVars " + scenario::quoted(transfer) + "\n"; }
@@ -26,7 +26,8 @@ TEST(Endless, LevelEightyOneDrawsFromTheFirstRow) {
   EXPECT_TRUE(shows_text(d, "Сильный жук"));
   bool strong_next = false;
   for (const Line& l : d)
-    if (l.kind == "sprite" && l.field(4) == "bug" && l.number(0) == 708) strong_next = l.number(5) > 10 && l.number(5) < 19;
+    if (l.kind == "sprite" && l.field(4) == "bug" && l.number(0) == 708)
+      strong_next = l.number(5) > 10 && l.number(5) < 19;
   EXPECT_TRUE(strong_next) << "the next-bug slot holds a strong bug";
   EXPECT_THAT(commands(r), Contains("SetTrack_1 Music.mo3")) << "1 + 81 mod 3";
   EXPECT_FALSE(shows_text(d, "Совет")) << "a start above 1 has no start panel";
@@ -45,11 +46,13 @@ TEST(Endless, APlayerWhoNeverScoresStaysOnLevelOneAndNothingEndsTheGame) {
 }
 
 TEST(Endless, ReachingLevelFourOpensTheRainbowLessonBeforeTheBoardDropsIn) {
-  const auto [r, d] = play(
-      to_menu(endless_text("start_level=3|rainbow_lev=4")) + kEndless + "level \"3 191.5\"\nframes 1\n"
-      "board \"" + kGroupFromTheLeft + "\"\n" + aim('L', 2) + shoot('L', 2) + "frames 140\ndump\n"
-      "press \"Пропустить урок\"\nframes 5\ndump\nkey escape\nframes 1\n"
-      "press \"Записать очки и выйти\"\nframes 4\ndump\nget sv_type\n");
+  const auto [r, d] = play(to_menu(endless_text("start_level=3|rainbow_lev=4")) + kEndless +
+                           "level \"3 191.5\"\nframes 1\n"
+                           "board \"" +
+                           kGroupFromTheLeft + "\"\n" + aim('L', 2) + shoot('L', 2) +
+                           "frames 140\ndump\n"
+                           "press \"Пропустить урок\"\nframes 5\ndump\nkey escape\nframes 1\n"
+                           "press \"Записать очки и выйти\"\nframes 4\ndump\nget sv_type\n");
   ASSERT_TRUE(ran(r, d, 3));
   EXPECT_TRUE(shows_text(d[0], "радужный жук")) << "the lesson's title card";
   EXPECT_FALSE(shows_text(d[0], "УРОВЕНЬ")) << "no board under the lesson yet";

@@ -21,7 +21,8 @@ inline const std::string kEndless = "press \"Играть\"\nframes 1\npress \"�
 
 // A new adventure from its start map to the first level's play, past the lessons and the start
 // panel.
-inline const std::string kNewAdventure = kAdventureChoice + "press \"Новая игра\"\nframes 3\npress \"Играть\"\n"
+inline const std::string kNewAdventure = kAdventureChoice +
+                                         "press \"Новая игра\"\nframes 3\npress \"Играть\"\n"
                                          "frames 3\npress \"Пропустить урок\"\nframes 12\npress \"ОК\"\nframes 60\n";
 
 // A board without two like neighbours anywhere, but for column 0: a bug of colour 2 shot from the

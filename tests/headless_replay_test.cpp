@@ -40,13 +40,16 @@ Answer headless(const DataHome& home, const std::string& args) {
 std::string shots(int count) {
   static const char kSides[] = {'L', 'T', 'R', 'B'};
   std::string s;
-  for (int k = 0; k < count; ++k) s += aim(kSides[k % 4], (k * 5) % 6) + shoot(kSides[k % 4], (k * 5) % 6) + "frames 30\n";
+  for (int k = 0; k < count; ++k)
+    s += aim(kSides[k % 4], (k * 5) % 6) + shoot(kSides[k % 4], (k * 5) % 6) + "frames 30\n";
   return s + "dump\n";
 }
 
 const std::string kAdventureGame = to_menu() + kNewAdventure + shots(24);
-const std::string kEndlessGame = to_menu() + kEndless + "frames 3\npress \"Пропустить урок\"\nframes 12\npress \"ОК\"\n"
-                                 "frames 60\n" + shots(24);
+const std::string kEndlessGame = to_menu() + kEndless +
+                                 "frames 3\npress \"Пропустить урок\"\nframes 12\npress \"ОК\"\n"
+                                 "frames 60\n" +
+                                 shots(24);
 
 TEST(HeadlessReplay, ARecordedGameReplaysFrameByFrame) {
   for (const std::string* game : {&kAdventureGame, &kEndlessGame}) {
@@ -54,9 +57,10 @@ TEST(HeadlessReplay, ARecordedGameReplaysFrameByFrame) {
     const DataHome recorded, replayed;
     std::ofstream(recorded.path() / "script") << *game;
     const fs::path recording = recorded.path() / "game.replay";
-    const Answer first = headless(recorded, "--seed 7 --script '" + (recorded.path() / "script").string() + "' --record '" +
-                                                recording.string() + "'");
-    ASSERT_EQ(first.status, 0) << first.out.substr(first.out.rfind("error") == std::string::npos ? 0 : first.out.rfind("error"))
+    const Answer first = headless(recorded, "--seed 7 --script '" + (recorded.path() / "script").string() +
+                                                "' --record '" + recording.string() + "'");
+    ASSERT_EQ(first.status, 0) << first.out.substr(
+                                      first.out.rfind("error") == std::string::npos ? 0 : first.out.rfind("error"))
                                << first.err;
     const std::string text = read_all(recording);
     ASSERT_TRUE(text.starts_with("quelt-replay 1\nseed 7\nscript ")) << text.substr(0, 200);

@@ -40,9 +40,7 @@ TEST(HeadlessStore, AStoreFolderThatCannotBeWrittenLeavesTheGamePlayable) {
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "not a folder");
 }
 
-std::string name_of(int copy, int round) {
-  return "copy" + std::to_string(copy) + "-" + std::to_string(round);
-}
+std::string name_of(int copy, int round) { return "copy" + std::to_string(copy) + "-" + std::to_string(round); }
 // Above every default entry, and interleaved, so the best ten hold offers of both copies.
 int score_of(int copy, int round) { return 6000 + 2 * round + copy; }
 

@@ -27,8 +27,8 @@ std::vector<std::string> kinds_and_names(const Transcript& r) {
 TEST(Headless, StartsLikeTheGameAndEndsWithExit) {
   const Transcript r = run("");
   ASSERT_EQ(r.status, 0) << r.errors;
-  EXPECT_THAT(kinds_and_names(r), ElementsAre("title Quelt", "var AdventureVars", "var EndlessVars",
-                                              "var VolumeVars", "mode full", "exit "));
+  EXPECT_THAT(kinds_and_names(r), ElementsAre("title Quelt", "var AdventureVars", "var EndlessVars", "var VolumeVars",
+                                              "mode full", "exit "));
   EXPECT_NE(r.var("AdventureVars")->find("data=12.03.2006"), std::string::npos);
   EXPECT_EQ(r.audio("Init").size(), 1u);
   EXPECT_EQ(r.audio("MusicFree").size(), 1u) << "the sound bank is freed once, at the end";
@@ -80,9 +80,9 @@ std::pair<uint32_t, uint32_t> png_size(const std::filesystem::path& png) {
 TEST(Headless, ShotWritesTheStageAsAPngAtTheStagesOrAGivenSizeAndABadPathIsAnError) {
   DataHome home;
   const std::filesystem::path png = home.path() / "menu.png", full = home.path() / "full.png";
-  const Transcript r = run("frames 5\nshot " + scenario::quoted(png.string()) + "\nshot " +
-                               scenario::quoted(full.string()) + " 1920 1080\n",
-                           home);
+  const Transcript r = run(
+      "frames 5\nshot " + scenario::quoted(png.string()) + "\nshot " + scenario::quoted(full.string()) + " 1920 1080\n",
+      home);
   ASSERT_EQ(r.status, 0) << r.errors;
   EXPECT_EQ(png_size(png), (std::pair<uint32_t, uint32_t>{800, 600}));
   EXPECT_EQ(png_size(full), (std::pair<uint32_t, uint32_t>{1920, 1080})) << "the full-screen picture, letterboxed";
@@ -97,8 +97,9 @@ TEST(Headless, ShotWritesTheStageAsAPngAtTheStagesOrAGivenSizeAndABadPathIsAnErr
 }
 
 TEST(Headless, DisplayRequestsAreServedOnTheNextTimerTick) {
-  const Transcript r = run("frames 1\nsend undoFullScreen \"\"\nsend doFullScreen \"\"\nframes 1\n"
-                    "send menuExit \"\"\nframes 1\n");
+  const Transcript r =
+      run("frames 1\nsend undoFullScreen \"\"\nsend doFullScreen \"\"\nframes 1\n"
+          "send menuExit \"\"\nframes 1\n");
   std::vector<std::string> modes;
   for (const auto& l : r.all("mode")) modes.push_back(l.field(0));
   EXPECT_THAT(modes, ElementsAre("full", "windowed", "full", "windowed"));
@@ -123,8 +124,8 @@ TEST(Headless, BadScriptsSayWhereAndExitNonZero) {
     long line;
   };
   for (const Case c : {Case{"frames 1\nfly away\n", 2}, Case{"frames x\n", 1}, Case{"frames -1\n", 1},
-                       Case{"frames 2.5\n", 1}, Case{"frames inf\n", 1}, Case{"frames 1e300\n", 1},
-                       Case{"set a\n", 1}, Case{"\n\nset a \"open\n", 3}, Case{"press \"No such\"\n", 1}}) {
+                       Case{"frames 2.5\n", 1}, Case{"frames inf\n", 1}, Case{"frames 1e300\n", 1}, Case{"set a\n", 1},
+                       Case{"\n\nset a \"open\n", 3}, Case{"press \"No such\"\n", 1}}) {
     const Transcript r = run(c.script);
     EXPECT_NE(r.status, 0) << c.script;
     ASSERT_FALSE(r.all("error").empty()) << c.script;

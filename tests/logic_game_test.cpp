@@ -12,9 +12,9 @@
 namespace quelt::scenario::logic {
 namespace {
 
-using ::testing::ElementsAre;
 using shell::shows_text;
 using shell::widget;
+using ::testing::ElementsAre;
 
 // The bug colours of board row j, column 0 to 9, from a dump.
 std::vector<int> board_row(const std::vector<Line>& dump, int j) {
@@ -169,11 +169,12 @@ TEST(LogicGame, TheStoredSolutionsSolveTheirLevels) {
   for (int level = 1; level <= 9; ++level) {
     const auto moves = quelt::logic::parse_solution(quelt::logic::best_solution(level));
     ASSERT_TRUE(moves && !moves->empty()) << level;
-    std::string s = "send getPlayers \"\"\nsend newPlayer \"Anna\"\nsend setLastPlayer \"Anna\"\n"
-                    "send setGameType \"2\"\nsend setLevel \"" +
-                    std::to_string(level) + "\"\n" + kToLogicChoice.substr(kToLogicChoice.find("frames 184")) +
-                    (level == 1 ? "press \"Новая игра\"\n" : "press \"Продолжить\"\n") +
-                    "frames 2\npress \"Пропустить урок\"\nframes 2\n";
+    std::string s =
+        "send getPlayers \"\"\nsend newPlayer \"Anna\"\nsend setLastPlayer \"Anna\"\n"
+        "send setGameType \"2\"\nsend setLevel \"" +
+        std::to_string(level) + "\"\n" + kToLogicChoice.substr(kToLogicChoice.find("frames 184")) +
+        (level == 1 ? "press \"Новая игра\"\n" : "press \"Продолжить\"\n") +
+        "frames 2\npress \"Пропустить урок\"\nframes 2\n";
     for (const quelt::logic::Move& m : *moves) {
       for (int k = 0; k < m.rotations; ++k) s += "key space\n";
       s += shot("LRTB"[static_cast<int>(m.side)], m.line);

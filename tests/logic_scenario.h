@@ -21,8 +21,10 @@ inline const std::string kLevelOne = kNewGame + "press \"Пропустить у
 
 // The stage point 1.5 cells outside a line: side L, R, T or B.
 inline std::string point(char side, int line) {
-  const board::Side s = side == 'L' ? board::Side::left : side == 'R' ? board::Side::right
-                        : side == 'T' ? board::Side::top : board::Side::bottom;
+  const board::Side s = side == 'L'   ? board::Side::left
+                        : side == 'R' ? board::Side::right
+                        : side == 'T' ? board::Side::top
+                                      : board::Side::bottom;
   const board::Point p = quelt::logic::testing::aim_point(s, line);
   return std::to_string(static_cast<int>(p.x)) + " " + std::to_string(static_cast<int>(p.y));
 }

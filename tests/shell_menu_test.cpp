@@ -34,7 +34,8 @@ TEST(ShellBoot, InitTwiceThenTheIntroThenTheMainFrameWithItsMusicAndQueries) {
   const auto d = dumps(r);
   ASSERT_EQ(d.size(), 2u);
   const auto sprite = [](const std::vector<Line>& dump, const std::string& art) {
-    return std::count_if(dump.begin(), dump.end(), [&](const Line& l) { return l.kind == "sprite" && l.field(4) == art; });
+    return std::count_if(dump.begin(), dump.end(),
+                         [&](const Line& l) { return l.kind == "sprite" && l.field(4) == art; });
   };
   EXPECT_EQ(sprite(d[0], "logo"), 1);
   EXPECT_EQ(sprite(d[1], "logo"), 0);
@@ -62,9 +63,10 @@ TEST(ShellBoot, APressInTheFirstSkipWindowShortensTheIntro) {
 }
 
 TEST(ShellMenu, EscapeGoesOneStepBackOnEachScreenAndExitsFromTheMainMenu) {
-  const auto [r, d] = play(
-      kAnna + kToMenu + "press \"Играть\"\nkey escape\nframes 1\ndump\npress \"Настройки\"\n"
-      "key escape\nframes 1\npress \"Рекорды\"\nkey escape\nframes 1\ndump\nkey escape\nframes 5\n");
+  const auto [r, d] =
+      play(kAnna + kToMenu +
+           "press \"Играть\"\nkey escape\nframes 1\ndump\npress \"Настройки\"\n"
+           "key escape\nframes 1\npress \"Рекорды\"\nkey escape\nframes 1\ndump\nkey escape\nframes 5\n");
   ASSERT_TRUE(ran(r, d, 2));
   EXPECT_TRUE(shows_text(d[0], "Добро пожаловать, Anna!"));
   EXPECT_TRUE(shows_text(d[1], "Добро пожаловать, Anna!"));
@@ -75,7 +77,8 @@ TEST(ShellMenu, EscapeGoesOneStepBackOnEachScreenAndExitsFromTheMainMenu) {
 TEST(ShellMenu, AnEscapeMeantForTheScreenThatJustClosedDoesNotEndTheGame) {
   // The options screen closes with its button and Escape goes down on the very next frame: the
   // press began before the main menu could be seen. The press after it ends the game.
-  const auto [r, d] = play(kAnna + kToMenu + "press \"Настройки\"\npress \"Готово\"\nkey escape\nframes 5\ndump\n"
+  const auto [r, d] = play(kAnna + kToMenu +
+                           "press \"Настройки\"\npress \"Готово\"\nkey escape\nframes 5\ndump\n"
                            "key escape\nframes 5\n");
   ASSERT_TRUE(ran(r, d, 1));
   EXPECT_TRUE(shows_text(d[0], "Добро пожаловать, Anna!"));
@@ -89,7 +92,8 @@ TEST(ShellMenu, AnEscapeMeantForTheScreenThatJustClosedDoesNotEndTheGame) {
 }
 
 TEST(ShellMenu, ButtonsSoundOnEntryAndPressAndActOnRelease) {
-  const auto [r, d] = play(kAnna + kToMenu + "mouse 400 313\nframes 1\nmouse 400 314\nframes 1\ndown\nframes 1\ndump\n"
+  const auto [r, d] = play(kAnna + kToMenu +
+                           "mouse 400 313\nframes 1\nmouse 400 314\nframes 1\ndown\nframes 1\ndump\n"
                            "mouse 10 10\nup\nframes 1\ndump\n");
   ASSERT_TRUE(ran(r, d, 2));
   std::vector<std::string> played;
@@ -100,7 +104,8 @@ TEST(ShellMenu, ButtonsSoundOnEntryAndPressAndActOnRelease) {
 }
 
 TEST(ShellMenu, TheEndlessGameOpensWithoutItsLessonOnceTutorialsAreOff) {
-  const auto [r, d] = play(kAnna + kToMenu + "send setSoundVolume \"30\"\npress \"Настройки\"\nclick 240 324\n"
+  const auto [r, d] = play(kAnna + kToMenu +
+                           "send setSoundVolume \"30\"\npress \"Настройки\"\nclick 240 324\n"
                            "press \"Готово\"\npress \"Играть\"\npress \"Бесконечная игра\"\nframes 14\ndump\n"
                            "get skiptutorial\nget game_type\n");
   ASSERT_TRUE(ran(r, d, 1));
@@ -125,8 +130,8 @@ TEST(ShellMenu, NewOrContinueAsksForTheStoredGameAndOffersContinueOnlyForOne) {
   EXPECT_EQ(fresh.get("last_time"), "96");
   EXPECT_EQ(fresh.get("last_lev"), "1");
 
-  const auto saved = run(kAnna + "send setGameType \"0\"\nsend setGameScore \"1200\"\nsend setLevel \"7\"\n" +
-                         kToMenu + to_adventure + "press \"Продолжить\"\nframes 1\ndump\nget last_score\n");
+  const auto saved = run(kAnna + "send setGameType \"0\"\nsend setGameScore \"1200\"\nsend setLevel \"7\"\n" + kToMenu +
+                         to_adventure + "press \"Продолжить\"\nframes 1\ndump\nget last_score\n");
   ASSERT_EQ(saved.status, 0) << saved.errors;
   EXPECT_TRUE(shows_text(dumps(saved).at(0), "уровень 7"));
   EXPECT_TRUE(shows_text(dumps(saved).at(1), "Уровень 2-3")) << "the map of the saved level";
@@ -134,7 +139,8 @@ TEST(ShellMenu, NewOrContinueAsksForTheStoredGameAndOffersContinueOnlyForOne) {
 }
 
 TEST(ShellMusic, PauseThenResumeReplaysTheMenuMusicAndASecondResumeSendsNothing) {
-  const auto r = run(kAnna + kToMenu + "frames 2\nfocus-out\nframes 2\nfocus-in\nframes 2\nset resumeMusic \"true\"\n"
+  const auto r = run(kAnna + kToMenu +
+                     "frames 2\nfocus-out\nframes 2\nfocus-in\nframes 2\nset resumeMusic \"true\"\n"
                      "frames 2\n");
   ASSERT_EQ(r.status, 0) << r.errors;
   const long paused = first_frame_of(r, "Pause");

@@ -32,12 +32,13 @@ TEST(ShellPlayers, AQuickClickWithinOneFrameActsOnceThoughTheMainMenuOpensUnderT
   const auto r = run(kToMenu + "type \"Anna\"\nframes 1\nmouse 400 337\ndown\nup\nframes 2\ndump\n");
   ASSERT_EQ(r.status, 0) << r.errors;
   EXPECT_TRUE(shows_text(dumps(r).at(0), "Добро пожаловать, Anna!"));
-  EXPECT_EQ(r.cmds("Play").size(), 2u) << "OK's hover and click; the game button's hover is the same cue in the same frame";
+  EXPECT_EQ(r.cmds("Play").size(), 2u)
+      << "OK's hover and click; the game button's hover is the same cue in the same frame";
 }
 
 TEST(ShellPlayers, TheFirstNameOfThePlayersReplyIsTheLastPlayerAndTheRestIsTheList) {
   const auto [r, d] = play(store_players({"Anna", "Boris", "Clara"}, "Anna") + kToMenu + "get last_player\npress " +
-                          scenario::quoted(kChangePlayer) + "\ndump\n");
+                           scenario::quoted(kChangePlayer) + "\ndump\n");
   ASSERT_TRUE(ran(r, d, 1));
   EXPECT_EQ(r.var("players"), "Anna,Anna,Boris,Clara");
   EXPECT_EQ(r.get("last_player"), "Anna");
@@ -51,9 +52,10 @@ TEST(ShellPlayers, TheFirstNameOfThePlayersReplyIsTheLastPlayerAndTheRestIsTheLi
 TEST(ShellPlayers, TwelveNamesScrollThreeDownAndStopAtFour) {
   std::vector<std::string> names;
   for (int i = 1; i <= 12; ++i) names.push_back("Player" + std::to_string(i));
-  const auto [r, d] = play(store_players(names, "Player1") + kToMenu + "press " + scenario::quoted(kChangePlayer) +
-                          "\ndump\npress \"▼\"\npress \"▼\"\npress \"▼\"\ndump\npress \"▼\"\npress \"▼\"\npress \"▼\"\n"
-                          "dump\nclick 300 250\ndump\n");
+  const auto [r, d] =
+      play(store_players(names, "Player1") + kToMenu + "press " + scenario::quoted(kChangePlayer) +
+           "\ndump\npress \"▼\"\npress \"▼\"\npress \"▼\"\ndump\npress \"▼\"\npress \"▼\"\npress \"▼\"\n"
+           "dump\nclick 300 250\ndump\n");
   ASSERT_TRUE(ran(r, d, 4));
   const auto thumb = [](const std::vector<Line>& dump) { return widgets(dump, "scroll_bar").at(0); };
   EXPECT_EQ(thumb(d[0]).number(8), 85) << "thumb length";
@@ -73,7 +75,7 @@ TEST(ShellPlayers, TwelveNamesScrollThreeDownAndStopAtFour) {
 
 TEST(ShellPlayers, DeletingTheOnlyNameLeavesNothingSelectedAndOkDoesNothing) {
   const auto [r, d] = play(store_players({"Anna"}, "Anna") + kToMenu + "press " + scenario::quoted(kChangePlayer) +
-                          "\npress \"Удалить\"\ndump\npress \"Выбрать\"\nframes 2\ndump\n");
+                           "\npress \"Удалить\"\ndump\npress \"Выбрать\"\nframes 2\ndump\n");
   ASSERT_TRUE(ran(r, d, 2));
   EXPECT_THAT(commands(r), Contains("deletePlayer Anna"));
   EXPECT_THAT(commands(r), Not(Contains(::testing::StartsWith("setLastPlayer"))));
@@ -83,10 +85,10 @@ TEST(ShellPlayers, DeletingTheOnlyNameLeavesNothingSelectedAndOkDoesNothing) {
 }
 
 TEST(ShellPlayers, EmptyAndDuplicateNamesAreRefusedSilentlyAndEscapeGoesBackToTheList) {
-  const auto [r, d] = play(
-      store_players({"Anna", "Boris"}, "Anna") + kToMenu + "press " + scenario::quoted(kChangePlayer) +
-      "\npress \"Новый\"\npress \"Готово\"\ntype \"Boris\"\nframes 1\npress \"Готово\"\nframes 1\n"
-      "dump\nkey escape\nframes 1\ndump\nkey escape\nframes 1\ndump\n");
+  const auto [r, d] =
+      play(store_players({"Anna", "Boris"}, "Anna") + kToMenu + "press " + scenario::quoted(kChangePlayer) +
+           "\npress \"Новый\"\npress \"Готово\"\ntype \"Boris\"\nframes 1\npress \"Готово\"\nframes 1\n"
+           "dump\nkey escape\nframes 1\ndump\nkey escape\nframes 1\ndump\n");
   ASSERT_TRUE(ran(r, d, 3));
   EXPECT_THAT(commands(r), Not(Contains(::testing::StartsWith("newPlayer"))));
   EXPECT_EQ(widgets(d[0], "text_field").at(0).field(4), "Boris") << "the refused name stays in the field";
@@ -95,16 +97,18 @@ TEST(ShellPlayers, EmptyAndDuplicateNamesAreRefusedSilentlyAndEscapeGoesBackToTh
 }
 
 TEST(ShellPlayers, CyrillicTypingBackspaceAndPastedControlCharacters) {
-  const auto r = run(kToMenu + "type \"Анна\"\nframes 1\nkey backspace\ntype \"я\\tи\\nк\"\nframes 1\n"
-                    "press \"Готово\"\nframes 1\ndump\n");
+  const auto r = run(kToMenu +
+                     "type \"Анна\"\nframes 1\nkey backspace\ntype \"я\\tи\\nк\"\nframes 1\n"
+                     "press \"Готово\"\nframes 1\ndump\n");
   ASSERT_EQ(r.status, 0) << r.errors;
   EXPECT_THAT(commands(r), Contains("newPlayer Анняик"));
   EXPECT_TRUE(shows_text(dumps(r).at(0), "Добро пожаловать, Анняик!"));
 }
 
 TEST(ShellPlayers, TypingAndABackspaceOfOneFrameAreTakenInTheOrderTheyCame) {
-  const auto r = run(kToMenu + "type \"Annx\"\ntype-key backspace\ntype \"a\"\nframes 1\n"
-                    "press \"Готово\"\nframes 1\n");
+  const auto r = run(kToMenu +
+                     "type \"Annx\"\ntype-key backspace\ntype \"a\"\nframes 1\n"
+                     "press \"Готово\"\nframes 1\n");
   ASSERT_EQ(r.status, 0) << r.errors;
   EXPECT_THAT(commands(r), Contains("newPlayer Anna"));
 }
@@ -112,8 +116,10 @@ TEST(ShellPlayers, TypingAndABackspaceOfOneFrameAreTakenInTheOrderTheyCame) {
 TEST(ShellPlayers, AVeryLongNameAndNamesWithTheReplySeparatorsDoNotBreakTheMenu) {
   const std::string longest(6000, 'w');
   const auto r = run(kToMenu + "type " + scenario::quoted(longest) + "\nframes 1\npress \"Готово\"\nframes 2\npress " +
-                    scenario::quoted(kChangePlayer) + "\npress \"Новый\"\ntype \"A,B;C|D\"\nframes 1\npress \"Готово\"\n"
-                    "frames 2\npress " + scenario::quoted(kChangePlayer) + "\ndump\n");
+                     scenario::quoted(kChangePlayer) +
+                     "\npress \"Новый\"\ntype \"A,B;C|D\"\nframes 1\npress \"Готово\"\n"
+                     "frames 2\npress " +
+                     scenario::quoted(kChangePlayer) + "\ndump\n");
   ASSERT_EQ(r.status, 0) << r.errors;
   EXPECT_THAT(commands(r), Contains("newPlayer " + longest));
   EXPECT_THAT(commands(r), Contains("newPlayer A,B;C|D"));

@@ -24,13 +24,15 @@ bool highlighted(const std::vector<Line>& dump) {
 std::vector<std::string> texts_in_rows(const std::vector<Line>& dump, double top, double bottom) {
   std::vector<std::string> out;
   for (const Line& l : dump)
-    if (l.kind == "text" && l.number(1) >= top && l.number(1) < bottom && !l.field(4).empty()) out.push_back(l.field(4));
+    if (l.kind == "text" && l.number(1) >= top && l.number(1) < bottom && !l.field(4).empty())
+      out.push_back(l.field(4));
   return out;
 }
 
 TEST(ShellOptions, SlidersReleasedMidwaySetFiftyAndTheMusicVolumeFollows) {
   // The stored volumes are 100: both thumbs stand at x = 520.
-  const auto r = run(kAnna + kToMenu + "press \"Настройки\"\nmouse 520 212\ndown\nframes 1\nmouse 452.5 212\n"
+  const auto r = run(kAnna + kToMenu +
+                     "press \"Настройки\"\nmouse 520 212\ndown\nframes 1\nmouse 452.5 212\n"
                      "frames 1\nup\nframes 1\nmouse 518 262\ndown\nframes 1\nmouse 450.5 400\nframes 1\n"
                      "up\nframes 1\nmouse 700 100\nframes 1\ndump\nget soundvol\nget musicvol\n");
   ASSERT_EQ(r.status, 0) << r.errors;
@@ -47,12 +49,14 @@ TEST(ShellOptions, SlidersReleasedMidwaySetFiftyAndTheMusicVolumeFollows) {
 }
 
 TEST(ShellOptions, CheckBoxesToggleTheTutorialsAndTheDisplayMode) {
-  const auto r = run(kAnna + kToMenu + "press \"Настройки\"\npress \"Показывать обучение\"\nget skiptutorial\n"
+  const auto r = run(kAnna + kToMenu +
+                     "press \"Настройки\"\npress \"Показывать обучение\"\nget skiptutorial\n"
                      "press \"Полный экран\"\nframes 2\nget fullsceen\ndump\npress \"Полный экран\"\nframes 2\n"
                      "press \"Показывать обучение\"\nget skiptutorial\n");
   ASSERT_EQ(r.status, 0) << r.errors;
   std::vector<std::string> skips;
-  for (const Line& l : r.all("get")) if (l.field(0) == "skiptutorial") skips.push_back(l.field(1));
+  for (const Line& l : r.all("get"))
+    if (l.field(0) == "skiptutorial") skips.push_back(l.field(1));
   EXPECT_THAT(skips, ElementsAre("true", "false"));
   EXPECT_THAT(commands(r), Contains("undoFullScreen "));
   EXPECT_THAT(commands(r), Contains("doFullScreen "));
@@ -69,12 +73,12 @@ TEST(ShellOptions, CheckBoxesToggleTheTutorialsAndTheDisplayMode) {
 TEST(ShellScores, AfterAGameTheHighScoresOpenFirstHighlightTheLineAndSaveTheScoreOnce) {
   // What a logic game leaves behind when it returns: its score in the table and the flags that
   // the main menu reads on entry (here entered with Back from the game-type screen).
-  const auto [r, d] = play(
-      kAnna + "send setGameType \"2\"\nsend saveScore \"2950\"\n" + kToMenu +
-      "press \"Играть\"\npress \"Логика\"\npress \"Отмена\"\n"
-      "set showscore \"true\"\nset sv_score \"2950\"\nset sv_player \"Anna\"\nset sv_type \"logic\"\n"
-      "press \"Назад\"\nframes 2\ndump\npress \"Приключение\"\nframes 1\ndump\npress \"Логика\"\nframes 1\n"
-      "get sv_score\nget showscore\nget puzz_score\npress \"Назад\"\nframes 2\ndump\n");
+  const auto [r, d] =
+      play(kAnna + "send setGameType \"2\"\nsend saveScore \"2950\"\n" + kToMenu +
+           "press \"Играть\"\npress \"Логика\"\npress \"Отмена\"\n"
+           "set showscore \"true\"\nset sv_score \"2950\"\nset sv_player \"Anna\"\nset sv_type \"logic\"\n"
+           "press \"Назад\"\nframes 2\ndump\npress \"Приключение\"\nframes 1\ndump\npress \"Логика\"\nframes 1\n"
+           "get sv_score\nget showscore\nget puzz_score\npress \"Назад\"\nframes 2\ndump\n");
   ASSERT_TRUE(ran(r, d, 3));
   EXPECT_EQ(r.cmds("SavePuzzScore").size(), 1u);
   EXPECT_EQ(r.cmds("SavePuzzScore").at(0).field(1), "2950");
@@ -94,7 +98,8 @@ TEST(ShellScores, TheLastGameIsHighlightedOnlyInTheTableOfItsMode) {
   for (const char* type : {"adventure", "logic"}) {
     const auto r = run(kAnna + "send setGameType \"0\"\nsend saveScore \"2950\"\n" + kToMenu +
                        "press \"Играть\"\nset showscore \"true\"\nset sv_score \"2950\"\n"
-                       "set sv_player \"Anna\"\nset sv_type \"" + type + "\"\npress \"Назад\"\nframes 2\ndump\n");
+                       "set sv_player \"Anna\"\nset sv_type \"" +
+                       type + "\"\npress \"Назад\"\nframes 2\ndump\n");
     ASSERT_EQ(r.status, 0) << r.errors;
     const auto d = dumps(r);
     ASSERT_EQ(d.size(), 1u);
@@ -113,7 +118,8 @@ TEST(ShellScores, WithoutAGameThePlayersLastScoreOfTheModeIsShown) {
 }
 
 TEST(ShellScores, AShortOrBrokenReplyShowsTheMissingLinesEmpty) {
-  const auto [r, d] = play(kAnna + kToMenu + "press \"Рекорды\"\nset hisco \"A,1;B|x\"\nframes 1\ndump\n"
+  const auto [r, d] = play(kAnna + kToMenu +
+                           "press \"Рекорды\"\nset hisco \"A,1;B|x\"\nframes 1\ndump\n"
                            "press \"Бесконечная\"\nframes 1\ndump\npress \"Логика\"\nframes 1\ndump\n");
   ASSERT_TRUE(ran(r, d, 3));
   EXPECT_THAT(texts_in_rows(d[0], 196, 196 + 28 * 10), ElementsAre("1.", "A", "1", "2.", "B"));
@@ -123,8 +129,8 @@ TEST(ShellScores, AShortOrBrokenReplyShowsTheMissingLinesEmpty) {
 
 TEST(ShellScores, ALongNameIsShownWholeInABoxThatEndsBeforeItsScore) {
   const std::string wide = "ЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖ";  // 30 of the widest letters
-  const auto r = run(kAnna + kToMenu + "press \"Рекорды\"\nset hisco " + scenario::quoted(wide + ",12345") +
-                     "\nframes 1\ndump\n");
+  const auto r =
+      run(kAnna + kToMenu + "press \"Рекорды\"\nset hisco " + scenario::quoted(wide + ",12345") + "\nframes 1\ndump\n");
   ASSERT_EQ(r.status, 0) << r.errors;
   const auto d = dumps(r).at(0);
   ASSERT_THAT(texts_in_rows(d, 196, 196 + 28), ElementsAre("1.", wide, "12345"));

@@ -48,10 +48,8 @@ void butterfly(cairo_t* cr, double x, double y, double size, double turn, Rgb c)
     for (int lower = 0; lower < 2; ++lower) {
       Saved wing(cr);
       cairo_scale(cr, side, 1);
-      if (lower)
-        ellipse(cr, 20, 18, 20, 15);
-      else
-        ellipse(cr, 26, -12, 28, 24);
+      if (lower) ellipse(cr, 20, 18, 20, 15);
+      else ellipse(cr, 26, -12, 28, 24);
       Pattern p = radial(8, 0, 2, 8, 0, 55);
       p.stop(0, lighten(c, 0.55)).stop(0.6, c).stop(1, darken(c, 0.35));
       p.use(cr);
@@ -168,23 +166,12 @@ bool draw_background(cairo_t* cr, int code, int state, double w, double h) {
   cairo_clip(cr);
   cairo_scale(cr, w / kStageW, h / kStageH);
   switch (code) {
-    case 0:
-      menu(cr);
-      return true;
-    case 10:
-      intro(cr);
-      return true;
-    case 11:
-      draw_map(cr);
-      return true;
-    case 12:
-      table(cr, state == 1);
-      return true;
-    case 13:
-      lesson(cr);
-      return true;
-    default:
-      return draw_level_ground(cr, code);
+    case 0: menu(cr); return true;
+    case 10: intro(cr); return true;
+    case 11: draw_map(cr); return true;
+    case 12: table(cr, state == 1); return true;
+    case 13: lesson(cr); return true;
+    default: return draw_level_ground(cr, code);
   }
 }
 

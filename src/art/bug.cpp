@@ -233,10 +233,8 @@ void draw_beetle(cairo_t* cr, const BugKind& k, bool lit) {
   Body b;
   if (strong) b = {50, 60, 32, 34};
 
-  if (lit)
-    lit_glow(cr, k.type == BugType::rainbow || dark ? rgb(0xfff2a0) : h.base);
-  else
-    ground_shade(cr, b.cx, b.cy + 1, b.rx + 9, b.ry + 8);
+  if (lit) lit_glow(cr, k.type == BugType::rainbow || dark ? rgb(0xfff2a0) : h.base);
+  else ground_shade(cr, b.cx, b.cy + 1, b.rx + 9, b.ry + 8);
   if (k.type == BugType::landed) {
     cairo_rectangle(cr, 0, 0, 100, 100);
     glow(cr, 50, 58, 50, hue(k.colour).signal, 0.8);
@@ -250,10 +248,8 @@ void draw_beetle(cairo_t* cr, const BugKind& k, bool lit) {
   // The landed destroying bug takes on a dark shade of the colour it hit.
   const Rgb tint = k.type == BugType::landed ? mix(rgb(0x3c3744), hue(k.colour).base, 0.4) : rgb(0x3c3744);
   const Hue dark_hue{tint, lighten(tint, 0.3), darken(tint, 0.7), {}, {}};
-  if (k.type == BugType::rainbow)
-    rainbow_fill(cr, b);
-  else
-    shell_fill(cr, b, dark ? dark_hue : h);
+  if (k.type == BugType::rainbow) rainbow_fill(cr, b);
+  else shell_fill(cr, b, dark ? dark_hue : h);
 
   switch (k.type) {
     case BugType::destroying: {
@@ -263,14 +259,9 @@ void draw_beetle(cairo_t* cr, const BugKind& k, bool lit) {
       embers(cr, rgb(0xff4a1c));
       break;
     }
-    case BugType::landed:
-      marked(cr, b, k.colour, lighten(hue(k.colour).base, 0.25), 1);
-      break;
-    case BugType::rainbow:
-      break;
-    default:
-      marked(cr, b, k.colour, h.ink, 0.9);
-      break;
+    case BugType::landed: marked(cr, b, k.colour, lighten(hue(k.colour).base, 0.25), 1); break;
+    case BugType::rainbow: break;
+    default: marked(cr, b, k.colour, h.ink, 0.9); break;
   }
   seam_and_plate(cr, b, dark ? rgb(0x1c1a20) : (k.type == BugType::rainbow ? rgb(0x3b2a55) : darken(h.dark, 0.25)));
   if (strong) armour(cr, b);
@@ -285,10 +276,8 @@ void draw_beetle(cairo_t* cr, const BugKind& k, bool lit) {
 
 void draw_bomb(cairo_t* cr, int colour, bool lit) {
   const Hue& h = hue(colour);
-  if (lit)
-    lit_glow(cr, h.base);
-  else
-    ground_shade(cr, 50, 63, 42, 41);
+  if (lit) lit_glow(cr, h.base);
+  else ground_shade(cr, 50, 63, 42, 41);
   // Fuse and spark first, so the cap covers the fuse's root.
   cairo_move_to(cr, 50, 24);
   cairo_curve_to(cr, 52, 14, 62, 16, 64, 9);
@@ -344,10 +333,8 @@ bool draw_bug(cairo_t* cr, int code, bool lit) {
   const BugKind k = bug_kind(code);
   if (k.type == BugType::none) return false;
   Saved keep(cr);
-  if (k.type == BugType::bomb)
-    draw_bomb(cr, k.colour, lit);
-  else
-    draw_beetle(cr, k, lit);
+  if (k.type == BugType::bomb) draw_bomb(cr, k.colour, lit);
+  else draw_beetle(cr, k, lit);
   return true;
 }
 

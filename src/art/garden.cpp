@@ -10,8 +10,7 @@ namespace quelt::art {
 void bare_ground(cairo_t* cr, Rgb top, Rgb bottom, std::initializer_list<Blotches> blotches) {
   vertical_wash(cr, kStageW, kStageH, top, bottom);
   soft_layer(cr, kStageW, kStageH, [&](cairo_t* c) {
-    for (const Blotches& b : blotches)
-      mottle(c, kStageW, kStageH, b.count, b.colour, b.rmin, b.rmax, b.alpha, b.seed);
+    for (const Blotches& b : blotches) mottle(c, kStageW, kStageH, b.count, b.colour, b.rmin, b.rmax, b.alpha, b.seed);
   });
 }
 

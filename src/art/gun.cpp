@@ -12,12 +12,9 @@ Rgb held_colour(int code) {
   switch (k.type) {
     case BugType::plain:
     case BugType::strong:
-    case BugType::bomb:
-      return hue(k.colour).signal;
-    case BugType::destroying:
-      return rgb(0xff4a1c);
-    default:
-      return rgb(0xffd54a);
+    case BugType::bomb: return hue(k.colour).signal;
+    case BugType::destroying: return rgb(0xff4a1c);
+    default: return rgb(0xffd54a);
   }
 }
 

@@ -83,23 +83,12 @@ void gold_star(cairo_t* cr) {
 bool draw_icon(cairo_t* cr, int code) {
   Saved keep(cr);
   switch (code) {
-    case 1:
-      undo(cr);
-      return true;
-    case 2:
-      menu(cr);
-      return true;
-    case 3:
-      next(cr);
-      return true;
-    case 4:
-      rotate(cr);
-      return true;
-    case 5:
-      gold_star(cr);
-      return true;
-    default:
-      return false;
+    case 1: undo(cr); return true;
+    case 2: menu(cr); return true;
+    case 3: next(cr); return true;
+    case 4: rotate(cr); return true;
+    case 5: gold_star(cr); return true;
+    default: return false;
   }
 }
 

@@ -181,29 +181,14 @@ void flower_bed(cairo_t* cr) {
 
 bool draw_level_ground(cairo_t* cr, int level) {
   switch (level) {
-    case 1:
-      meadow(cr);
-      return true;
-    case 2:
-      pond(cr);
-      return true;
-    case 3:
-      forest(cr);
-      return true;
-    case 4:
-      autumn(cr);
-      return true;
-    case 5:
-      sand(cr);
-      return true;
-    case 6:
-      night(cr);
-      return true;
-    case 7:
-      flower_bed(cr);
-      return true;
-    default:
-      return false;
+    case 1: meadow(cr); return true;
+    case 2: pond(cr); return true;
+    case 3: forest(cr); return true;
+    case 4: autumn(cr); return true;
+    case 5: sand(cr); return true;
+    case 6: night(cr); return true;
+    case 7: flower_bed(cr); return true;
+    default: return false;
   }
 }
 

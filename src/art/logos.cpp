@@ -135,12 +135,9 @@ bool draw_logo(cairo_t* cr, int code, double w, double h) {
   const double k = std::min(w, h) / kLogo;
   cairo_translate(cr, (w - kLogo * k) / 2, (h - kLogo * k) / 2);
   cairo_scale(cr, k, k);
-  if (code == 1)
-    studio(cr);
-  else if (code == 2)
-    seal(cr);
-  else
-    title(cr);
+  if (code == 1) studio(cr);
+  else if (code == 2) seal(cr);
+  else title(cr);
   return true;
 }
 

@@ -116,35 +116,16 @@ void draw_marking(cairo_t* cr, int colour, Rgb ink, double alpha) {
   Saved keep(cr);
   set_colour(cr, ink, alpha);
   switch (colour) {
-    case 1:
-      dots(cr);
-      break;
-    case 2:
-      stripes(cr);
-      break;
-    case 3:
-      saltire(cr);
-      break;
-    case 4:
-      ring(cr);
-      break;
-    case 5:
-      chevrons(cr);
-      break;
-    case 6:
-      diamond(cr);
-      break;
-    case 7:
-      heart(cr);
-      break;
-    case 8:
-      crescent(cr);
-      break;
-    case kUniversal:
-      universal_star(cr, ink);
-      break;
-    default:
-      break;
+    case 1: dots(cr); break;
+    case 2: stripes(cr); break;
+    case 3: saltire(cr); break;
+    case 4: ring(cr); break;
+    case 5: chevrons(cr); break;
+    case 6: diamond(cr); break;
+    case 7: heart(cr); break;
+    case 8: crescent(cr); break;
+    case kUniversal: universal_star(cr, ink); break;
+    default: break;
   }
 }
 

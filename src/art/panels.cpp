@@ -74,17 +74,10 @@ void dim(cairo_t* cr, double w, double h) {
 bool draw_panel(cairo_t* cr, int code, double w, double h) {
   Saved keep(cr);
   switch (code) {
-    case 0:
-      dialog(cr, w, h);
-      return true;
-    case 1:
-      result(cr, w, h);
-      return true;
-    case 2:
-      dim(cr, w, h);
-      return true;
-    default:
-      return false;
+    case 0: dialog(cr, w, h); return true;
+    case 1: result(cr, w, h); return true;
+    case 2: dim(cr, w, h); return true;
+    default: return false;
   }
 }
 

@@ -204,7 +204,8 @@ void draw_blast(cairo_t* cr, int det, int frame) {
   const double t = std::clamp(frame, 1, 15) / 15.0;
   const double fade = 1 - t;
   // Hotter and larger along a chain.
-  const Rgb core = mix(rgb(0xfff0a0), rgb(0xffffff), (det - 2) / 3.0), rim = mix(rgb(0xff7a1a), rgb(0xff2a5a), (det - 2) / 3.0);
+  const Rgb core = mix(rgb(0xfff0a0), rgb(0xffffff), (det - 2) / 3.0),
+            rim = mix(rgb(0xff7a1a), rgb(0xff2a5a), (det - 2) / 3.0);
   const double r = 14 + 34 * std::sqrt(t);
   cairo_arc(cr, 50, 50, r, 0, 2 * M_PI);
   glow(cr, 50, 50, r, core, 0.9 * fade);

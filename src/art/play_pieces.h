@@ -8,7 +8,7 @@
 namespace quelt::art {
 
 // Drawn into their own w x h boxes (stage units at the caller's scale).
-void draw_track(cairo_t* cr, double w, double h);              // the whole stage: board well and track
+void draw_track(cairo_t* cr, double w, double h);                 // the whole stage: board well and track
 void draw_side_panel(cairo_t* cr, int side, double w, double h);  // 0 left, 1 right
 void draw_bar_frame(cairo_t* cr, double w, double h);
 void draw_bar(cairo_t* cr, int colour, bool blink, double w, double h);  // colours 1 to 7
@@ -20,9 +20,9 @@ void draw_controls(cairo_t* cr, bool endless, double w, double h);
 // In a 100 x 100 drawing.
 void draw_slot(cairo_t* cr);
 void draw_launcher(cairo_t* cr, int held_code, bool ready);  // barrel towards +y, the board
-void draw_gauge(cairo_t* cr, int power, int frames);          // power 0: the gauge at rest
-void draw_arrow(cairo_t* cr);                                 // pointing towards +y
-void draw_blast(cairo_t* cr, int det, int frame);             // det 2 to 5, frame 1 to 15
-void draw_marker(cairo_t* cr, int stage, int state);          // state 0 done, 1 next, 2 ahead
+void draw_gauge(cairo_t* cr, int power, int frames);         // power 0: the gauge at rest
+void draw_arrow(cairo_t* cr);                                // pointing towards +y
+void draw_blast(cairo_t* cr, int det, int frame);            // det 2 to 5, frame 1 to 15
+void draw_marker(cairo_t* cr, int stage, int state);         // state 0 done, 1 next, 2 ahead
 
 }  // namespace quelt::art

@@ -19,12 +19,9 @@ void set_font_options(PangoContext* context) {
 
 PangoAlignment pango_alignment(movie::Align a) {
   switch (a) {
-    case movie::Align::center:
-      return PANGO_ALIGN_CENTER;
-    case movie::Align::right:
-      return PANGO_ALIGN_RIGHT;
-    case movie::Align::left:
-      break;
+    case movie::Align::center: return PANGO_ALIGN_CENTER;
+    case movie::Align::right: return PANGO_ALIGN_RIGHT;
+    case movie::Align::left: break;
   }
   return PANGO_ALIGN_LEFT;
 }

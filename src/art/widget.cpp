@@ -250,24 +250,12 @@ void draw_widget(cairo_t* cr, const movie::Widget& w) {
   if (w.box.w <= 0 || w.box.h <= 0) return;
   Saved keep(cr);
   switch (w.kind) {
-    case movie::WidgetKind::button:
-      button(cr, w);
-      break;
-    case movie::WidgetKind::check_box:
-      check_box(cr, w);
-      break;
-    case movie::WidgetKind::slider:
-      slider(cr, w);
-      break;
-    case movie::WidgetKind::text_field:
-      text_field(cr, w);
-      break;
-    case movie::WidgetKind::list_row:
-      list_row(cr, w);
-      break;
-    case movie::WidgetKind::scroll_bar:
-      scroll_bar(cr, w);
-      break;
+    case movie::WidgetKind::button: button(cr, w); break;
+    case movie::WidgetKind::check_box: check_box(cr, w); break;
+    case movie::WidgetKind::slider: slider(cr, w); break;
+    case movie::WidgetKind::text_field: text_field(cr, w); break;
+    case movie::WidgetKind::list_row: list_row(cr, w); break;
+    case movie::WidgetKind::scroll_bar: scroll_bar(cr, w); break;
   }
 }
 

@@ -40,12 +40,11 @@ void SoundBank::start() {
     title_(kFailedTitle);
   }
   const std::filesystem::path folder = choose_sound_folder(data_folders_);
-  auto path_of = [&](const SoundEntry& e) {
-    return (folder / (std::string(e.folder) + std::string(e.file))).string();
-  };
+  auto path_of = [&](const SoundEntry& e) { return (folder / (std::string(e.folder) + std::string(e.file))).string(); };
   for (size_t i = 0; i < kSoundTable.size(); ++i) {
     const SoundEntry& e = kSoundTable[i];
-    handles_[i] = e.kind == SoundKind::Music ? lib_.MusicLoad(path_of(e)) : lib_.SampleLoad(path_of(e), audiolib::kMaxPlaybacks);
+    handles_[i] =
+        e.kind == SoundKind::Music ? lib_.MusicLoad(path_of(e)) : lib_.SampleLoad(path_of(e), audiolib::kMaxPlaybacks);
     if (handles_[i] == 0) {
       title_(kFailedTitle);
       // Loading stops here, but the player is told of every file that needs mending at once.
@@ -70,10 +69,8 @@ void SoundBank::free_all() {
   if (freed_) return;
   freed_ = true;
   for (size_t i = 0; i < kSoundTable.size(); ++i) {
-    if (kSoundTable[i].kind == SoundKind::Music)
-      lib_.MusicFree(handles_[i]);
-    else
-      lib_.SampleFree(handles_[i]);
+    if (kSoundTable[i].kind == SoundKind::Music) lib_.MusicFree(handles_[i]);
+    else lib_.SampleFree(handles_[i]);
     handles_[i] = 0;
   }
   selected_music_ = selected_sample_ = 0;

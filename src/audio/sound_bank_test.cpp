@@ -91,7 +91,9 @@ class SoundBankTest : public ::testing::Test {
   std::vector<std::string> titles;
   audiolib::Library* library = new audiolib::Library(std::make_unique<audiolib::NoOutput>());
   audiolib::LoggedAudioLib lib{std::unique_ptr<audiolib::AudioLib>(library),
-                               [this](const std::string& c, const std::string& a) { calls.push_back({c, a}); }};
+                               [this](const std::string& c, const std::string& a) {
+                                 calls.push_back({c, a});
+                               }};
   SoundBank bank{lib, {data.path()}, [this](const std::string& t) { titles.push_back(t); }};
 };
 
@@ -156,11 +158,11 @@ TEST_F(SoundBankTest, EachUnusableFileIsReportedOnceWithWhy) {
   testing::internal::CaptureStderr();
   bank.start();
   const std::string err = testing::internal::GetCapturedStderr();
-  std::string expected = "quelt: the sound file " + (data.path() / "Music/Music.mo3").string() +
-                         " cannot be used: not a module\n";
+  std::string expected =
+      "quelt: the sound file " + (data.path() / "Music/Music.mo3").string() + " cannot be used: not a module\n";
   for (const Fault& f : faults)
-    expected += "quelt: the sound file " + (data.path() / "Sounds" / f.file).string() +
-                " cannot be used: " + f.why + "\n";
+    expected +=
+        "quelt: the sound file " + (data.path() / "Sounds" / f.file).string() + " cannot be used: " + f.why + "\n";
   EXPECT_EQ(err, expected);
   EXPECT_EQ(calls.size(), 2u);  // Init, then the music that fails
   EXPECT_THAT(titles, ElementsAre("????"));
@@ -177,7 +179,8 @@ TEST_F(SoundBankTest, AnEffectFoundNotToDecodeAfterStartIsToldInOneLine) {
   bank.start();
   library->finish_decoding();
   bank.Play(kPop);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "quelt: the sound file " + pop.string() + " cannot be used: damaged\n");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "quelt: the sound file " + pop.string() + " cannot be used: damaged\n");
   EXPECT_EQ(calls_named("SampleLoad").size(), 29u);
   EXPECT_THAT(titles, IsEmpty());
   bank.Play("16_Go.ogg");
@@ -225,8 +228,8 @@ TEST_F(SoundBankTest, MusicVolumeIsScaledToAHundredHalvesToEven) {
   for (int32_t n : {8, 24, 40, 56, 64, 1, 0, -8}) bank.SetVolume(n);
   std::vector<std::string> volumes;
   for (const Call& c : calls_named("ChannelSetAttributes")) volumes.push_back(c.args.substr(0, c.args.find(" ->")));
-  EXPECT_THAT(volumes, ElementsAre("1 -1 12 -101", "1 -1 38 -101", "1 -1 62 -101", "1 -1 88 -101",
-                                   "1 -1 100 -101", "1 -1 2 -101", "1 -1 0 -101", "1 -1 -12 -101"));
+  EXPECT_THAT(volumes, ElementsAre("1 -1 12 -101", "1 -1 38 -101", "1 -1 62 -101", "1 -1 88 -101", "1 -1 100 -101",
+                                   "1 -1 2 -101", "1 -1 0 -101", "1 -1 -12 -101"));
   calls.clear();
   bank.SetVolume(21474837);  // × 100 leaves 32 bits: refused
   bank.SetVolume(-21474837);

@@ -8,8 +8,7 @@ namespace {
 
 bool has_sound_set(const std::filesystem::path& folder) {
   std::error_code ec;
-  return std::filesystem::is_directory(folder / "Music", ec) ||
-         std::filesystem::is_directory(folder / "Sounds", ec);
+  return std::filesystem::is_directory(folder / "Music", ec) || std::filesystem::is_directory(folder / "Sounds", ec);
 }
 
 }  // namespace

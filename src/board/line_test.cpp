@@ -8,10 +8,14 @@ namespace quelt::board {
 namespace {
 
 TEST(Line, TheKthCellCountsFromTheEntryForEveryBoardSize) {
-  struct Case { Aim aim; int k, n; Cell cell; } cases[] = {
-      {{Side::left, 2}, 0, 10, {0, 2}},   {{Side::left, 2}, 9, 10, {9, 2}},  {{Side::right, 2}, 0, 10, {9, 2}},
-      {{Side::right, 7}, 9, 10, {0, 7}},  {{Side::top, 3}, 1, 4, {3, 1}},    {{Side::bottom, 3}, 0, 4, {3, 3}},
-      {{Side::bottom, 0}, 2, 3, {0, 0}},  {{Side::right, 1}, 1, 3, {1, 1}},
+  struct Case {
+    Aim aim;
+    int k, n;
+    Cell cell;
+  } cases[] = {
+      {{Side::left, 2}, 0, 10, {0, 2}},  {{Side::left, 2}, 9, 10, {9, 2}}, {{Side::right, 2}, 0, 10, {9, 2}},
+      {{Side::right, 7}, 9, 10, {0, 7}}, {{Side::top, 3}, 1, 4, {3, 1}},   {{Side::bottom, 3}, 0, 4, {3, 3}},
+      {{Side::bottom, 0}, 2, 3, {0, 0}}, {{Side::right, 1}, 1, 3, {1, 1}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(cell_of(c.aim, c.k, c.n), c.cell) << "k " << c.k << " of line " << c.aim.line << ", n " << c.n;
@@ -45,7 +49,8 @@ TEST(Glide, BugsComeFromTheCellBehindAndTheNewOneFromOutside) {
   // A push from the right into row 1 of a 4 by 4 board of 60-unit cells, as it starts: every bug
   // still stands where it came from.
   const Glide push{true, {Side::right, 1}, 0};
-  const Point entering = push.place({3, 1}, 4, 60), second = push.place({2, 1}, 4, 60), still = push.place({0, 0}, 4, 60);
+  const Point entering = push.place({3, 1}, 4, 60), second = push.place({2, 1}, 4, 60),
+              still = push.place({0, 0}, 4, 60);
   EXPECT_DOUBLE_EQ(entering.x, 270);
   EXPECT_DOUBLE_EQ(second.x, 180);
   EXPECT_DOUBLE_EQ(still.x + still.y, 0);

@@ -29,9 +29,9 @@ TEST(ThinkTime, ParsesMeanAndDeviation) {
     bool ok;
     double mean, sd;
   } cases[] = {
-      {"1.5:0.8", true, 1.5, 0.8}, {"2", true, 2, 0},     {"0:0", true, 0, 0},  {"", false, 0, 0},
-      {"1.5:", false, 0, 0},       {":1", false, 0, 0},   {"-1:0", false, 0, 0}, {"1:-0.5", false, 0, 0},
-      {"abc", false, 0, 0},        {"1:2:3", false, 0, 0}, {"nan", false, 0, 0}, {"1e9", false, 0, 0},
+      {"1.5:0.8", true, 1.5, 0.8}, {"2", true, 2, 0},      {"0:0", true, 0, 0},   {"", false, 0, 0},
+      {"1.5:", false, 0, 0},       {":1", false, 0, 0},    {"-1:0", false, 0, 0}, {"1:-0.5", false, 0, 0},
+      {"abc", false, 0, 0},        {"1:2:3", false, 0, 0}, {"nan", false, 0, 0},  {"1e9", false, 0, 0},
   };
   for (const Case& c : cases) {
     const std::optional<ThinkTime> t = ThinkTime::parse(c.text);

@@ -35,8 +35,8 @@ uint64_t mix_seed(uint64_t seed, uint64_t stream) {
   return z ^ (z >> 31);
 }
 
-LevelOutcome play_level(const game::LevelParams& params, const BotConfig& config, uint64_t seed,
-                        int64_t max_frames, const FrameWatch& watch) {
+LevelOutcome play_level(const game::LevelParams& params, const BotConfig& config, uint64_t seed, int64_t max_frames,
+                        const FrameWatch& watch) {
   movie::SeededRandom random(mix_seed(seed, 0));
   game::LevelPlay play(random);
   Bot bot(config, mix_seed(seed, 1));

@@ -17,13 +17,13 @@ inline constexpr int kSpecialKinds = 4;
 
 struct LevelOutcome {
   bool won = false;
-  bool lost = false;         // the bar ran out
-  int64_t frames = 0;        // from the level start to its win (the fly-off's start), loss or limit
+  bool lost = false;   // the bar ran out
+  int64_t frames = 0;  // from the level start to its win (the fly-off's start), loss or limit
   int shots = 0;
-  int hints = 0;             // hints shown (each one took its price from the bar)
-  int webs = 0;              // webs fallen
-  int bombs = 0;             // bombs set off
-  int combos = 0;            // combo banners (two or more clearing steps after one shot)
+  int hints = 0;                              // hints shown (each one took its price from the bar)
+  int webs = 0;                               // webs fallen
+  int bombs = 0;                              // bombs set off
+  int combos = 0;                             // combo banners (two or more clearing steps after one shot)
   std::array<int, kSpecialKinds> specials{};  // special bugs drawn into the slot, by kind
   double bar_at_last_shot = 0;                // the bar when the winning shot was fired
 };
@@ -33,8 +33,8 @@ using FrameWatch = std::function<void(const game::LevelPlay&)>;
 
 // Plays `params` with a fresh game (score 0, the gun's bugs drawn) on `seed`: the model's draws
 // and the bot's are separate sources seeded from it.
-LevelOutcome play_level(const game::LevelParams& params, const BotConfig& config, uint64_t seed,
-                        int64_t max_frames, const FrameWatch& watch = {});
+LevelOutcome play_level(const game::LevelParams& params, const BotConfig& config, uint64_t seed, int64_t max_frames,
+                        const FrameWatch& watch = {});
 
 // The model's seed and the bot's for a game; `stream` tells games of one run apart.
 uint64_t mix_seed(uint64_t seed, uint64_t stream);

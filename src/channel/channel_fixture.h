@@ -44,9 +44,7 @@ using Reply = std::pair<std::string, std::string>;
 class RecordingReplies : public ReplyWriter {
  public:
   std::vector<Reply> written;
-  void SetVariable(const std::string& name, const std::string& value) override {
-    written.emplace_back(name, value);
-  }
+  void SetVariable(const std::string& name, const std::string& value) override { written.emplace_back(name, value); }
   // What was written since the last call.
   std::vector<Reply> take() { return std::exchange(written, {}); }
 };
@@ -82,15 +80,9 @@ struct Rig {
 
 class ChannelTest : public ::testing::Test {
  protected:
-  std::vector<Reply> send(const std::string& command, const std::string& args = "") {
-    return rig.send(command, args);
-  }
-  std::string ask(const std::string& command, const std::string& args = "") {
-    return rig.ask(command, args);
-  }
-  std::string value(const std::string& key, const std::string& name) {
-    return rig.value(key, name);
-  }
+  std::vector<Reply> send(const std::string& command, const std::string& args = "") { return rig.send(command, args); }
+  std::string ask(const std::string& command, const std::string& args = "") { return rig.ask(command, args); }
+  std::string value(const std::string& key, const std::string& name) { return rig.value(key, name); }
 
   registry::ScratchFolder folder;
   Rig rig{folder / "registry.sqlite"};

@@ -17,10 +17,8 @@ struct ModeValue {
   std::string_view setter, getter, prefix, reply;
 };
 constexpr ModeValue kModeValues[] = {
-    {"setLevel", "getLevel", "Level", "last_lev"},
-    {"setTime", "getTime", "Time", "last_time"},
-    {"setBombs", "getBombs", "Bombs", "last_bombs"},
-    {"setCages", "getCages", "Cages", "last_cages"},
+    {"setLevel", "getLevel", "Level", "last_lev"},           {"setTime", "getTime", "Time", "last_time"},
+    {"setBombs", "getBombs", "Bombs", "last_bombs"},         {"setCages", "getCages", "Cages", "last_cages"},
     {"setGameScore", "getGameScore", "Score", "last_score"},
 };
 
@@ -39,8 +37,8 @@ struct Outcome {
 
 }  // namespace
 
-CommandChannel::CommandChannel(store::Store& store, audio::SoundCommands& sounds,
-                               ReplyWriter& replies, std::function<void()> on_exit)
+CommandChannel::CommandChannel(store::Store& store, audio::SoundCommands& sounds, ReplyWriter& replies,
+                               std::function<void()> on_exit)
     : store_(store), sounds_(sounds), replies_(replies), on_exit_(std::move(on_exit)) {}
 
 void CommandChannel::flashFSCommand(const std::string& command, const std::string& args) {
@@ -138,9 +136,7 @@ void CommandChannel::host_command(const std::string& command, const std::string&
     in_store([&] { return Outcome{{}, players.mark_deleted(args)}; });
   } else if (command == "setSoundVolume" || command == "setMusicVolume") {
     in_store([&] {
-      store_.volumes().store(command == "setSoundVolume" ? store::kSoundVolume
-                                                         : store::kMusicVolume,
-                             args);
+      store_.volumes().store(command == "setSoundVolume" ? store::kSoundVolume : store::kMusicVolume, args);
       return Outcome{};
     });
   } else if (command == "doFullScreen") {

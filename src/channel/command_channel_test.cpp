@@ -94,15 +94,15 @@ TEST_F(ChannelTest, GameTypeChoosesTheModeValuesAndIsRefusedOutsideZeroToTwo) {
   EXPECT_EQ(value(kRecord1, "LevelSpeed"), "4");
   EXPECT_EQ(ask("getLevel", "A"), "4");
   EXPECT_EQ(ask("getBombs", "A"), "");  // never stored
-  send("setGameType", "one");          // does not convert: the type stays
+  send("setGameType", "one");           // does not convert: the type stays
   EXPECT_EQ(channel.game_type(), 1);
 
   send("setGameType", "3");
   send("setLevel", "9");
   EXPECT_EQ(value(kRecord1, "LevelSpeed"), "4");
-  EXPECT_THAT(send("getLevel", "A"), IsEmpty());    // refused once a record matches
-  EXPECT_EQ(ask("getLevel", "nobody"), "");         // no record: the empty answer
-  send("saveScore", "99999");                        // refused after the read
+  EXPECT_THAT(send("getLevel", "A"), IsEmpty());  // refused once a record matches
+  EXPECT_EQ(ask("getLevel", "nobody"), "");       // no record: the empty answer
+  send("saveScore", "99999");                     // refused after the read
   EXPECT_EQ(value("Software\\Glimmerfen\\Quelt\\High Score\\Adventure Game\\9", "name"), "Bug10");
 }
 
@@ -122,8 +122,7 @@ TEST_F(ChannelTest, EachModeValueHasItsSetterAndGetter) {
   for (const auto& r : rows) {
     send(r.setter, std::string("text of ") + r.stored);
     EXPECT_EQ(value(kRecord1, r.stored), std::string("text of ") + r.stored);
-    EXPECT_THAT(send(r.getter, "A"),
-                ElementsAre(Reply{r.reply, std::string("text of ") + r.stored}));
+    EXPECT_THAT(send(r.getter, "A"), ElementsAre(Reply{r.reply, std::string("text of ") + r.stored}));
     EXPECT_THAT(send(r.getter, "B"), ElementsAre(Reply{r.reply, ""}));
   }
   send("setPlayer", "B");  // no record: nothing is stored
@@ -138,8 +137,7 @@ TEST_F(ChannelTest, LastScoresAreStoredAsTextAndReadBackPerRecord) {
   send("SaveEndlScore", "not a number");  // kept as sent
   send("SavePuzzScore", "");
   EXPECT_THAT(send("getPLScores", "A"),
-              ElementsAre(Reply{"adv_score", "1200"}, Reply{"endl_score", "not a number"},
-                          Reply{"puzz_score", ""}));
+              ElementsAre(Reply{"adv_score", "1200"}, Reply{"endl_score", "not a number"}, Reply{"puzz_score", ""}));
   EXPECT_THAT(send("getPLScores", "B"), IsEmpty());
 }
 
@@ -179,8 +177,8 @@ TEST_F(ChannelTest, TheHighScoreTablesComeAsOneText) {
 
 // Names the movie cannot split cleanly, or that are unusual, are stored and found unchanged.
 TEST(ChannelNames, OddPlayerNamesAreStoredListedAndFoundByteForByte) {
-  const std::string names[] = {"Ann,Bob", "a;b", "x|y", std::string(100'000, 'n'),
-                               "\xc3\x28\xff bad utf-8", "", "Игрок"};
+  const std::string names[] = {"Ann,Bob", "a;b",  "x|y", std::string(100'000, 'n'), "\xc3\x28\xff bad utf-8",
+                               "",        "Игрок"};
   registry::ScratchFolder folder;
   int n = 0;
   for (const auto& name : names) {
@@ -206,19 +204,16 @@ TEST_F(ChannelTest, ScoresThatAreNotNumbersAreRefused) {
   EXPECT_EQ(value("Software\\Glimmerfen\\Quelt\\High Score\\Adventure Game\\9", "score"), "600");
 
   // A stored score that is not a number stops both commands at that entry.
-  registry.open_key("Software\\Glimmerfen\\Quelt\\High Score\\Speed Game\\4")
-      ->write("score", "lots");
+  registry.open_key("Software\\Glimmerfen\\Quelt\\High Score\\Speed Game\\4")->write("score", "lots");
   EXPECT_THAT(send("getHighScore"), IsEmpty());
   send("saveScore", "9000");
   EXPECT_EQ(value("Software\\Glimmerfen\\Quelt\\High Score\\Adventure Game\\0", "name"), "Bug1");
 }
 
 TEST_F(ChannelTest, VolumesComeBackAsStored) {
-  EXPECT_THAT(send("getVolumes"), ElementsAre(Reply{"volumeSound", "100"},
-                                              Reply{"volumeMusic", "100"}));
+  EXPECT_THAT(send("getVolumes"), ElementsAre(Reply{"volumeSound", "100"}, Reply{"volumeMusic", "100"}));
   send("setSoundVolume", "37");
-  EXPECT_THAT(send("getVolumes"), ElementsAre(Reply{"volumeSound", "37"},
-                                              Reply{"volumeMusic", "100"}));
+  EXPECT_THAT(send("getVolumes"), ElementsAre(Reply{"volumeSound", "37"}, Reply{"volumeMusic", "100"}));
   send("setMusicVolume", "loud");  // the movie's text, never read as a number
   EXPECT_EQ(value("Software\\Glimmerfen\\Quelt", "Music Volume"), "loud");
 }
@@ -236,16 +231,14 @@ TEST(ChannelUnwritable, StoringFailsWithAMessageAndReadsAnswerAsForAnEmptyStore)
   rig.send("setPlayer", "Bob");
   rig.send("saveScore", "700");
   std::string err = testing::internal::GetCapturedStderr();
-  EXPECT_NE(err.find("\"setSoundVolume\" failed: cannot write the store"), std::string::npos)
-      << err;
+  EXPECT_NE(err.find("\"setSoundVolume\" failed: cannot write the store"), std::string::npos) << err;
   EXPECT_NE(err.find("\"newPlayer\" failed"), std::string::npos) << err;
   EXPECT_NE(err.find("\"saveScore\" failed"), std::string::npos) << err;
   EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 3) << err;
   EXPECT_EQ(rig.channel.current_player(), "Bob");
 
   testing::internal::CaptureStderr();
-  EXPECT_THAT(rig.send("getVolumes"), ElementsAre(Reply{"volumeSound", "100"},
-                                                  Reply{"volumeMusic", "100"}));
+  EXPECT_THAT(rig.send("getVolumes"), ElementsAre(Reply{"volumeSound", "100"}, Reply{"volumeMusic", "100"}));
   EXPECT_EQ(rig.ask("getLastPlayer"), "undefined");
   EXPECT_EQ(rig.ask("getPlayers"), "");
   EXPECT_EQ(rig.ask("getHighScore").substr(0, 20), "Bug1,5000;Bug2,4500;");

@@ -58,18 +58,17 @@ TEST(ChannelReadOnly, PlayersVolumesAndScoresAnswerFromAStoreThatCannotBeWritten
   const std::string table =
       "Bug1,5000;Bug2,4500;Bug3,4000;Bug4,3500;Bug5,3000;Bug6,2500;Bug7,2000;Bug8,1500;Bug9,1000;"
       "Bug10,500";
-  const std::string start = "start: quelt: the store " + file.string() +
-                            " can only be read (its folder cannot be written: ";
+  const std::string start =
+      "start: quelt: the store " + file.string() + " can only be read (its folder cannot be written: ";
   EXPECT_THAT(seen, testing::StartsWith(start));
-  const std::string answers = "players=Bob,Ann,Bob\nvolumeSound=37\nvolumeMusic=12\nhisco=" +
-                              scores + "|" + table + "|" + table + "\n";
+  const std::string answers =
+      "players=Bob,Ann,Bob\nvolumeSound=37\nvolumeMusic=12\nhisco=" + scores + "|" + table + "|" + table + "\n";
   EXPECT_THAT(seen, testing::HasSubstr("nothing will be stored this run\n" + answers + "storing: "));
   // One line for each storing command, naming it and why.
-  EXPECT_THAT(seen, testing::ContainsRegex(
-                        "storing: quelt: the command \"setSoundVolume\" failed: cannot write the "
-                        "store [^\n]*: its folder cannot be written[^\n]*\n"
-                        "quelt: the command \"newPlayer\" failed: [^\n]*\n"
-                        "volumeSound=37\nvolumeMusic=12\n$"));
+  EXPECT_THAT(seen, testing::ContainsRegex("storing: quelt: the command \"setSoundVolume\" failed: cannot write the "
+                                           "store [^\n]*: its folder cannot be written[^\n]*\n"
+                                           "quelt: the command \"newPlayer\" failed: [^\n]*\n"
+                                           "volumeSound=37\nvolumeMusic=12\n$"));
   EXPECT_EQ(contents(file), stored);
 }
 

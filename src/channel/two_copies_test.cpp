@@ -82,8 +82,8 @@ std::vector<std::string> whole_records(registry::Registry& registry) {
   for (int32_t n = 1;; ++n) {
     auto record = registry.open_key(store::player_key(n));
     if (!record) break;
-    for (const char* v : {"Name", "LevelAdventure", "LevelSpeed", "LevelLogic", "TimeAdventure",
-                          "ScoreAdventure", "AdvScore", "EndlScore", "PuzzScore"})
+    for (const char* v : {"Name", "LevelAdventure", "LevelSpeed", "LevelLogic", "TimeAdventure", "ScoreAdventure",
+                          "AdvScore", "EndlScore", "PuzzScore"})
       EXPECT_NE(record->read(v), "") << n << " " << v;
     names.push_back(record->read("Name"));
   }
@@ -93,8 +93,7 @@ std::vector<std::string> whole_records(registry::Registry& registry) {
 // A table as stored, place 0 to 9, each entry whole.
 std::vector<int32_t> table_scores(registry::Registry& registry, int game_type) {
   std::vector<int32_t> scores;
-  std::string table = std::string(store::kHighScoreKey) + "\\" +
-                      std::string(*store::mode_word(game_type)) + " Game\\";
+  std::string table = std::string(store::kHighScoreKey) + "\\" + std::string(*store::mode_word(game_type)) + " Game\\";
   for (int place = 0; place < 10; ++place) {
     auto entry = registry.open_key(table + std::to_string(place));
     EXPECT_TRUE(entry) << table << place;

@@ -44,9 +44,7 @@ double level_tick(const TuningTable& t, int stage, int level_in_stage) {
 namespace endless {
 
 namespace {
-std::string row_key(std::string_view prefix, int row) {
-  return std::string(prefix) + std::to_string(row);
-}
+std::string row_key(std::string_view prefix, int row) { return std::string(prefix) + std::to_string(row); }
 }  // namespace
 
 double start_level(const TuningTable& t) { return t.number_or("start_level", kDefaultStartLevel); }

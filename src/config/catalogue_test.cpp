@@ -56,8 +56,9 @@ TEST(Catalogue, MissingOrUnparsableTextLeavesEveryDefault) {
   }
   {
     SCOPED_TRACE("values that are not numbers");
-    expect_defaults(parsed("rainbow_lev=x|start_level=|level_tick_1_1=fast|levels_count=abc|"
-                           "level_fon_1_1=1,2|level_prob_1_1=0.5|level_bombs_1=1e999"));
+    expect_defaults(
+        parsed("rainbow_lev=x|start_level=|level_tick_1_1=fast|levels_count=abc|"
+               "level_fon_1_1=1,2|level_prob_1_1=0.5|level_bombs_1=1e999"));
   }
 }
 
@@ -116,8 +117,9 @@ TEST(Catalogue, EndlessAsShipped) {
 }
 
 TEST(Catalogue, EndlessRowsRepeatEveryLevelsCount) {
-  TuningTable t = parsed("levels_count=3|level_bombs_1=7|level_web_2=0.5|level_fon_3=6|"
-                         "level_prob_4=1,0,0,0");
+  TuningTable t = parsed(
+      "levels_count=3|level_bombs_1=7|level_web_2=0.5|level_fon_3=6|"
+      "level_prob_4=1,0,0,0");
   EXPECT_EQ(endless::levels_count(t), 3);
   EXPECT_THAT(endless::level_bombs(t, 4), Optional(7.0));
   EXPECT_THAT(endless::level_web(t, 8), Optional(0.5));

@@ -13,7 +13,7 @@ std::string_view endless_text();
 std::string_view volume_text();
 
 struct ShippedText {
-  std::string_view variable;     // the movie's root variable that receives the transfer string
+  std::string_view variable;  // the movie's root variable that receives the transfer string
   std::string_view (*bytes)();
 };
 

@@ -69,9 +69,7 @@ TEST(ShippedTexts, EmbeddedBytesAreTheDataFilesUnchanged) {
     std::string file(static_cast<std::size_t>(in.tellg()), '\0');
     in.seekg(0);
     in.read(file.data(), static_cast<std::streamsize>(file.size()));
-    std::string_view embedded = name[0] == 'a' ? adventure_text()
-                                : name[0] == 'e' ? endless_text()
-                                                 : volume_text();
+    std::string_view embedded = name[0] == 'a' ? adventure_text() : name[0] == 'e' ? endless_text() : volume_text();
     EXPECT_EQ(embedded, file) << name;
   }
 }
@@ -114,8 +112,7 @@ TEST(ShippedTexts, CommentsAreRussianInCodePage1251) {
 }
 
 TEST(ShippedTexts, AdventureKeysInFileOrder) {
-  std::vector<std::string> expected = {"rainbow_lev", "universal_lev", "destroyer_lev", "data",
-                                       "start_level"};
+  std::vector<std::string> expected = {"rainbow_lev", "universal_lev", "destroyer_lev", "data", "start_level"};
   auto per_level = [&](const std::string& prefix) {
     for (int s = 1; s <= 10; ++s)
       for (int l = 1; l <= kStageSizes[s - 1]; ++l) {
@@ -138,8 +135,7 @@ TEST(ShippedTexts, AdventureKeysInFileOrder) {
 }
 
 TEST(ShippedTexts, EndlessKeysInFileOrder) {
-  std::vector<std::string> expected = {"rainbow_lev", "universal_lev", "destroyer_lev", "data",
-                                       "start_level"};
+  std::vector<std::string> expected = {"rainbow_lev", "universal_lev", "destroyer_lev", "data", "start_level"};
   for (int n = 1; n <= 80; ++n) expected.push_back("level_prob_" + std::to_string(n));
   for (int n = 1; n <= 80; ++n) {
     if (n == 37) continue;
@@ -155,11 +151,12 @@ TEST(ShippedTexts, EndlessKeysInFileOrder) {
 
 TEST(ShippedTexts, VolumeKeysInFileOrderAllAtFullLoudness) {
   const std::vector<std::string> cues = {
-      "Music_Menu", "Music_1", "Music_2", "Music_3", "Music_map", "time_alert", "chainblow_1",
-      "chainblow_2", "chainblow_3", "bomb_1", "bomb_2", "bomb_3", "bomb_4", "bomb_5",
-      "destroyer_blow", "button_click", "button_over", "combo_1", "combo_2", "combo_3",
-      "rainbow_fly", "power_pump", "level_complete", "level_start", "bugs_hit_1", "bugs_hit_2",
-      "bugs_hit_3", "lock", "bad_move", "go", "level_up", "pop", "show_menu", "power_start"};
+      "Music_Menu",  "Music_1",     "Music_2",        "Music_3",      "Music_map",      "time_alert",
+      "chainblow_1", "chainblow_2", "chainblow_3",    "bomb_1",       "bomb_2",         "bomb_3",
+      "bomb_4",      "bomb_5",      "destroyer_blow", "button_click", "button_over",    "combo_1",
+      "combo_2",     "combo_3",     "rainbow_fly",    "power_pump",   "level_complete", "level_start",
+      "bugs_hit_1",  "bugs_hit_2",  "bugs_hit_3",     "lock",         "bad_move",       "go",
+      "level_up",    "pop",         "show_menu",      "power_start"};
   std::vector<std::string> expected;
   for (const std::string& cue : cues) expected.push_back(cue + "_vol=100");
   EXPECT_THAT(data_lines(volume_text()), ElementsAreArray(expected));
@@ -180,8 +177,7 @@ TEST(ShippedTexts, PeculiarLinesAreWrittenAsShipped) {
   // Zeros are always written with a point.
   const std::regex bare_zero("[=,]0(,|$)");
   for (std::string_view text : {adv, endl})
-    for (const std::string& line : data_lines(text))
-      EXPECT_FALSE(std::regex_search(line, bare_zero)) << line;
+    for (const std::string& line : data_lines(text)) EXPECT_FALSE(std::regex_search(line, bare_zero)) << line;
 }
 
 }  // namespace

@@ -56,8 +56,7 @@ TEST(TransferString, ShippedTextsBeginAndEndAsWritten) {
   for (auto [transfer, count] : pieces) {
     EXPECT_EQ(std::count(transfer->begin(), transfer->end(), '|') + 1, count);
     EXPECT_EQ(transfer->find("||"), std::string::npos);
-    EXPECT_TRUE(std::all_of(transfer->begin(), transfer->end(),
-                            [](char c) { return c > ' ' && c < 0x7f; }))
+    EXPECT_TRUE(std::all_of(transfer->begin(), transfer->end(), [](char c) { return c > ' ' && c < 0x7f; }))
         << "plain ASCII, no line ends";
   }
 }

@@ -33,9 +33,7 @@ std::optional<double> TuningTable::number(std::string_view key) const {
   return v->number();
 }
 
-double TuningTable::number_or(std::string_view key, double fallback) const {
-  return number(key).value_or(fallback);
-}
+double TuningTable::number_or(std::string_view key, double fallback) const { return number(key).value_or(fallback); }
 
 std::optional<std::vector<double>> TuningTable::numbers(std::string_view key) const {
   const movie::Value* v = find(key);

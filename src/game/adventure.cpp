@@ -66,7 +66,9 @@ class Adventure final : public PlayClip {
     level_start(shell, adventure_params(table(), level_, false, time, bombs, webs), false);
   }
 
-  void first_level(shell::Shell& shell) { level_start(shell, adventure_params(table(), 1, true, kHalfBar, 0, 0), true); }
+  void first_level(shell::Shell& shell) {
+    level_start(shell, adventure_params(table(), 1, true, kHalfBar, 0, 0), true);
+  }
 
   void level_start(shell::Shell& shell, const LevelParams& p, bool start_panel) {
     screen_ = Screen::none;
@@ -172,8 +174,8 @@ class Adventure final : public PlayClip {
   shell::Shell& shell_;
   Screen screen_ = Screen::none;
   int level_ = 1;
-  int carried_ = 0;                      // bombs left on the board of the level won
-  std::optional<Opening> opening_;       // a continued game's values until its first level has them
+  int carried_ = 0;                 // bombs left on the board of the level won
+  std::optional<Opening> opening_;  // a continued game's values until its first level has them
   std::optional<LevelReport> last_report_;
 };
 

@@ -35,18 +35,18 @@ void bugs(movie::Scene& scene, const LevelPlay& play, int look_up) {
     if (s.bug.webbed()) scene.add(movie::sprite("web", 0, L::bug_box(s.x, s.y, oy, 1.04), web_state(s.bug), 0, alpha));
   }
   for (const BlastSprite& b : play.blasts())
-    scene.add(movie::sprite("blast", b.det, L::bug_box(L::kCell * b.cell.col, L::kCell * b.cell.row, oy, 3.2), b.frame));
-  if (const auto shot = play.shot()) scene.add(movie::sprite("bug", shot->code, L::bug_box(shot->x, shot->y, oy, 0.92), 0));
+    scene.add(
+        movie::sprite("blast", b.det, L::bug_box(L::kCell * b.cell.col, L::kCell * b.cell.row, oy, 3.2), b.frame));
+  if (const auto shot = play.shot())
+    scene.add(movie::sprite("bug", shot->code, L::bug_box(shot->x, shot->y, oy, 0.92), 0));
 }
 
 void outline(movie::Scene& scene, Aim aim, int code) {
   movie::Shape s;
   const double half = L::kCell / 2, full = L::kCell * L::kSize;
   const double x0 = L::kBoardX - half, y0 = L::kBoardY - half;
-  if (aim.side == Side::left || aim.side == Side::right)
-    s.box = {x0, y0 + L::kCell * aim.line, full, L::kCell};
-  else
-    s.box = {x0 + L::kCell * aim.line, y0, L::kCell, full};
+  if (aim.side == Side::left || aim.side == Side::right) s.box = {x0, y0 + L::kCell * aim.line, full, L::kCell};
+  else s.box = {x0 + L::kCell * aim.line, y0, L::kCell, full};
   s.stroke = signal_colour(code);
   s.stroke_width = 3;
   s.radius = 8;
@@ -72,7 +72,8 @@ void gun(movie::Scene& scene, const LevelPlay& play, const BoardLook& look) {
   scene.add(movie::sprite("bug", play.current(), {p.x - s / 2 + dx, p.y - s / 2, s, s}, 0, p.facing));
   const PumpGauge g = play.pump();
   if (code::strong(play.current()))
-    scene.add(movie::sprite("gauge", g.active ? g.power : 0, {p.x - 34, p.y - 34, 68, 68}, g.active ? g.frames : 0, p.facing));
+    scene.add(movie::sprite("gauge", g.active ? g.power : 0, {p.x - 34, p.y - 34, 68, 68}, g.active ? g.frames : 0,
+                            p.facing));
 }
 
 void hint(movie::Scene& scene, const LevelPlay& play, long frame) {
@@ -88,8 +89,8 @@ void hint(movie::Scene& scene, const LevelPlay& play, long frame) {
 }  // namespace
 
 movie::Color signal_colour(int code) {
-  static constexpr movie::Color kSignals[8] = {{255, 0, 0, 255},   {255, 127, 0, 255}, {255, 255, 0, 255},
-                                               {0, 255, 0, 255},   {0, 255, 255, 255}, {0, 0, 255, 255},
+  static constexpr movie::Color kSignals[8] = {{255, 0, 0, 255},   {255, 127, 0, 255},  {255, 255, 0, 255},
+                                               {0, 255, 0, 255},   {0, 255, 255, 255},  {0, 0, 255, 255},
                                                {255, 0, 255, 255}, {255, 255, 255, 255}};
   const int index = ((code - 1) % 10 + 10) % 10;
   return index < 8 ? kSignals[index] : movie::Color{127, 127, 127, 255};

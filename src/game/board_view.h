@@ -8,12 +8,12 @@
 namespace quelt::game {
 
 struct BoardLook {
-  int picture = 1;          // the level's background, 1 to 7
-  bool outline = true;      // the aimed line's outline (not under a panel or the menu)
-  int refusal = 0;          // frames left of the gun's refusal shake
-  int arrival = 0;          // frames since a new bug stood in the gun
-  int look_up = 0;          // frames left of the aimed line's entry bug looking up at the gun
-  long frame = 0;           // the movie's frame, for what idles
+  int picture = 1;      // the level's background, 1 to 7
+  bool outline = true;  // the aimed line's outline (not under a panel or the menu)
+  int refusal = 0;      // frames left of the gun's refusal shake
+  int arrival = 0;      // frames since a new bug stood in the gun
+  int look_up = 0;      // frames left of the aimed line's entry bug looking up at the gun
+  long frame = 0;       // the movie's frame, for what idles
 };
 
 // Everything of the board, back to front.

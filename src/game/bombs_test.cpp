@@ -11,7 +11,8 @@ TEST(Bombs, LevelStartCountFromTheFactor) {
   struct Case {
     int r, bombs;
   };
-  for (const Case& c : {Case{0, 3}, Case{9, 3}, Case{10, 2}, Case{39, 2}, Case{40, 1}, Case{99, 1}, Case{100, 0}, Case{999, 0}}) {
+  for (const Case& c :
+       {Case{0, 3}, Case{9, 3}, Case{10, 2}, Case{39, 2}, Case{40, 1}, Case{99, 1}, Case{100, 0}, Case{999, 0}}) {
     ScriptedRandom r{c.r};
     EXPECT_EQ(draw_level_bombs(10.0, r), c.bombs) << "r = " << c.r;
   }

@@ -24,8 +24,8 @@ void ClearingStep::explode(Board& board, Cell c, int cue_level, int det, bool& b
   blasts_.push_back({c, det, 1});
 }
 
-ClearingStep::Found ClearingStep::begin(Board& board, GroupSearch& search, int destroy_color,
-                                        bool instant_seed_bomb, bool& bombexplode, PlayContext& ctx) {
+ClearingStep::Found ClearingStep::begin(Board& board, GroupSearch& search, int destroy_color, bool instant_seed_bomb,
+                                        bool& bombexplode, PlayContext& ctx) {
   const int groups = search.check_balls(board);
   sc_ = 1;
   int cleared = 0;
@@ -98,10 +98,8 @@ bool ClearingStep::frame(Board& board, bool& bombexplode, PlayContext& ctx) {
       f = 0;
       --fading_;
       Bug& b = board.at(i, j);
-      if (becomes_bomb_[i][j])
-        b.code = b.color() + 20;
-      else
-        b = Bug{};
+      if (becomes_bomb_[i][j]) b.code = b.color() + 20;
+      else b = Bug{};
     }
   for (Ghost& g : ghosts_) ++g.frame;
   std::erase_if(ghosts_, [](const Ghost& g) { return g.frame > kClearFrames; });

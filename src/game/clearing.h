@@ -41,8 +41,8 @@ class ClearingStep {
 
   // `instant_seed_bomb`: a seed is a bomb at once, without its animation (the endless game).
   // `bombexplode` is the turn's flag, set by the first explosion.
-  Found begin(Board& board, GroupSearch& search, int destroy_color, bool instant_seed_bomb,
-              bool& bombexplode, PlayContext& ctx);
+  Found begin(Board& board, GroupSearch& search, int destroy_color, bool instant_seed_bomb, bool& bombexplode,
+              PlayContext& ctx);
   // One frame of the animations and blasts; true when all of them are over.
   bool frame(Board& board, bool& bombexplode, PlayContext& ctx);
 

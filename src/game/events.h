@@ -28,11 +28,11 @@ struct Banner {
 struct PlayEvents {
   std::vector<Cue> cues;  // may name a cue twice; the clip plays each at most once a frame
   std::vector<Banner> banners;
-  bool refused = false;    // a shot or a pump was refused: the gun plays its refusal
-  bool look_up = false;    // the gun's first ready frame: the target's entry bug looks up
-  bool arrival = false;    // a new bug stands in the gun (swap, upgrade, the end of its flight)
-  bool bar_blink = false;  // points reached the bar
-  int cleared = 0;         // bugs a clearing step took this frame (a group was cleared if > 0)
+  bool refused = false;         // a shot or a pump was refused: the gun plays its refusal
+  bool look_up = false;         // the gun's first ready frame: the target's entry bug looks up
+  bool arrival = false;         // a new bug stands in the gun (swap, upgrade, the end of its flight)
+  bool bar_blink = false;       // points reached the bar
+  int cleared = 0;              // bugs a clearing step took this frame (a group was cleared if > 0)
   bool level_complete = false;  // the bar was full at the Gun phase: the fly-off begins
   bool game_lost = false;       // the bar ran out
 

@@ -20,9 +20,10 @@ TEST(Fixture, ABoardWithItsWebsAndBugs) {
 }
 
 TEST(Fixture, WhatIsNoBoardOrLevel) {
-  for (const std::string& bad : {std::string("1 2 3"), kCells + " 4", kCells + " web=6,0", kCells + " gun=24",
-                                kCells + " web=1", std::string("1 2 3 4 5 6 / 2 4 5 6 7 8 / 5 6 7 8 1 2 / 2 8 1 2 3 4 / "
-                                                               "4 2 3 4 5 6 / 3 4 5 6 7 29")})
+  for (const std::string& bad :
+       {std::string("1 2 3"), kCells + " 4", kCells + " web=6,0", kCells + " gun=24", kCells + " web=1",
+        std::string("1 2 3 4 5 6 / 2 4 5 6 7 8 / 5 6 7 8 1 2 / 2 8 1 2 3 4 / "
+                    "4 2 3 4 5 6 / 3 4 5 6 7 29")})
     EXPECT_FALSE(parse_board(bad)) << bad;
   EXPECT_EQ(parse_level("64 191.5")->time, 191.5);
   EXPECT_EQ(parse_level("12")->level, 12);

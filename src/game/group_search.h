@@ -17,9 +17,9 @@ class GroupSearch {
   int check_balls(const Board& board);
 
   // The marks of the last search.
-  int r(int i, int j) const { return r_[i + 1][j + 1]; }            // longest group through the bug
-  bool seed(int i, int j) const { return seed_[i + 1][j + 1]; }     // `_bomb`: it becomes a bomb
-  int morph(int i, int j) const { return morph_[i + 1][j + 1]; }    // a universal seed's colour
+  int r(int i, int j) const { return r_[i + 1][j + 1]; }          // longest group through the bug
+  bool seed(int i, int j) const { return seed_[i + 1][j + 1]; }   // `_bomb`: it becomes a bomb
+  int morph(int i, int j) const { return morph_[i + 1][j + 1]; }  // a universal seed's colour
 
  private:
   // The grids carry a border of one cell that holds nothing, so that a neighbour is looked at

@@ -42,16 +42,15 @@ TEST_P(GroupRows, Row) {
   EXPECT_EQ(s.check_balls(b), c.found) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, GroupRows,
-    testing::Values(RowCase{{2, 9, 2}, 3, "a universal bug between two of a colour"},
-                    RowCase{{1, 1, 9, 4, 4}, 6, "one universal bug in a red and a green group"},
-                    RowCase{{9, 9, 9}, 0, "universal bugs alone"},
-                    RowCase{{1, 9, 9}, 3, "one plain bug with two universal bugs"},
-                    RowCase{{8, 9, 8}, 3, "the eighth colour through a universal bug"},
-                    RowCase{{8, 9, 9, 7}, 6, "a universal pair joins the groups on both sides"},
-                    RowCase{{23, 3, 33}, 3, "bombs and landed destroying bugs by their colour"},
-                    RowCase{{1, 1}, 0, "a pair"}));
+INSTANTIATE_TEST_SUITE_P(Rows, GroupRows,
+                         testing::Values(RowCase{{2, 9, 2}, 3, "a universal bug between two of a colour"},
+                                         RowCase{{1, 1, 9, 4, 4}, 6, "one universal bug in a red and a green group"},
+                                         RowCase{{9, 9, 9}, 0, "universal bugs alone"},
+                                         RowCase{{1, 9, 9}, 3, "one plain bug with two universal bugs"},
+                                         RowCase{{8, 9, 8}, 3, "the eighth colour through a universal bug"},
+                                         RowCase{{8, 9, 9, 7}, 6, "a universal pair joins the groups on both sides"},
+                                         RowCase{{23, 3, 33}, 3, "bombs and landed destroying bugs by their colour"},
+                                         RowCase{{1, 1}, 0, "a pair"}));
 
 TEST(GroupSearch, UniversalSeedTakesItsGroupsColour) {
   auto cells = quiet();

@@ -14,8 +14,8 @@ namespace look = shell::look;
 using movie::Rect;
 
 // The panels' captions: centred, in the panels' own colour unless told otherwise.
-void text(movie::Scene& scene, const std::string& s, Rect box, double size, bool bold,
-          movie::Color color = look::kText, movie::Align align = movie::Align::center) {
+void text(movie::Scene& scene, const std::string& s, Rect box, double size, bool bold, movie::Color color = look::kText,
+          movie::Align align = movie::Align::center) {
   movie::Text t = movie::text(s, box, size, align, bold);
   t.color = color;
   scene.add(t);
@@ -35,7 +35,9 @@ HudPresses draw_hud(shell::Shell& shell, const HudValues& v) {
   // The bar fills from the bottom of its frame.
   const double fill = std::clamp(v.time, 0.0, L::kBar.h);
   scene.add(movie::sprite("bar_frame", 0, {L::kBar.x - 8, L::kBar.y - 8, L::kBar.w + 16, L::kBar.h + 16}, 0));
-  if (fill > 0) scene.add(movie::sprite("bar", v.bar_colour, {L::kBar.x, L::kBar.y + L::kBar.h - fill, L::kBar.w, fill}, v.blink ? 1 : 0));
+  if (fill > 0)
+    scene.add(movie::sprite("bar", v.bar_colour, {L::kBar.x, L::kBar.y + L::kBar.h - fill, L::kBar.w, fill},
+                            v.blink ? 1 : 0));
   text(scene, "ОЧКИ", L::kScoreLabel, 15, false, look::kDim);
   text(scene, std::to_string(v.score), L::kScoreText, 24, true, look::kTitle);
 
@@ -67,7 +69,8 @@ void Banners::draw(movie::Scene& scene) const {
     scene.add(movie::sprite("banner", s.banner.points ? 1 : 0, {250, y - rise - 8, 300, 64}, 0, 0, alpha));
     const movie::Color c{255, 240, 190, static_cast<uint8_t>(255 * alpha)};
     text(scene, s.banner.text, {250, y - rise, 300, 30}, 24, true, c);
-    if (s.banner.points) text(scene, "+" + std::to_string(*s.banner.points), {250, y - rise + 28, 300, 22}, 17, true, c);
+    if (s.banner.points)
+      text(scene, "+" + std::to_string(*s.banner.points), {250, y - rise + 28, 300, 22}, 17, true, c);
     y += 70;
   }
 }

@@ -11,15 +11,15 @@
 namespace quelt::game {
 
 struct HudValues {
-  std::string level;     // `lev_txt`
+  std::string level;  // `lev_txt`
   long score = 0;
-  double time = 0;       // 0 to 192
-  int bar_colour = 1;    // 1 to 7
-  bool blink = false;    // points have just reached the bar
-  int next = 0;          // the next bug's code
+  double time = 0;     // 0 to 192
+  int bar_colour = 1;  // 1 to 7
+  bool blink = false;  // points have just reached the bar
+  int next = 0;        // the next bug's code
   bool next_shows = false;
   int next_fly_frame = 0;
-  bool enabled = true;   // the buttons answer (not under the menu or a panel)
+  bool enabled = true;  // the buttons answer (not under the menu or a panel)
 };
 
 struct HudPresses {

@@ -115,7 +115,8 @@ void LevelPlay::State::gun_start() {
   next_ball = draw_next_bug(params, random);
   next_shows = true;
   next_fly = 1;
-  if (const std::string_view name = banner_name(next_ball); !name.empty()) events.banners.push_back({std::string(name), {}});
+  if (const std::string_view name = banner_name(next_ball); !name.empty())
+    events.banners.push_back({std::string(name), {}});
   if (bar.level_complete()) {
     level_won();
     return;
@@ -491,7 +492,8 @@ std::vector<BugSprite> LevelPlay::sprites() const {
     }
   }
   if (s.phase == Phase::clearing)
-    for (const Ghost& g : s.turn.step().ghosts()) out.push_back({g.bug, g.cell, kCell * g.cell.col, kCell * g.cell.row, g.frame});
+    for (const Ghost& g : s.turn.step().ghosts())
+      out.push_back({g.bug, g.cell, kCell * g.cell.col, kCell * g.cell.row, g.frame});
   return out;
 }
 

@@ -54,9 +54,9 @@ struct PlayInput {
 // A bug as it is drawn this frame.
 struct BugSprite {
   Bug bug;
-  Cell cell;      // its cell on the board (for a bug pushed off or flying off: where it stood)
-  double x, y;    // its centre now, in board units (falls, refills, the push, the fly-off)
-  int fade = 0;   // frame 1 to 15 of its clearing animation; 0 when it is not being cleared
+  Cell cell;     // its cell on the board (for a bug pushed off or flying off: where it stood)
+  double x, y;   // its centre now, in board units (falls, refills, the push, the fly-off)
+  int fade = 0;  // frame 1 to 15 of its clearing animation; 0 when it is not being cleared
 };
 
 // A bomb's blast, 15 frames where the bomb stood.
@@ -91,12 +91,12 @@ struct Hint {
 
 // A board set by hand, for fixtures that need a position no player can make. Not for play.
 struct Layout {
-  std::vector<int> cells;         // 36 codes, row by row from the top, each row from the left;
-                                  // 21-28 are bombs; any other count leaves the board as it is
-  std::vector<Cell> webs;         // bugs with a full web
-  int current = 0;                // the gun bug; 0 keeps the one there is
-  std::optional<int> next;        // the next bug, shown in the slot; none: the slot is empty
-  bool clearing_first = false;    // a clearing step on the next tick instead of the Gun phase
+  std::vector<int> cells;       // 36 codes, row by row from the top, each row from the left;
+                                // 21-28 are bombs; any other count leaves the board as it is
+  std::vector<Cell> webs;       // bugs with a full web
+  int current = 0;              // the gun bug; 0 keeps the one there is
+  std::optional<int> next;      // the next bug, shown in the slot; none: the slot is empty
+  bool clearing_first = false;  // a clearing step on the next tick instead of the Gun phase
 };
 
 class LevelPlay {
@@ -126,20 +126,20 @@ class LevelPlay {
   // The level.
   const LevelParams& params() const;
   Phase phase() const;
-  int phase_frame() const;        // frames into the current phase, 1 on its first frame
-  double drop_y() const;          // the board container's stage y: -480 to 140 in the drop-in
-  const Board& board() const;     // `balls`: what the cells hold by the rules
+  int phase_frame() const;                 // frames into the current phase, 1 on its first frame
+  double drop_y() const;                   // the board container's stage y: -480 to 140 in the drop-in
+  const Board& board() const;              // `balls`: what the cells hold by the rules
   std::vector<BugSprite> sprites() const;  // every bug drawn now, fading and flying ones too
   std::vector<BlastSprite> blasts() const;
-  int bombs_left() const;         // bombs on the board when the level was won (for the carry)
+  int bombs_left() const;  // bombs on the board when the level was won (for the carry)
 
   // The gun.
-  int gun_pos() const;            // 1 to 281 on the track
-  Aim target() const;             // follows the pointer, held while the button is down
+  int gun_pos() const;  // 1 to 281 on the track
+  Aim target() const;   // follows the pointer, held while the button is down
   bool ready_to_shoot() const;
-  bool gun_hidden() const;        // the next bug is flying into the gun
-  int gun_fly_frame() const;      // 1 to 16 of that flight; 0 when none
-  int current() const;            // the gun bug's code
+  bool gun_hidden() const;    // the next bug is flying into the gun
+  int gun_fly_frame() const;  // 1 to 16 of that flight; 0 when none
+  int current() const;        // the gun bug's code
   PumpGauge pump() const;
   bool mouseDowned() const;
   std::optional<ShotSprite> shot() const;
@@ -147,16 +147,16 @@ class LevelPlay {
   // The next-bug slot.
   int next_ball() const;
   bool next_shows() const;
-  int next_fly_frame() const;     // 1 to 16 of its fly-in; 0 when it stands in the slot
+  int next_fly_frame() const;  // 1 to 16 of its fly-in; 0 when it stands in the slot
 
   // The hint arrow, when one shows.
   std::optional<Hint> hint() const;
   bool needhint() const;
 
   // The bar and the score.
-  double time() const;            // 0 to 192
+  double time() const;  // 0 to 192
   int score() const;
-  bool level_complete() const;    // the bar is full; acted on at the next Gun phase
+  bool level_complete() const;  // the bar is full; acted on at the next Gun phase
   bool lost() const;
 
  private:

@@ -326,8 +326,8 @@ TEST_F(PlayFixture, AHintAskedForShowsTheScansFirstAllowedEntry) {
   play.set_layout({pattern_layout(), {}, 3, 3});
   tick();
   ASSERT_TRUE(play.hint());
-  EXPECT_EQ(play.hint()->aim, (Aim{Side::left, 1})) << "shown at the first allowed entry, row "
-                                                    << play.hint()->aim.line << " instead";
+  EXPECT_EQ(play.hint()->aim, (Aim{Side::left, 1}))
+      << "shown at the first allowed entry, row " << play.hint()->aim.line << " instead";
   EXPECT_EQ(play.hint()->angle, -90);
   EXPECT_FALSE(play.needhint());
 }

@@ -20,9 +20,9 @@ TEST(Levels, StagesWalkFromOneOneAndBack) {
     StageLevel s;
     const char* txt;
   };
-  const Case cases[] = {{1, {1, 1}, "1-1"},  {4, {1, 4}, "1-4"},  {5, {2, 1}, "2-1"},  {9, {2, 5}, "2-5"},
-                        {10, {3, 1}, "3-1"}, {12, {3, 3}, "3-3"}, {15, {3, 6}, "3-6"}, {16, {4, 1}, "4-1"},
-                        {64, {10, 7}, "10-7"}};
+  const Case cases[] = {{1, {1, 1}, "1-1"},  {4, {1, 4}, "1-4"},  {5, {2, 1}, "2-1"},
+                        {9, {2, 5}, "2-5"},  {10, {3, 1}, "3-1"}, {12, {3, 3}, "3-3"},
+                        {15, {3, 6}, "3-6"}, {16, {4, 1}, "4-1"}, {64, {10, 7}, "10-7"}};
   for (const Case& c : cases) {
     EXPECT_EQ(stage_of(c.level), c.s) << c.level;
     EXPECT_EQ(lev_txt(Mode::adventure, c.level), c.txt);
@@ -84,9 +84,13 @@ TEST(Levels, StartLevelsAreWholeLevelsOfTheGame) {
     const char* text;
     int endless;
   };
-  const Case cases[] = {{"", 1},         {"start_level=0", 1},   {"start_level=-1", 1},
-                        {"start_level=abc", 1}, {"start_level=1e9", kMaxEndlessStart},
-                        {"start_level=7.8", 7}, {"start_level=81", 81}};
+  const Case cases[] = {{"", 1},
+                        {"start_level=0", 1},
+                        {"start_level=-1", 1},
+                        {"start_level=abc", 1},
+                        {"start_level=1e9", kMaxEndlessStart},
+                        {"start_level=7.8", 7},
+                        {"start_level=81", 81}};
   for (const Case& c : cases) EXPECT_EQ(endless_start_level(table(c.text)), c.endless) << c.text;
 
   EXPECT_EQ(adventure_start_level(table("start_level=64"), 1), 64);
@@ -117,8 +121,9 @@ TEST(Levels, AdventureParamsFromTheShippedText) {
 }
 
 TEST(Levels, EndlessRowsRepeat) {
-  const auto t = table("level_prob_1=0.1,0,0,0|level_prob_2=0.2,0,0,0|level_bombs_1=10|level_web_1=0.3|"
-                       "level_bombs_2=4");
+  const auto t = table(
+      "level_prob_1=0.1,0,0,0|level_prob_2=0.2,0,0,0|level_bombs_1=10|level_web_1=0.3|"
+      "level_bombs_2=4");
   const LevelParams p81 = endless_params(t, 81, 625, false, 1);
   ASSERT_TRUE(p81.prob);
   EXPECT_EQ((*p81.prob)[0], 0.1);

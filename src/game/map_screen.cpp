@@ -34,7 +34,8 @@ bool map_screen(shell::Shell& shell, const MapView& v) {
     const Rect a = marker_box(level - 1), b = marker_box(level);
     const double x = (a.cx() + b.cx()) / 2, y = (a.cy() + b.cy()) / 2;
     const double len = std::hypot(b.cx() - a.cx(), b.cy() - a.cy());
-    scene.add(movie::sprite("map_path", 0, {x - len / 2, y - 6, len, 12}, 0, std::atan2(b.cy() - a.cy(), b.cx() - a.cx()) * 180 / M_PI));
+    scene.add(movie::sprite("map_path", 0, {x - len / 2, y - 6, len, 12}, 0,
+                            std::atan2(b.cy() - a.cy(), b.cx() - a.cx()) * 180 / M_PI));
   }
   for (int level = 1; level <= kLastLevel; ++level) {
     const int state = level < v.level ? 0 : level == v.level ? 1 : 2;
@@ -61,10 +62,10 @@ bool map_screen(shell::Shell& shell, const MapView& v) {
   if (v.report) {
     look::caption(scene, "Очки за уровень: " + std::to_string(v.report->points), {164, 546, 330, 20}, 14,
                   movie::Align::left);
-    look::caption(scene,
-                  "Лучшее комбо: " + std::to_string(v.report->longest_combo) + "    Бомбы: " +
-                      std::to_string(v.report->bombs),
-                  {164, 566, 330, 20}, 14, movie::Align::left);
+    look::caption(
+        scene,
+        "Лучшее комбо: " + std::to_string(v.report->longest_combo) + "    Бомбы: " + std::to_string(v.report->bombs),
+        {164, 566, 330, 20}, 14, movie::Align::left);
   } else {
     look::caption(scene, "Очки: " + std::to_string(v.score), {164, 548, 330, 24}, 16, movie::Align::left);
   }

@@ -11,7 +11,7 @@
 namespace quelt::game {
 
 struct MapView {
-  int level = 1;                      // the level to come
+  int level = 1;  // the level to come
   long score = 0;
   std::optional<LevelReport> report;  // the level just won, if the map follows one
   bool enabled = true;                // false under the pause menu

@@ -20,9 +20,7 @@ int from_row(const std::vector<double>& row, movie::RandomSource& random) {
   return code::destroying;
 }
 
-bool reached(const LevelParams& params, const std::optional<double>& lev) {
-  return !lev || params.level >= *lev;
-}
+bool reached(const LevelParams& params, const std::optional<double>& lev) { return !lev || params.level >= *lev; }
 
 int fallback(const LevelParams& params, movie::RandomSource& random) {
   const int rng = reached(params, params.destroyer_lev)   ? 87

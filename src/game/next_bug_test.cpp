@@ -25,7 +25,8 @@ std::map<std::string, int> split(const std::vector<double>& row) {
 
 TEST(NextBug, ProbabilityRowsSplitInDoublePrecision) {
   EXPECT_EQ(split({0.1, 0.05, 0.05, 0.2}),
-            (std::map<std::string, int>{{"strong", 10}, {"rainbow", 6}, {"universal", 4}, {"destroying", 20}, {"plain", 60}}));
+            (std::map<std::string, int>{
+                {"strong", 10}, {"rainbow", 6}, {"universal", 4}, {"destroying", 20}, {"plain", 60}}));
   EXPECT_EQ(split({0.1, 0, 0, 0}), (std::map<std::string, int>{{"strong", 10}, {"plain", 90}}));
 }
 
@@ -69,9 +70,9 @@ TEST(NextBug, UpgradeLevels) {
     int code;
     int expected;
   };
-  for (const Case& c : {Case{Mode::adventure, 5, 0, 3, 13}, Case{Mode::adventure, 6, 0, 3, 10},
-                        Case{Mode::adventure, 6, 1, 3, 13}, Case{Mode::endless, 6, 0, 3, 13},
-                        Case{Mode::endless, 7, 0, 3, 10}, Case{Mode::adventure, 1, 0, 9, 19}}) {
+  for (const Case& c :
+       {Case{Mode::adventure, 5, 0, 3, 13}, Case{Mode::adventure, 6, 0, 3, 10}, Case{Mode::adventure, 6, 1, 3, 13},
+        Case{Mode::endless, 6, 0, 3, 13}, Case{Mode::endless, 7, 0, 3, 10}, Case{Mode::adventure, 1, 0, 9, 19}}) {
     p.mode = c.mode;
     p.level = c.level;
     ScriptedRandom r{c.draw};

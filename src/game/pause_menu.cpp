@@ -120,17 +120,16 @@ void PauseMenu::decorate(shell::Shell& shell, const PauseInfo& info) const {
                   {kBox.x, kBox.y + 356, kBox.w, 24}, 18);
     if (info.seconds >= 0) {
       const long s = std::lround(std::floor(info.seconds));
-      look::caption(scene, "Времени осталось: " + std::to_string(s / 60) + ":" + (s % 60 < 10 ? "0" : "") +
-                               std::to_string(s % 60),
-                    {kBox.x, kBox.y + 384, kBox.w, 22}, 16, movie::Align::center, look::kDim);
+      look::caption(
+          scene,
+          "Времени осталось: " + std::to_string(s / 60) + ":" + (s % 60 < 10 ? "0" : "") + std::to_string(s % 60),
+          {kBox.x, kBox.y + 384, kBox.w, 22}, 16, movie::Align::center, look::kDim);
     }
     return;
   }
   // The help pages in the order `definition` gives them.
   switch (menu_.help_page()) {
-    case 0:
-      scene.add(movie::sprite("controls", adventure ? 0 : 1, {270, kBox.y + 232, 260, 123}, 0));
-      break;
+    case 0: scene.add(movie::sprite("controls", adventure ? 0 : 1, {270, kBox.y + 232, 260, 123}, 0)); break;
     case 1: row_of_bugs(scene, {13, 10, 9, 20}, kBox.y + 270); break;
     case 2:
       row_of_bugs(scene, {24, 0}, kBox.y + 270);

@@ -13,7 +13,7 @@ namespace quelt::game {
 
 // What the main page shows of the running game.
 struct PauseInfo {
-  std::string level;    // the level label
+  std::string level;  // the level label
   long score = 0;
   double seconds = -1;  // seconds left on the bar at the current drain; negative: not shown
 };

@@ -91,12 +91,18 @@ long PlayClip::look(long frame) const {
     if (s.fade > 0 || s.bug.web == Web::forming) return frame;
   const Aim aim = play_.target();
   size_t h = std::hash<double>{}(play_.time()) ^ std::hash<double>{}(play_.drop_y()) * 31;
-  const std::initializer_list<long> values{long(ph), long(play_.gun_pos()), long(aim.side), long(aim.line),
-                                           long(play_.ready_to_shoot()), long(play_.current()), long(play_.next_ball()),
-                                           long(play_.next_shows()), long(play_.score()), long(menu_shown_),
+  const std::initializer_list<long> values{long(ph),
+                                           long(play_.gun_pos()),
+                                           long(aim.side),
+                                           long(aim.line),
+                                           long(play_.ready_to_shoot()),
+                                           long(play_.current()),
+                                           long(play_.next_ball()),
+                                           long(play_.next_shows()),
+                                           long(play_.score()),
+                                           long(menu_shown_),
                                            long(start_panel_)};
-  for (const long v : values)
-    h = h * 1000003 ^ std::hash<long>{}(v);
+  for (const long v : values) h = h * 1000003 ^ std::hash<long>{}(v);
   return -2 - static_cast<long>(h >> 2);  // never a frame number
 }
 
@@ -198,7 +204,7 @@ void PlayClip::start_panel(shell::Shell& shell) {
   auto& scene = shell.rt().scene();
   shell::look::panel(scene, {220, 190, 360, 220}, "Совет");
   movie::Text t = movie::text("Правая кнопка мыши меняет местами жука в пушке и следующего жука.", {240, 248, 320, 60},
-                               18, movie::Align::center);
+                              18, movie::Align::center);
   t.wrap = true;
   t.color = shell::look::kText;
   scene.add(t);

@@ -56,7 +56,7 @@ class PlayClip : public shell::GameClip {
   virtual void level_complete(shell::Shell& shell) = 0;  // the bar was full: the fly-off begins
   virtual void level_won(shell::Shell& shell) = 0;       // the board has flown off
   virtual void game_lost(shell::Shell&) {}
-  virtual void save(shell::Shell& shell) = 0;            // the pause menu's Save
+  virtual void save(shell::Shell& shell) = 0;  // the pause menu's Save
   virtual void fixture_level(shell::Shell& shell, const LevelFixture& f) = 0;
   // The widgets and pictures of the game's own screens (a map, a result panel), over whatever the
   // frame shows; on the frame's redraw the widgets only draw.

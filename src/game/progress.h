@@ -21,11 +21,11 @@ inline constexpr int kMaxSavedWebs = 4;
 inline constexpr int kMaxScore = 999'999'999;
 
 struct Opening {
-  int level = 1;        // 1 to 64; 1 is a new game (the start map)
-  double time = 96;     // the bar of a resumed level: 1 to 192, a whole number
-  int score = 0;        // 0 to kMaxScore
-  int bombs = 0;        // 0 to kMaxCarriedBombs
-  int webs = 0;         // 0 to kMaxSavedWebs
+  int level = 1;     // 1 to 64; 1 is a new game (the start map)
+  double time = 96;  // the bar of a resumed level: 1 to 192, a whole number
+  int score = 0;     // 0 to kMaxScore
+  int bombs = 0;     // 0 to kMaxCarriedBombs
+  int webs = 0;      // 0 to kMaxSavedWebs
   bool operator==(const Opening&) const = default;
 };
 

@@ -13,7 +13,7 @@ TEST(StageLayout, FiringPositionsFaceTheirEntryCells) {
     double x, y, facing;
   };
   // Top c: 1 + 10c, right r: 71 + 10r, bottom c: 191 - 10c, left r: 261 - 10r; 1.5 cells out.
-  const Case cases[] = {{1, 250, 50, 0},    {51, 550, 50, 0},     {71, 640, 140, 90}, {121, 640, 440, 90},
+  const Case cases[] = {{1, 250, 50, 0},      {51, 550, 50, 0},     {71, 640, 140, 90},   {121, 640, 440, 90},
                         {141, 550, 530, 180}, {191, 250, 530, 180}, {211, 160, 440, 270}, {261, 160, 140, 270}};
   for (const Case& c : cases) {
     const TrackPoint p = track_point(c.pos);

@@ -25,8 +25,7 @@ void Turn::clearing(Board& board, GroupSearch& search, int destroy_color, PlayCo
   shot_.reset();
   motion_.clear();
   enter(Stage::clearing);
-  const ClearingStep::Found found =
-      step_.begin(board, search, destroy_color, instant_seed_bomb_, bombexplode_, ctx);
+  const ClearingStep::Found found = step_.begin(board, search, destroy_color, instant_seed_bomb_, bombexplode_, ctx);
   ctx.events.cleared += found.cleared;
   if (found.groups > 0) {
     ++combos_;

@@ -20,7 +20,7 @@ class Webs {
   bool frame(Board& board, const LevelParams& params, movie::RandomSource& random, PlayEvents& events);
 
   int cages() const { return cages_; }
-  int timer() const { return timer_; }    // the planned countdown, -1 when off
+  int timer() const { return timer_; }  // the planned countdown, -1 when off
 
  private:
   void arm(int level);

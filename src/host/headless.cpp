@@ -63,9 +63,9 @@ Event key_named(const Directive& d) {
     movie::Key key;
     bool alt;
   } keys[] = {
-      {"escape", movie::Key::escape, false},   {"space", movie::Key::space, false},
-      {"return", movie::Key::enter, false},    {"backspace", movie::Key::backspace, false},
-      {"f11", movie::Key::f11, false},         {"alt+return", movie::Key::enter, true},
+      {"escape", movie::Key::escape, false}, {"space", movie::Key::space, false},
+      {"return", movie::Key::enter, false},  {"backspace", movie::Key::backspace, false},
+      {"f11", movie::Key::f11, false},       {"alt+return", movie::Key::enter, true},
       {"alt+f4", movie::Key::f4, true},
   };
   for (const auto& k : keys)
@@ -113,13 +113,11 @@ class HeadlessSession::Driver {
       const Event e = key_named(d);
       if (e.key == movie::Key::escape) throw ScriptError(d.line, "type-key: escape is only polled; use key");
       window_.push(e);
-    }
-    else if (n == "type") {
+    } else if (n == "type") {
       Event e = window::event_of(Event::Kind::text);
       e.text = d.args[0];
       window_.push(e);
-    }
-    else if (n == "rclick") {
+    } else if (n == "rclick") {
       button(Event::Kind::button_down, Event::Button::right);
       button(Event::Kind::button_up, Event::Button::right);
     } else if (n == "focus-out") window_.push(window::event_of(Event::Kind::deactivate));
@@ -127,14 +125,14 @@ class HeadlessSession::Driver {
     // Coming back to a minimised program restores it first, as the platform does.
     else if (n == "focus-in") come_back(window_.minimized());
     else if (n == "minimize") window_.minimize();
-    else if (n == "restore") come_back(true); else if (n == "send") {
+    else if (n == "restore") come_back(true);
+    else if (n == "send") {
       try {
         host_->flashFSCommand(d.args[0], d.args[1]);
       } catch (const std::exception& e) {
         host_->report(e);
       }
-    }
-    else if (n == "set") host_->SetVariable(d.args[0], d.args[1]);
+    } else if (n == "set") host_->SetVariable(d.args[0], d.args[1]);
     // Fixtures of the adventure and the endless game, which their clips take on their next frame.
     else if (n == "board") host_->SetVariable(game::kFixtureBoard, d.args[0]);
     else if (n == "level") host_->SetVariable(game::kFixtureLevel, d.args[0]);

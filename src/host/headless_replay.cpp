@@ -1,9 +1,9 @@
 #include "host/headless_replay.h"
 
 #include <charconv>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <cstdio>
 #include <sstream>
 
 #include "host/scene_dump.h"
@@ -96,8 +96,8 @@ std::optional<Recording> parse_recording(std::string_view text, std::string& err
   return r;
 }
 
-int record_headless(std::string_view script, const HeadlessOptions& options, const std::string& path,
-                    std::ostream& out, std::ostream& err) {
+int record_headless(std::string_view script, const HeadlessOptions& options, const std::string& path, std::ostream& out,
+                    std::ostream& err) {
   Recording r{options.seed, options.runtime_version, std::string(script), {}};
   HeadlessOptions recording = options;
   recording.on_frame = [&r](long frame, uint64_t checksum) { r.frames.push_back({frame, checksum}); };
@@ -133,7 +133,8 @@ int replay_headless(const Recording& r, std::ostream& out) {
   };
   const int status = run_headless(r.script, options, out);
   if (!differs && next < r.frames.size())
-    differs = "the run ended at frame " + std::to_string(next) + " of the recording's " + std::to_string(r.frames.size());
+    differs =
+        "the run ended at frame " + std::to_string(next) + " of the recording's " + std::to_string(r.frames.size());
   if (!differs) return status;
   write_line(out, {"error", "0", "replay: " + *differs});
   return 1;

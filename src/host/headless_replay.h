@@ -5,8 +5,8 @@
 // does shows at the first frame it alters.
 
 #include <cstdint>
-#include <ostream>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,8 +38,8 @@ std::optional<Recording> parse_recording(std::string_view text, std::string& err
 
 // Runs `script` as run_headless does and writes the recording to `path`, whole or not at all.
 // The run's exit status, or 2 when the recording cannot be written (said on `err`).
-int record_headless(std::string_view script, const HeadlessOptions& options, const std::string& path,
-                    std::ostream& out, std::ostream& err);
+int record_headless(std::string_view script, const HeadlessOptions& options, const std::string& path, std::ostream& out,
+                    std::ostream& err);
 // Runs the recording's input and compares every frame with it: the run's output, then an "error"
 // line and status 1 at the first frame that differs or when the frames run short or long.
 int replay_headless(const Recording& r, std::ostream& out);

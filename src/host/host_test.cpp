@@ -10,8 +10,8 @@
 #include <filesystem>
 
 #include "host/loop.h"
-#include "platform/movie/picture_memo.h"
 #include "platform/audiolib/devices.h"
+#include "platform/movie/picture_memo.h"
 #include "platform/window/null_window.h"
 
 namespace quelt::host {
@@ -52,16 +52,15 @@ class Recorder final : public Observer {
   std::vector<std::string> vars, cmds;
   std::vector<std::string> trace;  // the variables written and the audio calls made, in order
   int ends = 0;
-  long count(const std::string& var) const {
-    return std::count(vars.begin(), vars.end(), var + "=true");
-  }
+  long count(const std::string& var) const { return std::count(vars.begin(), vars.end(), var + "=true"); }
 };
 
 class HostTest : public ::testing::Test {
  protected:
   HostTest() {
     static int n = 0;
-    home_ = std::filesystem::temp_directory_path() / ("quelt-host-test-" + std::to_string(getpid()) + "-" + std::to_string(++n));
+    home_ = std::filesystem::temp_directory_path() /
+            ("quelt-host-test-" + std::to_string(getpid()) + "-" + std::to_string(++n));
     setenv("XDG_DATA_HOME", home_.c_str(), 1);
   }
   ~HostTest() override { std::filesystem::remove_all(home_); }
@@ -240,9 +239,8 @@ TEST_F(HostTest, FocusRelaysWriteTheirNotificationsInOrder) {
   window_.push(window::event_of(Event::Kind::restore));
   loop_->drain();
   EXPECT_FALSE(window_.minimized());
-  EXPECT_THAT(rec_.vars, ElementsAre("deactivated=true", "pauseMusic=true", "resumeMusic=true",
-                                     "deactivated=true", "pauseMusic=true", "deactivated=true",
-                                     "pauseMusic=true", "resumeMusic=true"));
+  EXPECT_THAT(rec_.vars, ElementsAre("deactivated=true", "pauseMusic=true", "resumeMusic=true", "deactivated=true",
+                                     "pauseMusic=true", "deactivated=true", "pauseMusic=true", "resumeMusic=true"));
 }
 
 TEST_F(HostTest, RightButtonNeverReachesTheMovieAndLeftButtonDoes) {

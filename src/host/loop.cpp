@@ -6,8 +6,7 @@ namespace quelt::host {
 
 using window::Event;
 
-Loop::Loop(Host& host, window::Window& window)
-    : host_(host), window_(window), schedule_(window.now_ms()) {}
+Loop::Loop(Host& host, window::Window& window) : host_(host), window_(window), schedule_(window.now_ms()) {}
 
 template <class F>
 void Loop::guarded(F&& handler) {

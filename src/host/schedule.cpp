@@ -4,8 +4,7 @@
 
 namespace quelt::host {
 
-Schedule::Schedule(uint64_t start)
-    : frame_(start), timer2_(start), dxtimer1_(start) {}
+Schedule::Schedule(uint64_t start) : frame_(start), timer2_(start), dxtimer1_(start) {}
 
 uint64_t Schedule::next_deadline(bool timer2_has_work) const {
   uint64_t next = timer2_has_work ? std::min(frame_, timer2_) : frame_;

@@ -10,10 +10,10 @@ namespace {
 // How many arguments each directive takes.
 const std::map<std::string, size_t, std::less<>>& arities() {
   static const std::map<std::string, size_t, std::less<>> table{
-      {"frames", 1}, {"mouse", 2},     {"down", 0},      {"up", 0},       {"click", 2},
-      {"press", 1},  {"key", 1},       {"type", 1},      {"type-key", 1},      {"rclick", 0},   {"focus-out", 0},
-      {"focus-in", 0}, {"minimize", 0}, {"restore", 0},  {"close", 0},    {"send", 2},     {"set", 2},
-      {"get", 1},    {"dump", 0},      {"shot", 1},     {"board", 1},    {"level", 1},
+      {"frames", 1},   {"mouse", 2},   {"down", 0},     {"up", 0},     {"click", 2},     {"press", 1},
+      {"key", 1},      {"type", 1},    {"type-key", 1}, {"rclick", 0}, {"focus-out", 0}, {"focus-in", 0},
+      {"minimize", 0}, {"restore", 0}, {"close", 0},    {"send", 2},   {"set", 2},       {"get", 1},
+      {"dump", 0},     {"shot", 1},    {"board", 1},    {"level", 1},
   };
   return table;
 }

@@ -151,7 +151,9 @@ class WindowHostTest : public ::testing::Test {
   void move_pointer(int screen_x, int screen_y, double x, double y) {
     const size_t from = seen_.size();
     display_->run("xdotool mousemove " + std::to_string(screen_x) + " " + std::to_string(screen_y));
-    auto near = [&] { return !seen_.empty() && std::abs(seen_.back().mouse_x - x) < 2 && std::abs(seen_.back().mouse_y - y) < 2; };
+    auto near = [&] {
+      return !seen_.empty() && std::abs(seen_.back().mouse_x - x) < 2 && std::abs(seen_.back().mouse_y - y) < 2;
+    };
     run_until(near);
     ASSERT_FALSE(seen_.empty());
     if (near()) return;
@@ -170,10 +172,11 @@ class WindowHostTest : public ::testing::Test {
     SDL_GetWindowPosition(sdl_window(), &wx, &wy);
     const XState xs = x_state(*display_, x_window());
     ADD_FAILURE() << "the pointer at " << screen_x << "," << screen_y << " is at " << seen_.back().mouse_x << ","
-                  << seen_.back().mouse_y << " on the stage, not " << x << "," << y << "; positions since the move:" << path
-                  << "; SDL: window " << wx << "," << wy << " " << size().first << "x" << size().second << ", output " << ow
-                  << "x" << oh << ", viewport " << view.x << "," << view.y << " " << view.w << "x" << view.h << ", scale "
-                  << sx << "," << sy << "; X: " << xs.x << "," << xs.y << " " << xs.w << "x" << xs.h;
+                  << seen_.back().mouse_y << " on the stage, not " << x << "," << y
+                  << "; positions since the move:" << path << "; SDL: window " << wx << "," << wy << " " << size().first
+                  << "x" << size().second << ", output " << ow << "x" << oh << ", viewport " << view.x << "," << view.y
+                  << " " << view.w << "x" << view.h << ", scale " << sx << "," << sy << "; X: " << xs.x << "," << xs.y
+                  << " " << xs.w << "x" << xs.h;
   }
 
   unsigned long x_window() const {

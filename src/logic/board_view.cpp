@@ -11,9 +11,7 @@ using movie::Rect;
 using movie::Sprite;
 
 namespace {
-Sprite bug(int color, Rect box, double rotation = 0) {
-  return movie::sprite("bug", color, box, 0, rotation);
-}
+Sprite bug(int color, Rect box, double rotation = 0) { return movie::sprite("bug", color, box, 0, rotation); }
 }  // namespace
 
 void draw_board(movie::Scene& scene, const LogicBoard& board, const board::Glide& glide, bool peek) {

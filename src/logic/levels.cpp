@@ -5,6 +5,7 @@
 namespace quelt::logic {
 
 namespace {
+// clang-format off
 constexpr std::array<LevelDef, kLevels> kTable{{
     {{4, 1}, {"0000000000", "0000000000", "0000000000", "0001111000", "0001111000",
               "0001111000", "0001111000", "0000000000", "0000000000", "0000000000"}},
@@ -25,6 +26,7 @@ constexpr std::array<LevelDef, kLevels> kTable{{
     {{2, 8}, {"1000000001", "0100000010", "0010110100", "0001001000", "0010110100",
               "0010110100", "0001001000", "0010110100", "0100000010", "1000000001"}},
 }};
+// clang-format on
 }  // namespace
 
 const LevelDef& level_def(int level) { return kTable[static_cast<size_t>(std::clamp(level, 1, kLevels) - 1)]; }

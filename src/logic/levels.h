@@ -10,7 +10,7 @@ constexpr int kLevels = 9;
 constexpr int kSize = 10;
 
 struct LevelDef {
-  std::array<int, 2> colors;  // colour of value 0 (the board at the start), of value 1 (the queue)
+  std::array<int, 2> colors;                 // colour of value 0 (the board at the start), of value 1 (the queue)
   std::array<std::string_view, kSize> rows;  // row 0 at the top, each from column 0 to 9
 };
 

@@ -326,8 +326,8 @@ void LogicGame::shoot(shell::Shell& shell) {
   shell.snd("bugs_hit_" + std::to_string(1 + rt.random(3)));
   appear_ = 0;
   glide_ = {true, aim, 0};
-  tweens_.start(0, 1, board::kGlideFrames, [this](double v) { glide_.progress = v; },
-                [this, &shell] { after_glide(shell); });
+  tweens_.start(
+      0, 1, board::kGlideFrames, [this](double v) { glide_.progress = v; }, [this, &shell] { after_glide(shell); });
 }
 
 void LogicGame::after_glide(shell::Shell& shell) {
@@ -391,13 +391,12 @@ void LogicGame::draw_hud(shell::Shell& shell) {
 // Beside the board, over the column of next bugs, so the player sees the picture they made.
 void LogicGame::result_panel(shell::Shell& shell) {
   const double x = L::kResultPanel.x + 12, w = L::kResultPanel.w - 24, y = L::kResultPanel.y;
-  const std::vector<play::PanelLine> lines{
-      {"Очки на текущем уровне:", {x, y + 40, w, 28}, 18},
-      {std::to_string(cur_lev_score_), {x, y + 68, w, 34}, 28, true},
-      {"всего Очков:", {x, y + 120, w, 28}, 18},
-      {std::to_string(score_), {x, y + 148, w, 34}, 28, true},
-      {"ваши ходы: " + std::to_string(board_.moves()), {x, y + 200, w, 24}, 16},
-      {"лучшее решение: " + std::to_string(par(level_)), {x, y + 224, w, 24}, 16}};
+  const std::vector<play::PanelLine> lines{{"Очки на текущем уровне:", {x, y + 40, w, 28}, 18},
+                                           {std::to_string(cur_lev_score_), {x, y + 68, w, 34}, 28, true},
+                                           {"всего Очков:", {x, y + 120, w, 28}, 18},
+                                           {std::to_string(score_), {x, y + 148, w, 34}, 28, true},
+                                           {"ваши ходы: " + std::to_string(board_.moves()), {x, y + 200, w, 24}, 16},
+                                           {"лучшее решение: " + std::to_string(par(level_)), {x, y + 224, w, 24}, 16}};
   const movie::Rect ok{L::kResultPanel.cx() - 75, y + 270, 150, 44};
   if (play::result_panel(shell, L::kResultPanel, lines, ok)) {
     if (level_ == kLevels) game_complete(shell);

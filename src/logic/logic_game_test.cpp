@@ -13,8 +13,8 @@
 namespace quelt::logic {
 namespace {
 
-using ::testing::ElementsAre;
 using board::Side;
+using ::testing::ElementsAre;
 using GameDriver = shell::testing::ClipDriver;
 
 void aim(GameDriver& g, Side side, int line) {
@@ -194,7 +194,10 @@ TEST_F(LogicGameTest, AClickPressedDuringAGlideShootsOnceTheGunIsFree) {
 }
 
 TEST_F(LogicGameTest, NoShotOverTheLeftPanelOrTheBottomBar) {
-  struct Case { double x, y; bool shoots; } cases[] = {
+  struct Case {
+    double x, y;
+    bool shoots;
+  } cases[] = {
       {230, 200, false},  // board x = -100
       {231, 200, true},
       {450, 540, false},  // board y = 460
@@ -219,7 +222,7 @@ TEST_F(LogicGameTest, RotationTurnsTheFirstSixQueueEntries) {
   EXPECT_THAT(next_bugs(), ElementsAre(1, 1, 1, 4, 1));
   shoot(g, Side::top, 9);
   EXPECT_THAT(next_bugs(), ElementsAre(1, 1, 4, 1, 4));  // the seventh entry did not move
-  g.host_flag("escape_downed");  // Space turns the queue under the pause menu too
+  g.host_flag("escape_downed");                          // Space turns the queue under the pause menu too
   g.frames(1);
   g.key(movie::Key::space);
   EXPECT_THAT(next_bugs(), ElementsAre(1, 4, 1, 4, 1));

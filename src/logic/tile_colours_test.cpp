@@ -24,9 +24,12 @@ struct Vision {
 
 const Vision kVisions[] = {
     {"normal", {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}}},
-    {"protanopia", {{{0.152286, 1.052583, -0.204868}, {0.114503, 0.786281, 0.099216}, {-0.003882, -0.048116, 1.051998}}}},
-    {"deuteranopia", {{{0.367322, 0.860646, -0.227968}, {0.280085, 0.672501, 0.047413}, {-0.011820, 0.042940, 0.968881}}}},
-    {"tritanopia", {{{1.255528, -0.076749, -0.178779}, {-0.078411, 0.930809, 0.147602}, {0.004733, 0.691367, 0.303900}}}},
+    {"protanopia",
+     {{{0.152286, 1.052583, -0.204868}, {0.114503, 0.786281, 0.099216}, {-0.003882, -0.048116, 1.051998}}}},
+    {"deuteranopia",
+     {{{0.367322, 0.860646, -0.227968}, {0.280085, 0.672501, 0.047413}, {-0.011820, 0.042940, 0.968881}}}},
+    {"tritanopia",
+     {{{1.255528, -0.076749, -0.178779}, {-0.078411, 0.930809, 0.147602}, {0.004733, 0.691367, 0.303900}}}},
 };
 
 double to_linear(double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); }
@@ -53,10 +56,8 @@ TEST(TileColours, EveryLevelsPairStaysApartForEveryEye) {
   for (int level = 1; level <= kLevels; ++level) {
     const auto& colors = level_def(level).colors;
     for (const Vision& v : kVisions) {
-      const double d =
-          distance(lab_seen(art::tile_shade(colors[0]), v.m), lab_seen(art::tile_shade(colors[1]), v.m));
-      EXPECT_GE(d, kApart) << "level " << level << ", colours " << colors[0] << " and " << colors[1] << ", "
-                           << v.name;
+      const double d = distance(lab_seen(art::tile_shade(colors[0]), v.m), lab_seen(art::tile_shade(colors[1]), v.m));
+      EXPECT_GE(d, kApart) << "level " << level << ", colours " << colors[0] << " and " << colors[1] << ", " << v.name;
     }
   }
 }

@@ -40,9 +40,7 @@ constexpr const char* kDirectives =
     "every frame; --replay FILE runs them again and ends with an error line naming the first frame that differs.\n";
 
 int usage(const char* why) {
-  std::fprintf(stderr,
-               "quelt-headless: %s\nusage: quelt-headless %s\n%s",
-               why, kOptions, kDirectives);
+  std::fprintf(stderr, "quelt-headless: %s\nusage: quelt-headless %s\n%s", why, kOptions, kDirectives);
   return 2;
 }
 

@@ -28,8 +28,8 @@ int play(const quelt::programs::CommandLine& line) {
     quelt::window::SdlWindow window(quelt::render::make_window_presenter);
     if (line.timing)
       window.on_first_present = [] {
-        const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
-            std::chrono::system_clock::now().time_since_epoch());
+        const auto ns =
+            std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch());
         std::fprintf(stderr, "first-frame %lld\n", static_cast<long long>(ns.count()));
       };
     quelt::host::HostParts parts;

@@ -17,8 +17,8 @@ Canvas::Canvas(SDL_Renderer* renderer, int w, int h) : w_(w), h_(h) {
   int pitch = 0;
   // A new software texture's pixels are cleared, as a new cairo image's are.
   in_texture_ = texture_ && in_memory && SDL_LockTexture(texture_, nullptr, &pixels, &pitch) == 0;
-  surface_ = in_texture_ ? cairo_image_surface_create_for_data(static_cast<unsigned char*>(pixels),
-                                                               CAIRO_FORMAT_ARGB32, w, h, pitch)
+  surface_ = in_texture_ ? cairo_image_surface_create_for_data(static_cast<unsigned char*>(pixels), CAIRO_FORMAT_ARGB32,
+                                                               w, h, pitch)
                          : cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
   cr_ = cairo_create(surface_);
 }

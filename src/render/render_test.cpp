@@ -226,7 +226,7 @@ TEST(SceneRenderer, AStillTurnedPictureIsTurnedOnceAndStaysWhereTheTurningCopyPu
   };
   Offscreen turning, still;
   for (int i = 0; i <= 6; ++i) turning.draw(frame(30 + i * 0.5));  // a new turn every frame
-  for (int i = 0; i < 4; ++i) still.draw(frame(33));  // held long enough to be drawn turned
+  for (int i = 0; i < 4; ++i) still.draw(frame(33));               // held long enough to be drawn turned
   const size_t made = still.scene_renderer->textures_made();
   for (int i = 0; i < 6; ++i) still.draw(frame(33));
   EXPECT_EQ(still.scene_renderer->textures_made(), made) << "turned once, then only copied";

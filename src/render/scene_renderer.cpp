@@ -36,7 +36,7 @@ constexpr int kTurnsPerFrame = 4;
 // and each one is kept, however briefly the turn holds: a wobbling bug is then only copied. Its
 // tips stray under half a pixel from the exact turn.
 constexpr double kSmallPicture = kStageW * kStageH / 128.0;  // in square stage units
-constexpr double kFineTurn = 1;                               // degrees
+constexpr double kFineTurn = 1;                              // degrees
 
 // Room around a text for its shadow.
 constexpr double kTextMargin = 2;
@@ -216,9 +216,8 @@ bool SceneRenderer::changing(std::unordered_map<std::string, Poses>& poses, cons
   // A picture that stood still and comes up in a new pose has jumped to it (a panel the next
   // screen shows larger): it is drawn at once as it now stands. The window stops drawing a
   // screen that holds still, so this may be the last picture of it that is ever drawn.
-  const bool jumped = h.frames == 1 && std::all_of(before.begin(), before.end(), [](const Poses::Held& p) {
-                        return p.frames >= kStillFrames;
-                      });
+  const bool jumped = h.frames == 1 && std::all_of(before.begin(), before.end(),
+                                                   [](const Poses::Held& p) { return p.frames >= kStillFrames; });
   return !before.empty() && h.frames < kStillFrames && !jumped;
 }
 
@@ -251,8 +250,7 @@ const CachedTexture* SceneRenderer::step_picture(const movie::Sprite& s, const s
   });
 }
 
-bool SceneRenderer::copy_turned(const movie::Sprite& s, const std::string& key, int w, int h, double turn,
-                                 bool held) {
+bool SceneRenderer::copy_turned(const movie::Sprite& s, const std::string& key, int w, int h, double turn, bool held) {
   const std::string turned = key + key_of("|r%ld", std::lround(turn * 100));
   // A turn is worth a drawing of its own once it has held for a few frames, and only a few are
   // drawn a frame, so a new screen full of turned bugs comes up at once and is sharpened over
@@ -261,11 +259,12 @@ bool SceneRenderer::copy_turned(const movie::Sprite& s, const std::string& key, 
   if (!t && (!held || turned_this_frame_ >= kTurnsPerFrame)) return false;
   const TurnedBox box = turned_box(w, h, turn);
   if (!t) ++turned_this_frame_;
-  if (!t) t = texture(turned, box.w, box.h, [&](cairo_t* cr) {
-    turn_about_centre(cr, box, w, h);
-    cairo_scale(cr, w / s.box.w, h / s.box.h);
-    art::draw(cr, s.art, s.code, s.state, s.box.w, s.box.h);
-  });
+  if (!t)
+    t = texture(turned, box.w, box.h, [&](cairo_t* cr) {
+      turn_about_centre(cr, box, w, h);
+      cairo_scale(cr, w / s.box.w, h / s.box.h);
+      art::draw(cr, s.art, s.code, s.state, s.box.w, s.box.h);
+    });
   if (!t) return false;
   put_turned(*t, s, w, h);
   return true;
@@ -333,10 +332,8 @@ void SceneRenderer::sprite(const movie::Sprite& s) {
   if (turn == 0) {
     if (const CachedTexture* t = upright(s, exact, w, h)) copy(*t, s.box.x, s.box.y, s.alpha);
   } else if (!copy_turned(s, exact, w, h, turn, turn_held)) {
-    if (small)
-      turned_in_passing(s, exact, w, h, turn);
-    else
-      resampled(s, base, w, h, turn);
+    if (small) turned_in_passing(s, exact, w, h, turn);
+    else resampled(s, base, w, h, turn);
   }
 }
 
@@ -347,10 +344,10 @@ void SceneRenderer::text(const movie::Text& t) {
   movie::Color ink = t.color;
   ink.a = 255;
   const bool fitted = fits_in_box(t);
-  const std::string key = key_of("t|%g|%d|%d|%d|%g|%g|%g|%08x|", t.size, t.bold, static_cast<int>(t.align), t.wrap,
-                                 t.wrap || fitted ? t.box.w : 0.0, fitted ? t.min_size : 0.0,
-                                 fitted ? t.box.h : 0.0, colour_bits(ink)) +
-                          t.text;
+  const std::string key =
+      key_of("t|%g|%d|%d|%d|%g|%g|%g|%08x|", t.size, t.bold, static_cast<int>(t.align), t.wrap,
+             t.wrap || fitted ? t.box.w : 0.0, fitted ? t.min_size : 0.0, fitted ? t.box.h : 0.0, colour_bits(ink)) +
+      t.text;
   const double m = kTextMargin;
   const CachedTexture* tex = cache_.find(key);
   // A wrapped or fitted text's texture is as wide as its box, its lines placed within it.
@@ -503,14 +500,10 @@ std::vector<SDL_Rect> SceneRenderer::draw(const movie::Scene& scene, bool whole)
       std::visit(
           [this](const auto& it) {
             using T = std::decay_t<decltype(it)>;
-            if constexpr (std::is_same_v<T, movie::Sprite>)
-              sprite(it);
-            else if constexpr (std::is_same_v<T, movie::Text>)
-              text(it);
-            else if constexpr (std::is_same_v<T, movie::Shape>)
-              shape(it);
-            else
-              widget(it);
+            if constexpr (std::is_same_v<T, movie::Sprite>) sprite(it);
+            else if constexpr (std::is_same_v<T, movie::Text>) text(it);
+            else if constexpr (std::is_same_v<T, movie::Shape>) shape(it);
+            else widget(it);
           },
           item);
     }
@@ -520,10 +513,8 @@ std::vector<SDL_Rect> SceneRenderer::draw(const movie::Scene& scene, bool whole)
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderSetClipRect(renderer_, nullptr);
   if (whole) {
-    if (cover)
-      clear_bars(ow, oh);
-    else
-      SDL_RenderClear(renderer_);
+    if (cover) clear_bars(ow, oh);
+    else SDL_RenderClear(renderer_);
     drawn = {{0, 0, ow, oh}};
     SDL_RenderSetClipRect(renderer_, &stage);
     for (const Blit& b : blits_) run(b);

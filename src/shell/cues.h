@@ -15,8 +15,7 @@ namespace quelt::shell {
 
 class Cues {
  public:
-  Cues(movie::MovieRuntime& rt, const std::optional<config::TuningTable>& vol_vars)
-      : rt_(rt), vol_vars_(vol_vars) {}
+  Cues(movie::MovieRuntime& rt, const std::optional<config::TuningTable>& vol_vars) : rt_(rt), vol_vars_(vol_vars) {}
 
   // Rebuilt on every arrival at the main frame, together with the set of cues played in this
   // frame; before the first arrival no cue has a file.

@@ -11,13 +11,17 @@ using movie::Command;
 using movie::Value;
 
 TEST(VolumeValue, ScalesOntoSixtyFourWithHalvesUpAndWholeCueVolumes) {
-  struct Case { Value volume; double cue; std::string expect; };
+  struct Case {
+    Value volume;
+    double cue;
+    std::string expect;
+  };
   const Case cases[] = {
-      {100, 100, "64"}, {50, 100, "32"}, {1, 100, "1"},  // 0.64 rounds up
-      {0, 100, "0"},    {100, 0, "0"},   {25, 50, "8"},  // exactly 8
-      {"77", 100, "49"},                                  // 49.28, a host's text
-      {3, 25, "0"},     {78.125, 1, "1"},                 // 0.48; exactly 0.5 goes up
-      {100, 99.9, "63"}, {100, 50.9, "32"},               // the cue counts as 99 and 50
+      {100, 100, "64"},    {50, 100, "32"},   {1, 100, "1"},  // 0.64 rounds up
+      {0, 100, "0"},       {100, 0, "0"},     {25, 50, "8"},  // exactly 8
+      {"77", 100, "49"},                                      // 49.28, a host's text
+      {3, 25, "0"},        {78.125, 1, "1"},                  // 0.48; exactly 0.5 goes up
+      {100, 99.9, "63"},   {100, 50.9, "32"},                 // the cue counts as 99 and 50
       {"abc", 100, "NaN"},
   };
   for (const Case& c : cases) {
@@ -93,8 +97,10 @@ TEST_F(CuesTest, SilentWithoutAFileWithoutTheVolumeTableAndBeforeTheTableIsBuilt
     rt.set("musicvol", 0);
     cues->music("Music_2.mo3");
   });
-  EXPECT_EQ(sent, (std::vector<Command>{{"SelectFile", "Music.mo3"}, {"SetVolume", "0"},
-                                        {"SelectFile", "Music.mo3"}, {"SetTrack_2", "Music.mo3"}}));
+  EXPECT_EQ(
+      sent,
+      (std::vector<Command>{
+          {"SelectFile", "Music.mo3"}, {"SetVolume", "0"}, {"SelectFile", "Music.mo3"}, {"SetTrack_2", "Music.mo3"}}));
 }
 
 TEST_F(CuesTest, MusicSetsVolumeAndTrackAndRemembersTheName) {
@@ -113,10 +119,17 @@ TEST_F(CuesTest, MusicSetsVolumeAndTrackAndRemembersTheName) {
     cues->music("Music_congrats.mo3");  // no volume entry shipped
     cues->music("Music_9.mo3");         // no such track
   });
-  EXPECT_EQ(sent, (std::vector<Command>{
-                      {"SelectFile", "Music.mo3"}, {"SetVolume", "64"}, {"SelectFile", "Music.mo3"}, {"SetTrack_2", "Music.mo3"},
-                      {"SelectFile", "Music.mo3"}, {"SetVolume", "NaN"}, {"SelectFile", "Music.mo3"}, {"SetTrack_4", "Music.mo3"},
-                      {"SelectFile", "Music.mo3"}, {"SetVolume", "NaN"}, {"SelectFile", "Music.mo3"}}));
+  EXPECT_EQ(sent, (std::vector<Command>{{"SelectFile", "Music.mo3"},
+                                        {"SetVolume", "64"},
+                                        {"SelectFile", "Music.mo3"},
+                                        {"SetTrack_2", "Music.mo3"},
+                                        {"SelectFile", "Music.mo3"},
+                                        {"SetVolume", "NaN"},
+                                        {"SelectFile", "Music.mo3"},
+                                        {"SetTrack_4", "Music.mo3"},
+                                        {"SelectFile", "Music.mo3"},
+                                        {"SetVolume", "NaN"},
+                                        {"SelectFile", "Music.mo3"}}));
   EXPECT_EQ(control_.GetVariable("last_music"), Value("Music_9.mo3"));
 }
 
@@ -142,8 +155,8 @@ TEST_F(CuesTest, EveryCuePlaysItsOwnFile) {
   std::vector<std::string> played;
   for (const Command& c : sent)
     if (c.name == "Play") played.push_back(c.arg);
-  EXPECT_EQ(played, (std::vector<std::string>{"18_LevelUp.ogg", "17_Pop.ogg", "11_Level _Complete.ogg",
-                                              "09_Ranbow.ogg", "07_button_2.ogg"}));
+  EXPECT_EQ(played, (std::vector<std::string>{"18_LevelUp.ogg", "17_Pop.ogg", "11_Level _Complete.ogg", "09_Ranbow.ogg",
+                                              "07_button_2.ogg"}));
 }
 
 }  // namespace

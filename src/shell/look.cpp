@@ -19,7 +19,7 @@ struct Resting {
 // Bugs resting along the edges of the menu background: plain colours and a few of the special
 // kinds the games bring in later.
 constexpr Resting kResting[] = {
-    {1, 28, 470, 70, -25},  {5, 96, 520, 56, 15},   {10, 30, 380, 52, 40},  {3, 690, 480, 76, 30},
+    {1, 28, 470, 70, -25},  {5, 96, 520, 56, 15},    {10, 30, 380, 52, 40}, {3, 690, 480, 76, 30},
     {7, 620, 530, 54, -10}, {21, 712, 396, 50, -35}, {9, 44, 40, 48, 20},   {14, 716, 36, 52, -20},
 };
 }  // namespace
@@ -42,8 +42,8 @@ void backdrop(movie::Scene& scene, long frame) {
 
 long backdrop_look(long frame) { return frame % kFidgetEvery < kFidgetFrames ? frame : -1; }
 
-void caption(movie::Scene& scene, const std::string& text, const movie::Rect& box, double size,
-             movie::Align align, movie::Color color) {
+void caption(movie::Scene& scene, const std::string& text, const movie::Rect& box, double size, movie::Align align,
+             movie::Color color) {
   movie::Text t = movie::text(text, box, size, align);
   t.color = color;
   scene.add(t);

@@ -129,7 +129,8 @@ class Root final : public movie::Movie, public Shell {
       rt.set("soundvol", rt.get("volumeSound").number());
       rt.set("musicvol", rt.get("volumeMusic").number());
       rt.fscommand("SelectFile", kMusicFile);
-      rt.fscommand("SetVolume", volume_value(rt.get("musicvol"), vol_vars() ? vol_vars()->find("Music_Menu_vol") : nullptr));
+      rt.fscommand("SetVolume",
+                   volume_value(rt.get("musicvol"), vol_vars() ? vol_vars()->find("Music_Menu_vol") : nullptr));
       rt.set("volumeSound", movie::Value());
       rt.set("volumeMusic", movie::Value());
     }
@@ -208,15 +209,16 @@ class Root final : public movie::Movie, public Shell {
   movie::MovieRuntime* rt_ = nullptr;
   movie::Ui ui_;
   std::optional<Cues> cues_;
-  std::array<TuningPoll, 3> polls_{{{"AdventureVars", {}, false}, {"EndlessVars", {}, false}, {"VolumeVars", {}, false}}};
+  std::array<TuningPoll, 3> polls_{
+      {{"AdventureVars", {}, false}, {"EndlessVars", {}, false}, {"VolumeVars", {}, false}}};
 
   State state_ = State::timeline;
-  int frame_ = -1;                // the timeline's frame while it plays
-  std::optional<int> skip_to_;    // the intro's armed skip
+  int frame_ = -1;              // the timeline's frame while it plays
+  std::optional<int> skip_to_;  // the intro's armed skip
   std::optional<std::string> pending_;
   bool snd_mc_ = false;
-  bool paused_music_ = false;     // the music pause poll paused the music
-  bool vol_mc_ = false;           // the volume reply is awaited
+  bool paused_music_ = false;  // the music pause poll paused the music
+  bool vol_mc_ = false;        // the volume reply is awaited
   std::unique_ptr<Menu> menu_;
   std::unique_ptr<GameClip> game_;
 };

@@ -76,14 +76,18 @@ TEST_F(RootTest, IntroPlaysFromNinetyAndArrivesAtMainAfter181Frames) {
   EXPECT_EQ(logo(), 1);
   EXPECT_EQ(frame(), (std::vector<Command>{{"Init", ""}}));  // frame 91
   EXPECT_TRUE(frames(177).empty());                          // up to frame 268
-  frames(2);                                                  // 269, 270
+  frames(2);                                                 // 269, 270
   EXPECT_EQ(logo(), 3);
-  const auto arrival = frame();  // 271, "main"
+  const auto arrival = frame();            // 271, "main"
   EXPECT_EQ(control_.frame_count(), 183);  // ticks 0, then frames 90 to 271
   EXPECT_EQ(background(), 0);
   EXPECT_EQ(logo(), -1);
-  EXPECT_EQ(arrival, (std::vector<Command>{{"PlayLoop", "Music.mo3"}, {"SelectFile", "Music.mo3"}, {"SetVolume", "0"},
-                                           {"getVolumes", ""}, {"getLastPlayer", ""}, {"getHighScore", ""},
+  EXPECT_EQ(arrival, (std::vector<Command>{{"PlayLoop", "Music.mo3"},
+                                           {"SelectFile", "Music.mo3"},
+                                           {"SetVolume", "0"},
+                                           {"getVolumes", ""},
+                                           {"getLastPlayer", ""},
+                                           {"getHighScore", ""},
                                            {"getPlayers", ""}}));
   EXPECT_EQ(control_.GetVariable("last_music"), movie::Value("Music_Menu.mo3"));
   EXPECT_EQ(control_.GetVariable("fullsceen"), movie::Value(true));
@@ -92,22 +96,22 @@ TEST_F(RootTest, IntroPlaysFromNinetyAndArrivesAtMainAfter181Frames) {
 }
 
 TEST_F(RootTest, SkipWindowsJumpOnceAndOnlyInsideThemselves) {
-  frames(2);  // frames 0 and 90
-  frames(19);  // up to 109
+  frames(2);       // frames 0 and 90
+  frames(19);      // up to 109
   frame(press());  // playhead was at 109: not armed yet
   EXPECT_EQ(control_.frame_count(), 22);
   frames(1);       // 111
   frame(press());  // jumps to 159
   EXPECT_EQ(logo(), 1);
-  frame();         // 160: the second logo
+  frame();  // 160: the second logo
   EXPECT_EQ(logo(), 2);
   frame(press());  // the first window has closed: 161
   Input key;
   key.press(movie::Key::space);
-  frames(38);      // up to 199
-  frame(key);      // 200 arms
-  frame(key);      // jumps to 249
-  frame();         // 250: the third logo
+  frames(38);  // up to 199
+  frame(key);  // 200 arms
+  frame(key);  // jumps to 249
+  frame();     // 250: the third logo
   EXPECT_EQ(logo(), 3);
   const long at_250 = control_.frame_count();
   frames(20);  // 251..270
@@ -127,8 +131,8 @@ struct SkipCase {
 class SkipWindowEdges : public RootTest, public ::testing::WithParamInterface<SkipCase> {};
 
 TEST_P(SkipWindowEdges, APressActsOnlyInsideAWindow) {
-  frames(2);                          // frames 0 and 90
-  frames(GetParam().playhead - 90);   // up to the playhead
+  frames(2);                         // frames 0 and 90
+  frames(GetParam().playhead - 90);  // up to the playhead
   frame(press());
   int n = 1;
   for (; background() != 0 && n < 400; ++n) frame();
@@ -139,8 +143,8 @@ TEST_P(SkipWindowEdges, APressActsOnlyInsideAWindow) {
 // leaves 113, a jump to 249 leaves 23.
 INSTANTIATE_TEST_SUITE_P(RootTest, SkipWindowEdges,
                          ::testing::Values(SkipCase{109, 162}, SkipCase{110, 113}, SkipCase{159, 113},
-                                           SkipCase{160, 111}, SkipCase{199, 72}, SkipCase{200, 23},
-                                           SkipCase{249, 23}, SkipCase{250, 21}));
+                                           SkipCase{160, 111}, SkipCase{199, 72}, SkipCase{200, 23}, SkipCase{249, 23},
+                                           SkipCase{250, 21}));
 
 TEST_F(RootTest, BothOrdersOfTheFirstPollsEndAtTheStoredVolumeOnTrackZero) {
   // The texts and the volumes land together: the tuning poll goes first here.
@@ -148,8 +152,12 @@ TEST_F(RootTest, BothOrdersOfTheFirstPollsEndAtTheStoredVolumeOnTrackZero) {
   host_texts();
   host_volumes("80", "50");
   const auto together = frame();
-  EXPECT_EQ(together, (std::vector<Command>{{"SelectFile", "Music.mo3"}, {"SetVolume", "0"}, {"SelectFile", "Music.mo3"},
-                                            {"SetTrack_0", "Music.mo3"}, {"SelectFile", "Music.mo3"}, {"SetVolume", "32"}}));
+  EXPECT_EQ(together, (std::vector<Command>{{"SelectFile", "Music.mo3"},
+                                            {"SetVolume", "0"},
+                                            {"SelectFile", "Music.mo3"},
+                                            {"SetTrack_0", "Music.mo3"},
+                                            {"SelectFile", "Music.mo3"},
+                                            {"SetVolume", "32"}}));
   EXPECT_EQ(control_.GetVariable("soundvol"), movie::Value(80));
   EXPECT_TRUE(control_.GetVariable("volumeSound").is_undefined());
 }
@@ -159,8 +167,10 @@ TEST_F(RootTest, VolumesBeforeTheTextsStillEndAtTheStoredVolume) {
   host_volumes("80", "50");
   EXPECT_EQ(frame(), (std::vector<Command>{{"SelectFile", "Music.mo3"}, {"SetVolume", "NaN"}}));
   host_texts();
-  EXPECT_EQ(frame(), (std::vector<Command>{{"SelectFile", "Music.mo3"}, {"SetVolume", "32"}, {"SelectFile", "Music.mo3"},
-                                           {"SetTrack_0", "Music.mo3"}}));
+  EXPECT_EQ(
+      frame(),
+      (std::vector<Command>{
+          {"SelectFile", "Music.mo3"}, {"SetVolume", "32"}, {"SelectFile", "Music.mo3"}, {"SetTrack_0", "Music.mo3"}}));
 }
 
 TEST_F(RootTest, AHostThatNeverAnswersLeavesTheVolumesAtZero) {
@@ -179,8 +189,11 @@ TEST_F(RootTest, PauseThenResumeReplaysTheLastMusicAndASecondResumeIsIgnored) {
   EXPECT_EQ(frame(), (std::vector<Command>{{"Pause", "Music.mo3"}}));
   EXPECT_EQ(control_.GetVariable("pauseMusic"), movie::Value(false));
   control_.SetVariable("resumeMusic", "true");
-  EXPECT_EQ(frame(), (std::vector<Command>{{"PlayLoop", "Music.mo3"}, {"SelectFile", "Music.mo3"}, {"SetVolume", "64"},
-                                           {"SelectFile", "Music.mo3"}, {"SetTrack_0", "Music.mo3"}}));
+  EXPECT_EQ(frame(), (std::vector<Command>{{"PlayLoop", "Music.mo3"},
+                                           {"SelectFile", "Music.mo3"},
+                                           {"SetVolume", "64"},
+                                           {"SelectFile", "Music.mo3"},
+                                           {"SetTrack_0", "Music.mo3"}}));
   control_.SetVariable("resumeMusic", "true");
   EXPECT_TRUE(frame().empty());
   EXPECT_EQ(control_.GetVariable("resumeMusic"), movie::Value(false));

@@ -12,13 +12,9 @@ std::string table_key(int32_t game_type) {
   return std::string(kHighScoreKey) + "\\" + std::string(*mode_word(game_type)) + " Game";
 }
 
-std::string entry_key(int32_t game_type, int place) {
-  return table_key(game_type) + "\\" + std::to_string(place);
-}
+std::string entry_key(int32_t game_type, int place) { return table_key(game_type) + "\\" + std::to_string(place); }
 
-ScoreEntry default_entry(int place) {
-  return {"Bug" + std::to_string(place + 1), 5000 - 500 * place};
-}
+ScoreEntry default_entry(int place) { return {"Bug" + std::to_string(place + 1), 5000 - 500 * place}; }
 
 void write_entry(registry::Key& key, const ScoreEntry& entry) {
   key.write("name", entry.name);

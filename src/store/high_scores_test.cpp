@@ -23,9 +23,8 @@ class HighScoresTest : public StoreTest {
     }
     return entries;
   }
-  const std::vector<std::string> stored_defaults = {
-      "Bug1,5000", "Bug2,4500", "Bug3,4000", "Bug4,3500", "Bug5,3000",
-      "Bug6,2500", "Bug7,2000", "Bug8,1500", "Bug9,1000", "Bug10,500"};
+  const std::vector<std::string> stored_defaults = {"Bug1,5000", "Bug2,4500", "Bug3,4000", "Bug4,3500", "Bug5,3000",
+                                                    "Bug6,2500", "Bug7,2000", "Bug8,1500", "Bug9,1000", "Bug10,500"};
 };
 
 TEST_F(HighScoresTest, AnEmptyStoreGetsTheDefaultTablesThreeTimes) {
@@ -48,8 +47,9 @@ TEST_F(HighScoresTest, AScoreEntersWhenItBeatsTheLowestAndSitsBelowItsEquals) {
   const Case cases[] = {
       {500, stored_defaults},
       {501, with({{9, "Ann,501"}})},
-      {5000, {"Bug1,5000", "Ann,5000", "Bug2,4500", "Bug3,4000", "Bug4,3500", "Bug5,3000",
-              "Bug6,2500", "Bug7,2000", "Bug8,1500", "Bug9,1000"}},
+      {5000,
+       {"Bug1,5000", "Ann,5000", "Bug2,4500", "Bug3,4000", "Bug4,3500", "Bug5,3000", "Bug6,2500", "Bug7,2000",
+        "Bug8,1500", "Bug9,1000"}},
       {-7, stored_defaults},
   };
   for (const auto& c : cases) {
@@ -85,8 +85,7 @@ TEST_F(HighScoresTest, AMissingEntryIsRecreatedAtItsOwnPlace) {
   scores.offer(2, "Ann", 4200);  // Bug4 is now at place 4
   registry.delete_key(kTables[2] + "\\3");
   std::string text = *scores.read_text();
-  EXPECT_NE(text.find("|Bug1,5000;Bug2,4500;Ann,4200;Bug4,3500;Bug4,3500;Bug5"), std::string::npos)
-      << text;
+  EXPECT_NE(text.find("|Bug1,5000;Bug2,4500;Ann,4200;Bug4,3500;Bug4,3500;Bug5"), std::string::npos) << text;
   EXPECT_EQ(value(kTables[2] + "\\3", "name"), "Bug4");
 }
 
@@ -108,8 +107,7 @@ TEST_F(HighScoresTest, AGameTypeOutsideZeroToTwoIsRefusedAfterTheRead) {
 TEST(SortTable, DescendingWithEqualScoresKeepingTheirOrder) {
   ScoreTable t;
   const int32_t scores[] = {1, 3, 2, 3, 0, 3, 9, 1, 1, 2};
-  for (size_t i = 0; i < t.size(); ++i)
-    t[i] = {std::string(1, static_cast<char>('a' + i)), scores[i]};
+  for (size_t i = 0; i < t.size(); ++i) t[i] = {std::string(1, static_cast<char>('a' + i)), scores[i]};
   sort_table(t);
   std::string order;
   for (const auto& e : t) order += e.name;

@@ -2,9 +2,7 @@
 
 namespace quelt::store {
 
-std::string player_key(int32_t number) {
-  return std::string(kPlayersKey) + "\\Player " + std::to_string(number);
-}
+std::string player_key(int32_t number) { return std::string(kPlayersKey) + "\\Player " + std::to_string(number); }
 
 std::optional<std::string_view> mode_word(int32_t game_type) {
   switch (game_type) {

@@ -105,9 +105,7 @@ void Players::create(const std::string& name) {
   record.write("PuzzScore", "0");
 }
 
-void Players::set_last(const std::string& name) {
-  registry_.create_key(kPlayersKey).write("Last player", name);
-}
+void Players::set_last(const std::string& name) { registry_.create_key(kPlayersKey).write("Last player", name); }
 
 std::string Players::last() {
   std::string last;
@@ -131,22 +129,21 @@ std::optional<std::string> Players::mark_deleted(const std::string& name) {
   return last;
 }
 
-bool Players::store_mode_value(const std::string& player, std::string_view prefix,
-                               int32_t game_type, const std::string& text) {
+bool Players::store_mode_value(const std::string& player, std::string_view prefix, int32_t game_type,
+                               const std::string& text) {
   auto mode = mode_word(game_type);
   return mode && store_value(player, std::string(prefix) + std::string(*mode), text);
 }
 
-bool Players::store_value(const std::string& player, std::string_view value_name,
-                          const std::string& text) {
+bool Players::store_value(const std::string& player, std::string_view value_name, const std::string& text) {
   Record* record = last_record_named(player);
   if (!record) return false;
   record->key.write(value_name, text);
   return true;
 }
 
-std::optional<std::string> Players::read_mode_value(const std::string& player,
-                                                    std::string_view prefix, int32_t game_type) {
+std::optional<std::string> Players::read_mode_value(const std::string& player, std::string_view prefix,
+                                                    int32_t game_type) {
   auto mode = mode_word(game_type);
   std::string answer;
   for (const Record& record : records()) {

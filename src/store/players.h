@@ -42,16 +42,13 @@ class Players {
 
   // The setters: `prefix` + the game type's mode word := text, in the last record named `player`.
   // False when refused (a game type outside 0 to 2) or when no record has that name.
-  bool store_mode_value(const std::string& player, std::string_view prefix, int32_t game_type,
-                        const std::string& text);
+  bool store_mode_value(const std::string& player, std::string_view prefix, int32_t game_type, const std::string& text);
   // "SaveAdvScore" and the like: a value of a fixed name in the last record named `player`.
-  bool store_value(const std::string& player, std::string_view value_name,
-                   const std::string& text);
+  bool store_value(const std::string& player, std::string_view value_name, const std::string& text);
 
   // The getters: the value in the last record named `player`, empty when none. Nothing when the
   // game type is outside 0 to 2 and a record of that name exists.
-  std::optional<std::string> read_mode_value(const std::string& player, std::string_view prefix,
-                                             int32_t game_type);
+  std::optional<std::string> read_mode_value(const std::string& player, std::string_view prefix, int32_t game_type);
 
   struct Scores {
     std::string adv, endl, puzz;

@@ -22,9 +22,9 @@ TEST_F(PlayersTest, AFirstStartMakesThePlayersKeyAndRecordOne) {
 
   players.create("Ann");
   const std::pair<const char*, const char*> created[] = {
-      {"Name", "Ann"},       {"LevelAdventure", "1"}, {"LevelSpeed", "1"},
-      {"LevelLogic", "1"},   {"TimeAdventure", "96"}, {"ScoreAdventure", "0"},
-      {"AdvScore", "0"},     {"EndlScore", "0"},      {"PuzzScore", "0"}};
+      {"Name", "Ann"},     {"LevelAdventure", "1"}, {"LevelSpeed", "1"},
+      {"LevelLogic", "1"}, {"TimeAdventure", "96"}, {"ScoreAdventure", "0"},
+      {"AdvScore", "0"},   {"EndlScore", "0"},      {"PuzzScore", "0"}};
   for (const auto& [name, data] : created) EXPECT_EQ(value(player_key(1), name), data) << name;
   EXPECT_EQ(value(player_key(1), "TimeSpeed"), "");
   EXPECT_EQ(players.last(), "Ann");
@@ -105,7 +105,7 @@ TEST_F(PlayersTest, AGameTypeOutsideZeroToTwoIsRefused) {
   EXPECT_FALSE(players.store_mode_value("A", "Level", 3, "5"));
   EXPECT_FALSE(players.store_mode_value("A", "Level", -1, "5"));
   EXPECT_EQ(players.read_mode_value("A", "Level", 3), std::nullopt);
-  EXPECT_EQ(players.read_mode_value("B", "Level", 3), "");  // refused only once a record matches
+  EXPECT_EQ(players.read_mode_value("B", "Level", 3), "");   // refused only once a record matches
   EXPECT_TRUE(players.store_value("A", "PuzzScore", "12"));  // not per mode
 }
 

@@ -43,9 +43,7 @@ TEST(VolumesUnwritable, ReadsGiveTheDefaultAndWritesFail) {
   testing::internal::CaptureStderr();
   EXPECT_NO_THROW(write_first_run_defaults(registry));  // start-up goes on
   std::string err = testing::internal::GetCapturedStderr();
-  EXPECT_NE(err.find("first-run volumes were not stored: cannot write the store"),
-            std::string::npos)
-      << err;
+  EXPECT_NE(err.find("first-run volumes were not stored: cannot write the store"), std::string::npos) << err;
   EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
 }
 
@@ -55,8 +53,7 @@ TEST(ParseDecimal, SignedDigitsWithin32Bits) {
   EXPECT_EQ(parse_decimal("+12"), 12);
   EXPECT_EQ(parse_decimal("-2147483648"), INT32_MIN);
   EXPECT_EQ(parse_decimal("2147483647"), INT32_MAX);
-  for (const char* bad : {"", "+", "-", "2147483648", "1 ", " 1", "1.0", "1e2", "0x1", "+-1", "--1",
-                          "١٢"})
+  for (const char* bad : {"", "+", "-", "2147483648", "1 ", " 1", "1.0", "1e2", "0x1", "+-1", "--1", "١٢"})
     EXPECT_EQ(parse_decimal(bad), std::nullopt) << bad;
 }
 

@@ -38,7 +38,8 @@ class ShowErrorsOnFailure final : public ::testing::EmptyTestEventListener {
                      runs_.size(), e.size() > kMost ? " (its end)" : "",
                      (e.size() > kMost ? e.substr(e.size() - kMost) : e).c_str(), e.ends_with('\n') ? "" : "\n");
       }
-      if (!any) std::fprintf(stderr, "--- quelt-headless wrote nothing to standard error in %zu runs ---\n", runs_.size());
+      if (!any)
+        std::fprintf(stderr, "--- quelt-headless wrote nothing to standard error in %zu runs ---\n", runs_.size());
     }
     runs_.clear();
   }

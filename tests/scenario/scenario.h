@@ -43,14 +43,14 @@ class DataHome {
 
 struct Options {
   uint64_t seed = 1;
-  std::string runtime_version;      // empty: the program's own
-  const DataHome* home = nullptr;   // none: a fresh folder for this run only
+  std::string runtime_version;     // empty: the program's own
+  const DataHome* home = nullptr;  // none: a fresh folder for this run only
 };
 
 struct Transcript {
-  int status = -1;             // the exit status
-  std::vector<Line> lines;     // in the order printed
-  std::string errors;          // what went to standard error
+  int status = -1;          // the exit status
+  std::vector<Line> lines;  // in the order printed
+  std::string errors;       // what went to standard error
 
   // Every line of a kind.
   std::vector<Line> all(std::string_view kind) const;

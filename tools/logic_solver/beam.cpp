@@ -10,8 +10,8 @@
 namespace quelt::logic_solver {
 
 namespace {
-using logic::kSize;
 using board::Side;
+using logic::kSize;
 constexpr uint16_t kMask = 0x3FF;
 
 struct Pos {

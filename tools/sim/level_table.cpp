@@ -79,8 +79,8 @@ std::vector<LevelRow> run_levels(const RunSetup& setup, const config::TuningTabl
   const auto work = [&] {
     for (int64_t k; (k = next.fetch_add(1)) < total;) {
       const int li = static_cast<int>(k / setup.games), g = static_cast<int>(k % setup.games);
-      outcomes[static_cast<size_t>(k)] =
-          bot::play_level(params[static_cast<size_t>(li)], setup.bot, game_seed(setup, setup.first + li, g), setup.limit_frames);
+      outcomes[static_cast<size_t>(k)] = bot::play_level(params[static_cast<size_t>(li)], setup.bot,
+                                                         game_seed(setup, setup.first + li, g), setup.limit_frames);
       if (done.fetch_add(1) + 1 == total) {
         const std::lock_guard lock(m);
         finished.notify_all();

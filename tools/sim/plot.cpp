@@ -82,8 +82,9 @@ void draw(cairo_t* cr, const std::vector<LevelRow>& rows, game::Mode mode, const
     cairo_line_to(cr, x, a.y0 + a.h);
     cairo_stroke(cr);
     cairo_set_dash(cr, nullptr, 0, 0);
-    const std::string mark = mode == game::Mode::adventure ? "stage " + std::to_string(game::stage_of(rows[i].level).stage)
-                                                          : std::to_string(rows[i].level);
+    const std::string mark = mode == game::Mode::adventure
+                                 ? "stage " + std::to_string(game::stage_of(rows[i].level).stage)
+                                 : std::to_string(rows[i].level);
     text_at(cr, x + 3, a.y0 - 10, mark, 0);
   }
 

@@ -13,10 +13,10 @@ struct Column {
   int width;
 };
 constexpr Column kColumns[] = {
-    {"level", "level", 6},   {"games", "games", 6},        {"win_rate", "win%", 6},   {"median_s", "med s", 7},
-    {"p90_s", "p90 s", 7},   {"shots", "shots", 6},        {"hints", "hints", 6},     {"webs", "webs", 6},
-    {"bombs", "bombs", 6},   {"strong", "strong", 7},      {"rainbow", "rainb", 6},   {"universal", "univ", 6},
-    {"destroying", "destr", 6}, {"combos", "combos", 7},   {"left_s", "left s", 7},
+    {"level", "level", 6},      {"games", "games", 6},   {"win_rate", "win%", 6}, {"median_s", "med s", 7},
+    {"p90_s", "p90 s", 7},      {"shots", "shots", 6},   {"hints", "hints", 6},   {"webs", "webs", 6},
+    {"bombs", "bombs", 6},      {"strong", "strong", 7}, {"rainbow", "rainb", 6}, {"universal", "univ", 6},
+    {"destroying", "destr", 6}, {"combos", "combos", 7}, {"left_s", "left s", 7},
 };
 
 std::string fixed(double v, int digits) {
@@ -24,9 +24,7 @@ std::string fixed(double v, int digits) {
   std::snprintf(buf, sizeof buf, "%.*f", digits, v);
   return buf;
 }
-std::string maybe(const std::optional<double>& v, int digits, const char* none) {
-  return v ? fixed(*v, digits) : none;
-}
+std::string maybe(const std::optional<double>& v, int digits, const char* none) { return v ? fixed(*v, digits) : none; }
 
 // The row's cells in column order; `none` stands for a figure that does not exist.
 std::vector<std::string> cells(const LevelRow& r, const char* none, double win_scale) {

@@ -22,8 +22,8 @@ void progress_bar(std::ostream& err, int64_t done, int64_t total) {
   char tail[64];
   std::snprintf(tail, sizeof tail, "] %3d%% %lld/%lld games", total ? static_cast<int>(100 * done / total) : 100,
                 static_cast<long long>(done), static_cast<long long>(total));
-  err << '\r' << '[' << std::string(static_cast<size_t>(filled), '#') << std::string(static_cast<size_t>(kBarWidth - filled), '.')
-      << tail << (done == total ? "\n" : "") << std::flush;
+  err << '\r' << '[' << std::string(static_cast<size_t>(filled), '#')
+      << std::string(static_cast<size_t>(kBarWidth - filled), '.') << tail << (done == total ? "\n" : "") << std::flush;
 }
 
 // The table of the mode's text: the file given for it, or the built-in one. A file given for the
@@ -36,7 +36,8 @@ std::optional<config::TuningTable> tuning(const SimOptions& o, std::ostream& err
     if (file.empty()) {
       if (!wanted) continue;
       chosen.emplace();
-      config::parse_data(config::transfer_string(adventure ? config::adventure_text() : config::endless_text()), *chosen);
+      config::parse_data(config::transfer_string(adventure ? config::adventure_text() : config::endless_text()),
+                         *chosen);
       continue;
     }
     TuningFile t = read_tuning(file);
@@ -53,7 +54,8 @@ std::string title_of(const SimOptions& o) {
   std::string t = std::string(o.mode == game::Mode::adventure ? "Adventure" : "Endless") + " levels " +
                   std::to_string(o.first) + "-" + std::to_string(o.last) + ", " + std::to_string(o.games) +
                   " games each, seed " + std::to_string(o.seed) + ", ";
-  return t + (o.bot.strategy == bot::Strategy::greedy ? "greedy bot" : "human-paced bot, think " + o.bot.think.text() + " s");
+  return t + (o.bot.strategy == bot::Strategy::greedy ? "greedy bot"
+                                                      : "human-paced bot, think " + o.bot.think.text() + " s");
 }
 
 }  // namespace

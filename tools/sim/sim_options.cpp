@@ -77,8 +77,8 @@ Parsed parse_options(const std::vector<std::string>& args) {
       o.format = a == "--csv" ? Format::csv : Format::json;
       continue;
     }
-    static const char* const kValued[] = {"--levels", "--games", "--seed", "--bot", "--think", "--limit",
-                                          "--threads", "--adventure", "--endless", "--plot"};
+    static const char* const kValued[] = {"--levels", "--games",   "--seed",      "--bot",     "--think",
+                                          "--limit",  "--threads", "--adventure", "--endless", "--plot"};
     if (std::find(std::begin(kValued), std::end(kValued), a) == std::end(kValued)) return fail("unknown option " + a);
     if (i + 1 >= args.size()) return fail("missing value after " + a);
     const std::string& v = args[++i];
@@ -101,7 +101,8 @@ Parsed parse_options(const std::vector<std::string>& args) {
       o.bot.think = *t;
     } else if (a == "--limit") {
       const std::optional<double> s = number<double>(v);
-      if (!s || !std::isfinite(*s) || *s <= 0 || *s > 1e6) return fail("--limit takes seconds above 0, not \"" + v + "\"");
+      if (!s || !std::isfinite(*s) || *s <= 0 || *s > 1e6)
+        return fail("--limit takes seconds above 0, not \"" + v + "\"");
       o.limit_seconds = *s;
     } else if (a == "--threads") {
       const std::optional<int> n = number<int>(v);

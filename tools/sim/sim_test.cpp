@@ -28,8 +28,9 @@ Answer sim(const std::vector<std::string>& args) {
 class SimFiles : public testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("quelt-sim-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                                        testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ =
+        fs::temp_directory_path() / ("quelt-sim-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                                     "-" + testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(dir_);
   }
   void TearDown() override { fs::remove_all(dir_); }
@@ -147,8 +148,9 @@ TEST_F(SimFiles, ASmallRunHasARowALevelAndTheSameRowsOnAnyNumberOfThreads) {
   EXPECT_EQ(one.out, three.out);
   const std::vector<std::string> rows = lines_of(one.out);
   ASSERT_EQ(rows.size(), 4u) << one.out;
-  EXPECT_EQ(rows[0],
-            "level,games,win_rate,median_s,p90_s,shots,hints,webs,bombs,strong,rainbow,universal,destroying,combos,left_s");
+  EXPECT_EQ(
+      rows[0],
+      "level,games,win_rate,median_s,p90_s,shots,hints,webs,bombs,strong,rainbow,universal,destroying,combos,left_s");
   EXPECT_TRUE(rows[1].starts_with("1-3,6,")) << rows[1];
   EXPECT_TRUE(rows[3].starts_with("2-1,6,")) << rows[3];
   EXPECT_NE(one.err.find("18/18 games"), std::string::npos) << "the progress bar: " << one.err;
@@ -158,8 +160,9 @@ TEST_F(SimFiles, ASmallRunHasARowALevelAndTheSameRowsOnAnyNumberOfThreads) {
   const Answer json = sim({"endless", "--levels", "1-2", "--games", "3", "--bot", "human", "--think", "0.5:0.2",
                            "--json", "--plot", chart});
   ASSERT_EQ(json.status, 0) << json.err;
-  EXPECT_TRUE(json.out.starts_with("{\"mode\":\"endless\",\"games\":3,\"seed\":1,\"bot\":\"human\",\"think\":\"0.5:0.2\","
-                                   "\"levels\":[{\"level\":\"1\",\"games\":3,"))
+  EXPECT_TRUE(
+      json.out.starts_with("{\"mode\":\"endless\",\"games\":3,\"seed\":1,\"bot\":\"human\",\"think\":\"0.5:0.2\","
+                           "\"levels\":[{\"level\":\"1\",\"games\":3,"))
       << json.out;
   EXPECT_NE(json.out.find("{\"level\":\"2\""), std::string::npos) << json.out;
   EXPECT_NE(json.out.find("\"left_s\":null"), std::string::npos) << "the endless bar never drains: " << json.out;

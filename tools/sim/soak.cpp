@@ -31,15 +31,16 @@ std::string broken_rule(const game::LevelPlay& play, int score_before) {
 
 SoakReport soak(game::Mode mode, int64_t frames, uint64_t seed) {
   config::TuningTable table;
-  config::parse_data(config::transfer_string(mode == game::Mode::adventure ? config::adventure_text() : config::endless_text()),
-                     table);
+  config::parse_data(
+      config::transfer_string(mode == game::Mode::adventure ? config::adventure_text() : config::endless_text()),
+      table);
   SoakReport report;
   for (uint64_t game_no = 0; report.frames < frames && report.fault.empty(); ++game_no) {
     const uint64_t game_seed = bot::mix_seed(seed, game_no);
     movie::SeededRandom random(bot::mix_seed(game_seed, 0));
     game::LevelPlay play(random);
-    const bot::BotConfig config = game_no % 2 == 0 ? bot::BotConfig{bot::Strategy::greedy, {}}
-                                                   : bot::BotConfig{bot::Strategy::human, {2.0, 1.5}};
+    const bot::BotConfig config =
+        game_no % 2 == 0 ? bot::BotConfig{bot::Strategy::greedy, {}} : bot::BotConfig{bot::Strategy::human, {2.0, 1.5}};
     bot::Bot player(config, bot::mix_seed(game_seed, 1));
     play.start_game();
     play.place_gun(150, -100);
@@ -67,7 +68,8 @@ SoakReport soak(game::Mode mode, int64_t frames, uint64_t seed) {
       if (play.phase() != game::Phase::won) continue;
       ++report.levels_won;
       report.top_level = std::max(report.top_level, level);
-      if ((mode == game::Mode::adventure && level == game::kLastLevel) || (mode == game::Mode::endless && level == kEndlessLevels)) {
+      if ((mode == game::Mode::adventure && level == game::kLastLevel) ||
+          (mode == game::Mode::endless && level == kEndlessLevels)) {
         ++report.games_won;
         break;
       }

@@ -12,9 +12,10 @@
 namespace {
 
 void print(const char* name, const quelt::sim::SoakReport& r) {
-  std::printf("%-9s frames %lld  shots %lld  levels won %lld  games won %lld  games lost %lld  highest level %d  %s\n", name,
-              static_cast<long long>(r.frames), static_cast<long long>(r.shots), static_cast<long long>(r.levels_won),
-              static_cast<long long>(r.games_won), static_cast<long long>(r.games_lost), r.top_level,
+  std::printf("%-9s frames %lld  shots %lld  levels won %lld  games won %lld  games lost %lld  highest level %d  %s\n",
+              name, static_cast<long long>(r.frames), static_cast<long long>(r.shots),
+              static_cast<long long>(r.levels_won), static_cast<long long>(r.games_won),
+              static_cast<long long>(r.games_lost), r.top_level,
               r.fault.empty() ? "no fault" : ("FAULT at " + r.fault).c_str());
 }
 
@@ -34,7 +35,8 @@ int main(int argc, char** argv) {
   }
   const auto start = std::chrono::steady_clock::now();
   quelt::sim::SoakReport adventure, endless;
-  std::thread a([&] { adventure = quelt::sim::soak(quelt::game::Mode::adventure, frames, static_cast<uint64_t>(seed)); });
+  std::thread a(
+      [&] { adventure = quelt::sim::soak(quelt::game::Mode::adventure, frames, static_cast<uint64_t>(seed)); });
   endless = quelt::sim::soak(quelt::game::Mode::endless, frames, static_cast<uint64_t>(seed));
   a.join();
   print("adventure", adventure);

@@ -20,9 +20,7 @@ bool is_number(std::string_view s) {
   return !s.empty() && ec == std::errc() && end == s.data() + s.size() && std::isfinite(v);
 }
 
-bool key_char(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-}
+bool key_char(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'; }
 
 // What is wrong with a data line, or nothing.
 std::optional<std::string> data_line_fault(std::string_view line) {

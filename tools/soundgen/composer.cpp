@@ -54,22 +54,14 @@ Chord parse_chord(const std::string& name) {
   std::size_t at = 0;
   Chord c{pitch_class(name, at), {}};
   const std::string q = name.substr(at);
-  if (q.empty())
-    c.tones = {0, 4, 7};
-  else if (q == "m")
-    c.tones = {0, 3, 7};
-  else if (q == "7")
-    c.tones = {0, 4, 7, 10};
-  else if (q == "m7")
-    c.tones = {0, 3, 7, 10};
-  else if (q == "maj7")
-    c.tones = {0, 4, 7, 11};
-  else if (q == "sus4")
-    c.tones = {0, 5, 7};
-  else if (q == "add9")
-    c.tones = {0, 4, 7, 14};
-  else
-    throw std::invalid_argument("unknown chord: " + name);
+  if (q.empty()) c.tones = {0, 4, 7};
+  else if (q == "m") c.tones = {0, 3, 7};
+  else if (q == "7") c.tones = {0, 4, 7, 10};
+  else if (q == "m7") c.tones = {0, 3, 7, 10};
+  else if (q == "maj7") c.tones = {0, 4, 7, 11};
+  else if (q == "sus4") c.tones = {0, 5, 7};
+  else if (q == "add9") c.tones = {0, 4, 7, 14};
+  else throw std::invalid_argument("unknown chord: " + name);
   return c;
 }
 
@@ -99,8 +91,7 @@ void write_melody(XmPattern& p, const Score& s) {
   int row = 0;
   while (in >> token) {
     const std::size_t slash = token.find('/');
-    if (slash == std::string::npos)
-      throw std::invalid_argument("melody token without length: " + token);
+    if (slash == std::string::npos) throw std::invalid_argument("melody token without length: " + token);
     const int length = std::stoi(token.substr(slash + 1));
     if (length < 1 || row + length > kBars * kRowsPerBar) {
       throw std::invalid_argument("melody does not fit the tune at " + token);
@@ -122,8 +113,7 @@ void write_melody(XmPattern& p, const Score& s) {
     }
     row += length;
   }
-  if (row != kBars * kRowsPerBar)
-    throw std::invalid_argument(s.name + ": the melody is not 16 bars");
+  if (row != kBars * kRowsPerBar) throw std::invalid_argument(s.name + ": the melody is not 16 bars");
 }
 
 // Places the pad's three voices as close as possible to where they were, so chords glide into
@@ -141,8 +131,7 @@ std::vector<int> voice(const Chord& chord, const std::vector<int>& previous) {
         const std::array<int, 3> classes{a % 12, b % 12, c % 12};
         if (!std::is_permutation(classes.begin(), classes.end(), pcs.begin(), pcs.end())) continue;
         int cost = 0;
-        for (std::size_t i = 0; i < 3; ++i)
-          cost += std::abs(v[i] - (previous.empty() ? 62 : previous[i]));
+        for (std::size_t i = 0; i < 3; ++i) cost += std::abs(v[i] - (previous.empty() ? 62 : previous[i]));
         if (cost < best_cost) {
           best_cost = cost;
           best.assign(v.begin(), v.end());
@@ -155,8 +144,7 @@ std::vector<int> voice(const Chord& chord, const std::vector<int>& previous) {
 
 int hit_volume(char step, int full) { return step == 'x' ? full : full * 3 / 5; }
 
-void write_drum_line(XmPattern& p, int bar, const std::string& line, int channel,
-                     std::uint8_t instrument, int volume) {
+void write_drum_line(XmPattern& p, int bar, const std::string& line, int channel, std::uint8_t instrument, int volume) {
   for (int i = 0; i < kRowsPerBar && i < static_cast<int>(line.size()); ++i) {
     if (line[i] == '.') continue;
     XmCell& c = p.at(bar * kRowsPerBar + i, channel);
@@ -186,26 +174,13 @@ void write_bar(XmPattern& p, const Score& s, int bar, const Chord& chord, std::v
     for (int i = 0; i < kRowsPerBar && i < static_cast<int>(g.bass.size()); ++i) {
       int interval = 0;
       switch (g.bass[i]) {
-        case 'R':
-          interval = 0;
-          break;
-        case '5':
-          interval = chord.fifth();
-          break;
-        case 'O':
-          interval = 12;
-          break;
-        case '3':
-          interval = chord.third();
-          break;
-        case '7':
-          interval = chord.seventh();
-          break;
-        case '-':
-          key_off(p, row0 + i, kBassChannel);
-          continue;
-        default:
-          continue;
+        case 'R': interval = 0; break;
+        case '5': interval = chord.fifth(); break;
+        case 'O': interval = 12; break;
+        case '3': interval = chord.third(); break;
+        case '7': interval = chord.seventh(); break;
+        case '-': key_off(p, row0 + i, kBassChannel); continue;
+        default: continue;
       }
       put(p, row0 + i, kBassChannel, root + interval, s.bass, s.bass.volume - (i % 4 ? 6 : 0));
     }
@@ -222,15 +197,12 @@ void write_bar(XmPattern& p, const Score& s, int bar, const Chord& chord, std::v
     for (int i = 0; i < kRowsPerBar && i < static_cast<int>(g.arp.size()); ++i) {
       const char step = g.arp[i];
       if (step < '0' || step > '7') continue;
-      put(p, row0 + i, kArpChannel, tones[static_cast<std::size_t>(step - '0')], s.arp,
-          s.arp.volume - (i % 4 ? 8 : 0));
+      put(p, row0 + i, kArpChannel, tones[static_cast<std::size_t>(step - '0')], s.arp, s.arp.volume - (i % 4 ? 8 : 0));
     }
   }
   const int dv = s.drum_volume;
-  write_drum_line(p, bar, fill && !s.fill_kick.empty() ? s.fill_kick : g.kick, kKickChannel, kKick,
-                  dv + 8);
-  write_drum_line(p, bar, fill && !s.fill_snare.empty() ? s.fill_snare : g.snare, kSnareChannel,
-                  kSnare, dv);
+  write_drum_line(p, bar, fill && !s.fill_kick.empty() ? s.fill_kick : g.kick, kKickChannel, kKick, dv + 8);
+  write_drum_line(p, bar, fill && !s.fill_snare.empty() ? s.fill_snare : g.snare, kSnareChannel, kSnare, dv);
   write_drum_line(p, bar, g.hat, kHatChannel, kHat, dv - 14);
   write_drum_line(p, bar, g.open_hat, kOpenHatChannel, kOpenHat, dv - 16);
   if (s.crash && (bar == 0 || bar == kBars / 2)) {
@@ -266,8 +238,7 @@ XmPattern compose(const Score& s, int next, bool entry) {
   XmPattern p(kBars * kRowsPerBar, kChannels);
   write_melody(p, s);
   std::vector<int> pad;
-  for (int bar = 0; bar < kBars; ++bar)
-    write_bar(p, s, bar, parse_chord(s.chords[static_cast<std::size_t>(bar)]), pad);
+  for (int bar = 0; bar < kBars; ++bar) write_bar(p, s, bar, parse_chord(s.chords[static_cast<std::size_t>(bar)]), pad);
 
   if (s.swing_ticks > 0) {
     for (int row = 2; row < p.rows; row += 4) {

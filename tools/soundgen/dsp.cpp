@@ -111,8 +111,7 @@ double midi_hz(double note) { return 440.0 * std::pow(2.0, (note - 69.0) / 12.0)
 void fade_out(Wave& w, double seconds) {
   const std::size_t n = std::min(w.size(), frames_for(seconds));
   for (std::size_t i = 0; i < n; ++i) {
-    w[w.size() - 1 - i] *=
-        static_cast<float>(ramp(static_cast<double>(i), 0.0, static_cast<double>(n)));
+    w[w.size() - 1 - i] *= static_cast<float>(ramp(static_cast<double>(i), 0.0, static_cast<double>(n)));
   }
 }
 

@@ -77,8 +77,7 @@ Wave button_click() {
   Phasor body, low;
   return render(0.09, [&](double t) {
     return high.process(rng.bipolar()) * env_hit(t, 0.0005, 0.004) * 0.8 +
-           body.sine(1700) * env_hit(t, 0.001, 0.014) * 0.6 +
-           low.sine(420) * env_hit(t, 0.002, 0.022) * 0.7;
+           body.sine(1700) * env_hit(t, 0.001, 0.014) * 0.6 + low.sine(420) * env_hit(t, 0.002, 0.022) * 0.7;
   });
 }
 
@@ -148,8 +147,7 @@ Wave power_pump() {
     const double k = (1.0 - std::exp(-t / rise)) / (1.0 - std::exp(-length / rise));
     const double hz = 75.0 * std::pow(2.2, k);
     tone.lowpass(350.0 + 4000.0 * k * k, 1.2);
-    const double raw =
-        hum.soft_saw(hz, 10) + 0.6 * beat.soft_saw(hz * 2.0 + 1.7, 6) + 0.5 * sub.sine(hz * 0.5);
+    const double raw = hum.soft_saw(hz, 10) + 0.6 * beat.soft_saw(hz * 2.0 + 1.7, 6) + 0.5 * sub.sine(hz * 0.5);
     const double throb = 1.0 - 0.3 * (0.5 + 0.5 * std::sin(kTau * lfo.step(5.0 + 14.0 * k)));
     const double env = ramp(t, 0.0, 0.25) * (1.0 - ramp(t, length - 0.3, 0.3));
     return tone.process(raw) * throb * env * (0.8 + 0.2 * k);
@@ -162,8 +160,7 @@ Wave power_start() {
   Wave w = noise_sweep(500, 4200, 3.0, length, 0.06, 0.22, 70);
   Phasor p;
   Wave zap = render(length, [&](double t) {
-    const double hz =
-        t < 0.12 ? 400.0 * std::pow(4.0, t / 0.12) : 1600.0 * std::exp(-(t - 0.12) * 3.0);
+    const double hz = t < 0.12 ? 400.0 * std::pow(4.0, t / 0.12) : 1600.0 * std::exp(-(t - 0.12) * 3.0);
     return p.soft_saw(hz, 5) * env_hit(t, 0.01, 0.15);
   });
   fade_out(zap, 0.05);
@@ -227,8 +224,7 @@ Wave lock() {
   }
   Phasor p1, p2, p3;
   Wave snap = render(0.28, [&](double t) {
-    return p1.sine(2100) * env_hit(t, 0.0005, 0.04) * 0.5 +
-           p2.sine(3350) * env_hit(t, 0.0005, 0.025) * 0.35 +
+    return p1.sine(2100) * env_hit(t, 0.0005, 0.04) * 0.5 + p2.sine(3350) * env_hit(t, 0.0005, 0.025) * 0.35 +
            p3.sine(210) * env_hit(t, 0.001, 0.03) * 0.8;
   });
   mix_into(w, snap, 0.16, 1.0);
@@ -245,17 +241,14 @@ Wave bad_move() {
     Phasor p;
     for (std::size_t i = 0; i < w.size(); ++i) {
       const double t = seconds_of(i);
-      w[i] += static_cast<float>(p.sine(230.0 * partials[n]) * env_hit(t, 0.001, decays[n]) /
-                                 (1.0 + n * 0.5));
+      w[i] += static_cast<float>(p.sine(230.0 * partials[n]) * env_hit(t, 0.001, decays[n]) / (1.0 + n * 0.5));
     }
   }
   mix_into(w, noise_sweep(2500, 900, 1.2, 0.1, 0.0005, 0.012, 100), 0.0, 1.2);
   Phasor q;
   Biquad soft;
   soft.lowpass(600, 0.7);
-  Wave no = render(0.3, [&](double t) {
-    return soft.process(q.soft_saw(98.0, 8)) * env_hit(t, 0.01, 0.09);
-  });
+  Wave no = render(0.3, [&](double t) { return soft.process(q.soft_saw(98.0, 8)) * env_hit(t, 0.01, 0.09); });
   fade_out(no, 0.02);
   mix_into(w, no, 0.02, 0.8);
   return w;

@@ -27,8 +27,7 @@ std::vector<std::int16_t> to_frames(const Wave& w, double peak = 0.9) {
 
 // The volume follows `envelope` (tick, 0..64) and stays at its last point until a key-off, then
 // fades by `fadeout` a tick.
-void envelope(XmInstrument& in, std::vector<std::pair<std::uint16_t, std::uint16_t>> points,
-              std::uint16_t fadeout) {
+void envelope(XmInstrument& in, std::vector<std::pair<std::uint16_t, std::uint16_t>> points, std::uint16_t fadeout) {
   in.envelope = std::move(points);
   in.sustain_point = static_cast<int>(in.envelope.size()) - 1;
   in.fadeout = fadeout;
@@ -40,8 +39,7 @@ void vibrato(XmInstrument& in, std::uint8_t sweep, std::uint8_t depth, std::uint
   in.vibrato_rate = rate;
 }
 
-XmInstrument one_shot(const char* name, Wave w, double recorded_hz, std::uint16_t fadeout,
-                      std::uint8_t panning = 128) {
+XmInstrument one_shot(const char* name, Wave w, double recorded_hz, std::uint16_t fadeout, std::uint8_t panning = 128) {
   fade_out(w, 0.01);
   XmInstrument in;
   in.name = name;
@@ -61,8 +59,7 @@ struct Partial {
   double amplitude;
 };
 
-XmInstrument looped(const char* name, double hz, double loop_seconds,
-                    const std::vector<Partial>& partials) {
+XmInstrument looped(const char* name, double hz, double loop_seconds, const std::vector<Partial>& partials) {
   const int cycles = static_cast<int>(std::lround(hz * loop_seconds));
   const std::size_t length = frames_for(loop_seconds);
   Wave w(length, 0.0f);
@@ -71,8 +68,7 @@ XmInstrument looped(const char* name, double hz, double loop_seconds,
     if (turns / static_cast<double>(length) * kRate > kRate * 0.45) continue;
     const double phase = 0.37 * p.harmonic + 0.11 * p.detune;  // spread the partials' peaks
     for (std::size_t i = 0; i < length; ++i) {
-      w[i] += static_cast<float>(
-          p.amplitude * std::sin(kTau * (turns * static_cast<double>(i) / length + phase)));
+      w[i] += static_cast<float>(p.amplitude * std::sin(kTau * (turns * static_cast<double>(i) / length + phase)));
     }
   }
   XmInstrument in;
@@ -103,8 +99,7 @@ XmInstrument snare() {
   Wave w = render(0.3, [&](double t) {
     const double n = rng.bipolar();
     return 0.7 * body.sine(185.0 * (1.0 + 0.3 * std::exp(-t / 0.01))) * env_hit(t, 0.001, 0.05) +
-           1.0 * band.process(n) * env_hit(t, 0.001, 0.07) +
-           0.5 * air.process(n) * env_hit(t, 0.001, 0.05);
+           1.0 * band.process(n) * env_hit(t, 0.001, 0.07) + 0.5 * air.process(n) * env_hit(t, 0.001, 0.05);
   });
   add_room(w, 0.12, 0.8, 0.25);
   return one_shot("snare", std::move(w), kMiddleC, 0x800, 120);
@@ -166,8 +161,7 @@ XmInstrument bell() {
   // inharmonic partial on top gives the strike its glassy ring.
   Wave w = render(1.6, [&](double t) {
     const double index = 1.6 * std::exp(-t / 0.15);
-    return std::sin(kTau * carrier.step(hz) + index * modulator.sine(hz * 3.0)) *
-               env_hit(t, 0.001, 0.5) +
+    return std::sin(kTau * carrier.step(hz) + index * modulator.sine(hz * 3.0)) * env_hit(t, 0.001, 0.5) +
            0.2 * shimmer.sine(hz * 5.43) * env_hit(t, 0.001, 0.06);
   });
   add_room(w, 0.15, 1.0, 0.3);
@@ -178,8 +172,7 @@ XmInstrument mallet() {
   const double hz = kMiddleC * 2;
   Phasor f, p4, p10;
   Wave w = render(0.9, [&](double t) {
-    return f.sine(hz) * env_hit(t, 0.001, 0.35) +
-           0.35 * p4.sine(hz * 3.93) * env_hit(t, 0.0005, 0.04) +
+    return f.sine(hz) * env_hit(t, 0.001, 0.35) + 0.35 * p4.sine(hz * 3.93) * env_hit(t, 0.0005, 0.04) +
            0.12 * p10.sine(hz * 9.2) * env_hit(t, 0.0005, 0.01);
   });
   add_room(w, 0.15, 0.9, 0.3);

@@ -14,8 +14,7 @@ namespace quelt::soundgen {
 namespace {
 
 std::string note_name(int midi) {
-  static const char* const names[] = {"C",  "C#", "D",  "D#", "E",  "F",
-                                      "F#", "G",  "G#", "A",  "A#", "B"};
+  static const char* const names[] = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
   return names[midi % 12] + std::to_string(midi / 12 - 1);
 }
 
@@ -38,8 +37,7 @@ int next_note(const std::vector<int>& candidates, int from, int direction, Rng& 
       if ((n - from) * direction < 0 && std::abs(n - from) <= 7) ahead.push_back(n);
   }
   if (ahead.empty()) return from;
-  std::sort(ahead.begin(), ahead.end(),
-            [from](int a, int b) { return std::abs(a - from) < std::abs(b - from); });
+  std::sort(ahead.begin(), ahead.end(), [from](int a, int b) { return std::abs(a - from) < std::abs(b - from); });
   const double u = rng.uniform();
   const std::size_t pick = u < 0.65 || ahead.size() == 1 ? 0 : (u < 0.92 ? 1 : ahead.size() - 1);
   return ahead[std::min(pick, ahead.size() - 1)];
@@ -57,10 +55,8 @@ std::vector<std::string> slowed(const std::vector<std::string>& chords) {
 
 // The verse's second half first: the chorus starts where the verse turns.
 std::vector<std::string> turned(const std::vector<std::string>& chords) {
-  std::vector<std::string> out(chords.begin() + static_cast<std::ptrdiff_t>(chords.size() / 2),
-                               chords.end());
-  out.insert(out.end(), chords.begin(),
-             chords.begin() + static_cast<std::ptrdiff_t>(chords.size() / 2));
+  std::vector<std::string> out(chords.begin() + static_cast<std::ptrdiff_t>(chords.size() / 2), chords.end());
+  out.insert(out.end(), chords.begin(), chords.begin() + static_cast<std::ptrdiff_t>(chords.size() / 2));
   return out;
 }
 
@@ -100,8 +96,7 @@ Score bridge(const Score& verse, const Form& form) {
   s.drum_volume = verse.drum_volume - 8;
   // It starts thin, on a held bass and a kick on the bar, and builds back up to the chorus.
   const std::string quiet(16, '.');
-  s.first_half = {"x...............", quiet, verse.first_half.hat, "", "R...............",
-                  verse.first_half.arp};
+  s.first_half = {"x...............", quiet, verse.first_half.hat, "", "R...............", verse.first_half.arp};
   s.second_half = verse.first_half;
   s.second_half.snare = "....o.......o...";
   s.fill_kick.clear();
@@ -120,8 +115,8 @@ Score chorus_again(const Score& chorus_section, const Score& verse) {
 
 }  // namespace
 
-std::string draw_melody(const std::vector<std::string>& chords,
-                        const std::vector<std::string>& rhythm, int centre, std::uint64_t seed) {
+std::string draw_melody(const std::vector<std::string>& chords, const std::vector<std::string>& rhythm, int centre,
+                        std::uint64_t seed) {
   if (rhythm.empty()) throw std::invalid_argument("a melody needs a rhythm");
   // The tune's scale: every tone its chords use.
   std::set<int> scale;
@@ -176,8 +171,7 @@ std::string draw_melody(const std::vector<std::string>& chords,
 
 std::vector<Score> sections(const Score& verse, const Form& form) {
   const Score chorus_section = chorus(verse, form);
-  return {verse, chorus_section, verse_again(verse), bridge(verse, form),
-          chorus_again(chorus_section, verse)};
+  return {verse, chorus_section, verse_again(verse), bridge(verse, form), chorus_again(chorus_section, verse)};
 }
 
 }  // namespace quelt::soundgen

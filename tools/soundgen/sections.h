@@ -30,7 +30,7 @@ std::vector<Score> sections(const Score& verse, const Form& form);
 // A melody over `chords` (one a bar) in the rhythm of `rhythm` (one line a bar, repeated): chord
 // tones on the beats, steps between them, rising through the first half of each four-bar phrase
 // and falling through the second, around `centre` (MIDI). Written as `Score::melody`.
-std::string draw_melody(const std::vector<std::string>& chords,
-                        const std::vector<std::string>& rhythm, int centre, std::uint64_t seed);
+std::string draw_melody(const std::vector<std::string>& chords, const std::vector<std::string>& rhythm, int centre,
+                        std::uint64_t seed);
 
 }  // namespace quelt::soundgen

@@ -32,13 +32,11 @@ std::vector<Note> read_melody(std::string text) {
   return notes;
 }
 
-bool holds(const std::vector<int>& tones, int pc) {
-  return std::find(tones.begin(), tones.end(), pc) != tones.end();
-}
+bool holds(const std::vector<int>& tones, int pc) { return std::find(tones.begin(), tones.end(), pc) != tones.end(); }
 
 TEST(DrawMelody, ChordTonesOnTheBeatsAndEveryPhraseComesToRestOnRootOrThird) {
-  const std::vector<std::string> chords{"Am", "F", "C", "G", "Am", "F", "C", "E",
-                                        "F",  "G", "Em", "Am", "F", "G", "E", "E"};
+  const std::vector<std::string> chords{"Am", "F", "C",  "G",  "Am", "F", "C", "E",
+                                        "F",  "G", "Em", "Am", "F",  "G", "E", "E"};
   const std::string melody = draw_melody(chords, {"2 2 2 2 4 4", "4 2 2 8", "3 3 2 8", "8 4 r4"}, 74, 5);
   const std::vector<Note> notes = read_melody(melody);
   ASSERT_EQ(notes.back().row + notes.back().length, kBars * kRowsPerBar) << melody;

@@ -21,22 +21,17 @@ namespace fs = std::filesystem;
 
 // The names the sound bank loads, character for character.
 const char* const kEffectFiles[] = {
-    "03_sbivanie_2.ogg",  "03_sbivanie_3.ogg",  "05_bomba_1.ogg",
-    "05_bomba_2.ogg",     "05_bomba_3.ogg",     "05_bomba_4.ogg",
-    "05_bomba_5.ogg",     "06_destroy_bug.ogg", "07_button.ogg",
-    "08_combo_1.ogg",     "08_combo_2.ogg",     "08_combo_3.ogg",
-    "09_Ranbow.ogg",      "10_Strong.ogg",      "11_Level _Complete.ogg",
-    "12_Level_Start.ogg", "13_Bug_St_1.ogg",    "13_Bug_St_2.ogg",
-    "13_Bug_St_3.ogg",    "14_Lockit.ogg",      "15_LockClank.ogg",
-    "16_Go.ogg",          "17_Pop.ogg",         "18_LevelUp.ogg",
-    "01_warning.ogg",     "03_sbivanie_1.ogg",  "19_Show_Menu.ogg",
-    "20_power_fly.ogg",   "07_button_2.ogg"};
+    "03_sbivanie_2.ogg",  "03_sbivanie_3.ogg", "05_bomba_1.ogg",     "05_bomba_2.ogg",  "05_bomba_3.ogg",
+    "05_bomba_4.ogg",     "05_bomba_5.ogg",    "06_destroy_bug.ogg", "07_button.ogg",   "08_combo_1.ogg",
+    "08_combo_2.ogg",     "08_combo_3.ogg",    "09_Ranbow.ogg",      "10_Strong.ogg",   "11_Level _Complete.ogg",
+    "12_Level_Start.ogg", "13_Bug_St_1.ogg",   "13_Bug_St_2.ogg",    "13_Bug_St_3.ogg", "14_Lockit.ogg",
+    "15_LockClank.ogg",   "16_Go.ogg",         "17_Pop.ogg",         "18_LevelUp.ogg",  "01_warning.ogg",
+    "03_sbivanie_1.ogg",  "19_Show_Menu.ogg",  "20_power_fly.ogg",   "07_button_2.ogg"};
 
 class Generated : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    dir_ =
-        new fs::path(fs::temp_directory_path() / ("soundgen_test_" + std::to_string(::getpid())));
+    dir_ = new fs::path(fs::temp_directory_path() / ("soundgen_test_" + std::to_string(::getpid())));
     write_all(*dir_ / "a");
   }
   static void TearDownTestSuite() {
@@ -183,7 +178,7 @@ TEST_F(Generated, TheHoverSoundIsWarmAndAsLoudAsTheClick) {
 struct Round {
   std::vector<int> orders;
   double seconds = 0.0;
-  bool back = false;  // reached its own start again, at row 0
+  bool back = false;    // reached its own start again, at row 0
   int next_order = -1;  // where it goes after coming back
   double peak = 0.0, rms = 0.0;
 };

@@ -15,8 +15,7 @@ std::vector<Score> menu() {
   Score s;
   s.name = "menu";
   s.beats_per_minute = 80;
-  s.chords = {"F",      "Am7", "Bbmaj7", "C",   "F",   "Dm7", "Gm7", "C7",
-              "Bbmaj7", "C",   "Am7",    "Dm7", "Gm7", "C",   "F",   "C7"};
+  s.chords = {"F", "Am7", "Bbmaj7", "C", "F", "Dm7", "Gm7", "C7", "Bbmaj7", "C", "Am7", "Dm7", "Gm7", "C", "F", "C7"};
   s.melody =
       "A4/4 C5/4 F5/6 E5/2 | E5/4 D5/2 C5/2 E5/8 | D5/4 C5/2 Bb4/2 A4/4 F4/4 | G4/12 r/4 |"
       "A4/4 C5/4 F5/6 G5/2 | A5/6 G5/2 F5/4 D5/4 | Bb5/4 A5/2 G5/2 F5/4 D5/4 | E5/12 r/4 |"
@@ -38,7 +37,9 @@ std::vector<Score> menu() {
   s.global_volume = 64;
   return sections(s, {{"4 2 2 4 4", "6 2 8", "2 2 4 4 4", "12 r4"},
                       {"8 8", "12 4", "4 4 8", "16"},
-                      {kMallet, 56, 0}, {kBell, 44, 0}, 11});
+                      {kMallet, 56, 0},
+                      {kBell, 44, 0},
+                      11});
 }
 
 // Driving: A minor at 126, a pulse lead, pumping octaves and four on the floor.
@@ -72,7 +73,9 @@ std::vector<Score> level1() {
   s.global_volume = 64;
   return sections(s, {{"2 2 2 2 4 4", "4 2 2 8", "2 2 2 2 4 4", "8 4 r4"},
                       {"4 4 4 4", "8 8", "4 4 8", "12 r4"},
-                      {kSoftLead, 58, 0}, {kBell, 50, 0}, 23});
+                      {kSoftLead, 58, 0},
+                      {kBell, 50, 0},
+                      23});
 }
 
 // Driving in another way: E minor at 140 in a three-three-two swing, a sustained lead with a
@@ -81,8 +84,7 @@ std::vector<Score> level2() {
   Score s;
   s.name = "level 2";
   s.beats_per_minute = 140;
-  s.chords = {"Em", "Em", "Cmaj7", "D",  "Em",    "Em", "Am", "B7",
-              "C",  "D",  "Bm",    "Em", "Cmaj7", "D",  "B7", "B7"};
+  s.chords = {"Em", "Em", "Cmaj7", "D", "Em", "Em", "Am", "B7", "C", "D", "Bm", "Em", "Cmaj7", "D", "B7", "B7"};
   s.melody =
       "E5/3 G5/3 B5/2 A5/3 G5/3 F#5/2 | E5/3 B4/3 E5/2 G5/8 | E5/3 G5/3 C6/2 B5/3 G5/3 E5/2 |"
       "F#5/3 A5/3 D6/2 C6/4 A5/4 | E5/3 G5/3 B5/2 A5/3 G5/3 F#5/2 | G5/3 F#5/3 E5/2 B4/8 |"
@@ -107,7 +109,9 @@ std::vector<Score> level2() {
   s.global_volume = 58;
   return sections(s, {{"3 3 2 3 3 2", "3 3 2 8", "3 3 2 3 3 2", "8 r8"},
                       {"6 2 8", "16", "6 2 4 4", "16"},
-                      {kPulseLead, 54, 0}, {kMallet, 54, 0}, 37});
+                      {kPulseLead, 54, 0},
+                      {kMallet, 54, 0},
+                      37});
 }
 
 // Driving and funky: D dorian at 116, a bell melody over a warm lead, a bass that jumps octaves.
@@ -142,7 +146,9 @@ std::vector<Score> level3() {
   s.global_volume = 64;
   return sections(s, {{"2 2 r2 2 2 2 4", "r4 2 2 4 4", "2 2 r2 2 4 4", "8 r8"},
                       {"8 8", "6 2 8", "4 4 8", "16"},
-                      {kPulseLead, 56, 0}, {kSoftLead, 48, 0}, 41});
+                      {kPulseLead, 56, 0},
+                      {kSoftLead, 48, 0},
+                      41});
 }
 
 // Bright and triumphant: C major at 112, a brassy fanfare doubled by bells, and a snare roll.
@@ -174,7 +180,9 @@ std::vector<Score> congrats() {
   s.global_volume = 64;
   return sections(s, {{"4 4 6 2", "4 4 8", "2 2 2 2 4 4", "12 r4"},
                       {"8 8", "4 4 8", "8 8", "16"},
-                      {kBell, 56, 0}, {kSoftLead, 46, 0}, 53});
+                      {kBell, 56, 0},
+                      {kSoftLead, 46, 0},
+                      53});
 }
 
 // Light and curious: G major with a lydian A, a hopping mallet tune, plucked bass, little drums.
@@ -182,8 +190,7 @@ std::vector<Score> map() {
   Score s;
   s.name = "map";
   s.beats_per_minute = 100;
-  s.chords = {"G",     "Cmaj7", "G",  "A",  "G",     "Cmaj7", "Em", "D",
-              "Cmaj7", "D",     "Bm", "Em", "Cmaj7", "A7",    "D",  "D7"};
+  s.chords = {"G", "Cmaj7", "G", "A", "G", "Cmaj7", "Em", "D", "Cmaj7", "D", "Bm", "Em", "Cmaj7", "A7", "D", "D7"};
   s.melody =
       "D5/2 r/2 G5/2 r/2 B5/2 A5/2 G5/2 D5/2 | E5/2 r/2 G5/2 r/2 B5/4 G5/4 |"
       "D5/2 r/2 G5/2 r/2 B5/2 C6/2 D6/4 | C#6/4 B5/2 A5/2 E5/8 |"
@@ -208,13 +215,13 @@ std::vector<Score> map() {
   s.global_volume = 64;
   return sections(s, {{"2 r2 2 r2 4 4", "4 2 2 8", "2 r2 2 r2 2 2 4", "8 r8"},
                       {"8 8", "4 4 8", "6 2 8", "16"},
-                      {kBell, 54, 0}, {kSoftLead, 44, 0}, 67});
+                      {kBell, 54, 0},
+                      {kSoftLead, 44, 0},
+                      67});
 }
 
 }  // namespace
 
-std::vector<std::vector<Score>> tunes() {
-  return {menu(), level1(), level2(), level3(), congrats(), map()};
-}
+std::vector<std::vector<Score>> tunes() { return {menu(), level1(), level2(), level3(), congrats(), map()}; }
 
 }  // namespace quelt::soundgen

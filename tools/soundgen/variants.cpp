@@ -19,8 +19,7 @@ Wave knock() {
   click.bandpass(3200, 1.0);
   return render(0.2, [&](double t) {
     const double drop = 1.0 - 0.15 * std::min(1.0, t / 0.02);
-    return a.sine(f0 * drop) * env_hit(t, 0.001, 0.035) +
-           0.4 * b.sine(f0 * 2.71 * drop) * env_hit(t, 0.001, 0.015) +
+    return a.sine(f0 * drop) * env_hit(t, 0.001, 0.035) + 0.4 * b.sine(f0 * 2.71 * drop) * env_hit(t, 0.001, 0.015) +
            0.6 * click.process(rng.bipolar()) * env_hit(t, 0.0005, 0.003);
   });
 }

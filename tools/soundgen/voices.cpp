@@ -39,8 +39,7 @@ Wave lead(double hz, double seconds, double attack, double release, int harmonic
   });
 }
 
-Wave noise_sweep(double from, double to, double q, double seconds, double attack, double decay,
-                 std::uint64_t seed) {
+Wave noise_sweep(double from, double to, double q, double seconds, double attack, double decay, std::uint64_t seed) {
   Rng rng(seed);
   Biquad band;
   Wave w = render(seconds, [&](double t) {

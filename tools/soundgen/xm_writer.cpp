@@ -104,8 +104,7 @@ void write_instrument(Bytes& out, const XmInstrument& in) {
   // Sample data is stored as differences between neighbours.
   std::int16_t previous = 0;
   for (std::int16_t v : s.frames) {
-    out.u16(static_cast<std::uint16_t>(static_cast<std::uint16_t>(v) -
-                                       static_cast<std::uint16_t>(previous)));
+    out.u16(static_cast<std::uint16_t>(static_cast<std::uint16_t>(v) - static_cast<std::uint16_t>(previous)));
     previous = v;
   }
 }
@@ -113,8 +112,8 @@ void write_instrument(Bytes& out, const XmInstrument& in) {
 }  // namespace
 
 std::vector<unsigned char> write_xm(const XmModule& m) {
-  if (m.orders.empty() || m.orders.size() > 256 || m.patterns.size() > 256 ||
-      m.instruments.size() > 128 || m.channels < 1 || m.channels > 32) {
+  if (m.orders.empty() || m.orders.size() > 256 || m.patterns.size() > 256 || m.instruments.size() > 128 ||
+      m.channels < 1 || m.channels > 32) {
     throw std::invalid_argument("module outside the extended-module limits");
   }
   Bytes out;

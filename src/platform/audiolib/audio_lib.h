@@ -26,23 +26,23 @@ inline constexpr int kKeepVolume = -1;
 enum class Error : int {
   Ok = 0,
   NotInitialised = 1,
-  FileOpen = 2,      // missing, unreadable, or not a regular file
-  FileFormat = 3,    // not a module / not Ogg Vorbis / truncated or empty
+  FileOpen = 2,    // missing, unreadable, or not a regular file
+  FileFormat = 3,  // not a module / not Ogg Vorbis / truncated or empty
   BadHandle = 4,
-  Position = 5,      // no such order and row, or beyond the sample's end
-  NoChannel = 6,     // every playback of the sample is sounding
+  Position = 5,   // no such order and row, or beyond the sample's end
+  NoChannel = 6,  // every playback of the sample is sounding
   IllegalParam = 7,
-  Device = 8,        // the output device cannot be opened
+  Device = 8,  // the output device cannot be opened
   Already = 9,
   NotPlaying = 10,
 };
 
 struct SampleInfo {
-  uint32_t freq = 0;      // of the decoded sound: the device rate
+  uint32_t freq = 0;  // of the decoded sound: the device rate
   uint32_t chans = 0;
-  uint32_t length = 0;    // bytes of the decoded sound, 16-bit
-  uint32_t max = 0;       // playbacks at once
-  uint32_t volume = 0;    // default volume of channels drawn from now on
+  uint32_t length = 0;  // bytes of the decoded sound, 16-bit
+  uint32_t max = 0;     // playbacks at once
+  uint32_t volume = 0;  // default volume of channels drawn from now on
 };
 
 // Tells of a sound file that loaded but turns out unusable when it is decoded (an effect whose

@@ -11,13 +11,13 @@
 namespace quelt::audiolib {
 namespace {
 
+using ::testing::ElementsAre;
 using testing::encode_tone_ogg;
 using testing::make_module;
+using ::testing::Pair;
 using testing::rms;
 using testing::TempDir;
 using testing::write_file;
-using ::testing::ElementsAre;
-using ::testing::Pair;
 
 constexpr int kRate = 22050;
 constexpr size_t kDeviceBuffer = 512;  // what the output pulls at a time
@@ -38,7 +38,9 @@ class LibraryTest : public ::testing::Test {
     write_file(dir.path() / name, bytes);
     return (dir.path() / name).string();
   }
-  Handle tone(double seconds = 1.0) { return lib.SampleLoad(file("tone.ogg", encode_tone_ogg(440, seconds)), kMaxPlaybacks); }
+  Handle tone(double seconds = 1.0) {
+    return lib.SampleLoad(file("tone.ogg", encode_tone_ogg(440, seconds)), kMaxPlaybacks);
+  }
   Handle module(int tunes = 6) { return lib.MusicLoad(file("music.mod", make_module(tunes))); }
   std::vector<float> render(double seconds) {
     std::vector<float> mix(static_cast<size_t>(seconds * kRate) * 2);
@@ -92,7 +94,10 @@ TEST_F(LibraryTest, BadFilesFailToLoadLikeMissingOnes) {
   const std::vector<char> text{'n', 'o', 't', ' ', 'a', ' ', 's', 'o', 'u', 'n', 'd'};
   std::filesystem::create_directories(dir.path() / "folder.ogg");
 
-  struct Case { std::string path; Error error; };
+  struct Case {
+    std::string path;
+    Error error;
+  };
   const Case samples[] = {
       {(dir.path() / "missing.ogg").string(), Error::FileOpen},
       {(dir.path() / "folder.ogg").string(), Error::FileOpen},
@@ -199,10 +204,8 @@ TEST_F(LibraryTest, StopsAndNewVolumesGlideInsteadOfClicking) {
   for (int cut = 0; cut < 2; ++cut) {
     const Handle ch = play(s);
     const std::vector<float> before = render(0.0123);  // stop somewhere mid-wave
-    if (cut == 0)
-      lib.ChannelStop(ch);
-    else
-      lib.ChannelSetAttributes(ch, kKeepFrequency, 0, kKeepPan);
+    if (cut == 0) lib.ChannelStop(ch);
+    else lib.ChannelSetAttributes(ch, kKeepFrequency, 0, kKeepPan);
     const std::vector<float> after = render(0.01);
     EXPECT_LT(largest_step(before, after), 0.07f) << cut;
     EXPECT_GT(rms(after, 0, 20), 0.01) << cut;  // the first frames still sound, softer

@@ -1,8 +1,8 @@
 #pragma once
 // A tracker module played by libopenmpt, addressed by order and row.
 
-#include <memory>
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <vector>
 

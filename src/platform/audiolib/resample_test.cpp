@@ -10,7 +10,8 @@ namespace {
 
 std::vector<float> tone(double hz, int rate, int frames) {
   std::vector<float> v(static_cast<size_t>(frames));
-  for (int i = 0; i < frames; ++i) v[static_cast<size_t>(i)] = static_cast<float>(std::sin(2 * std::numbers::pi * hz * i / rate));
+  for (int i = 0; i < frames; ++i)
+    v[static_cast<size_t>(i)] = static_cast<float>(std::sin(2 * std::numbers::pi * hz * i / rate));
   return v;
 }
 
@@ -22,12 +23,16 @@ double rms_middle(const std::vector<float>& v) {  // away from the edges' ramp
 }
 
 TEST(Resample, KeepsWhatFitsBelowTheNewRateAndDropsWhatWouldAlias) {
-  struct Case { double hz; int from, to; double rms; };
+  struct Case {
+    double hz;
+    int from, to;
+    double rms;
+  };
   const Case cases[] = {
-      {1000, 44100, 22050, 0.707},   // heard as it was
-      {15000, 44100, 22050, 0.0},    // above the new Nyquist frequency: must not fold back
+      {1000, 44100, 22050, 0.707},  // heard as it was
+      {15000, 44100, 22050, 0.0},   // above the new Nyquist frequency: must not fold back
       {1000, 48000, 22050, 0.707},
-      {1000, 11025, 22050, 0.707},   // upsampled
+      {1000, 11025, 22050, 0.707},  // upsampled
   };
   for (const Case& c : cases) {
     const std::vector<float> out = resample(tone(c.hz, c.from, c.from), 1, c.from, c.to);

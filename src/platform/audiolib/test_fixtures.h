@@ -50,7 +50,8 @@ inline std::vector<char> encode_tone_ogg(double hz, double seconds, int rate = 4
     if (n > 0) {
       float** buffer = vorbis_analysis_buffer(&vd, static_cast<int>(n));
       for (long i = 0; i < n; ++i) {
-        const float s = amplitude * static_cast<float>(std::sin(2 * std::numbers::pi * hz * static_cast<double>(at + i) / rate));
+        const float s =
+            amplitude * static_cast<float>(std::sin(2 * std::numbers::pi * hz * static_cast<double>(at + i) / rate));
         for (int c = 0; c < channels; ++c) buffer[c][i] = s;
       }
       vorbis_analysis_wrote(&vd, static_cast<int>(n));
@@ -90,10 +91,10 @@ inline std::vector<char> make_module(int tunes) {
   };
   constexpr size_t kSample = 20;  // the first of 31 sample headers
   constexpr unsigned kSampleBytes = 32;
-  put16(kSample + 22, kSampleBytes / 2);  // length in words
-  m[kSample + 25] = 64;                   // volume
-  put16(kSample + 26, 0);                 // loop start
-  put16(kSample + 28, kSampleBytes / 2);  // loop length
+  put16(kSample + 22, kSampleBytes / 2);                            // length in words
+  m[kSample + 25] = 64;                                             // volume
+  put16(kSample + 26, 0);                                           // loop start
+  put16(kSample + 28, kSampleBytes / 2);                            // loop length
   for (size_t s = 1; s < 31; ++s) put16(kSample + s * 30 + 28, 1);  // no loop
   m[950] = static_cast<char>(tunes);
   m[951] = 127;
@@ -112,8 +113,8 @@ inline std::vector<char> make_module(int tunes) {
       c[3] = static_cast<char>(param);
     };
     cell(0, 0, 428u - 20u * static_cast<unsigned>(t), 1, 0, 0);
-    cell(0, 1, 0, 0, 0xF, 1);                                // speed: one tick a row
-    cell(63, 1, 0, 0, 0xB, static_cast<unsigned>(t));        // back to its own start
+    cell(0, 1, 0, 0, 0xF, 1);                          // speed: one tick a row
+    cell(63, 1, 0, 0, 0xB, static_cast<unsigned>(t));  // back to its own start
     m.insert(m.end(), pattern.begin(), pattern.end());
   }
   for (unsigned i = 0; i < kSampleBytes; ++i) m.push_back(static_cast<char>(i < kSampleBytes / 2 ? 64 : -64));
@@ -129,7 +130,7 @@ inline std::vector<char> with_undecodable_packets(std::vector<char> ogg) {
     unsigned char* body = header + 27 + segments;
     size_t body_length = 0;
     for (size_t i = 0; i < segments; ++i) body_length += header[27 + i];
-    if (header[18] >= 2) {  // past the header packets' two pages
+    if (header[18] >= 2) {                        // past the header packets' two pages
       bool packet_starts = (header[5] & 1) == 0;  // not the rest of one from the page before
       for (size_t i = 0, offset = 0; i < segments; offset += header[27 + i], ++i) {
         if (packet_starts && header[27 + i] > 0) body[offset] |= 1;  // its first bit: not sound

@@ -10,8 +10,8 @@ namespace quelt::movie {
 enum class Key { escape, space, enter, backspace, left, right, up, down, f4, f11, other };
 
 struct Input {
-  double mouse_x = 0;  // stage units, 0..800
-  double mouse_y = 0;  // stage units, 0..600
+  double mouse_x = 0;          // stage units, 0..800
+  double mouse_y = 0;          // stage units, 0..600
   bool left_down = false;      // the left button is held
   bool left_pressed = false;   // it went down since the last frame
   bool left_released = false;  // it went up since the last frame

@@ -30,9 +30,7 @@ MovieControl::MovieControl(std::unique_ptr<RandomSource> random, std::string ver
 
 void MovieControl::LoadMovie(std::unique_ptr<Movie> movie) { movie_ = std::move(movie); }
 
-void MovieControl::SetVariable(const std::string& name, const std::string& value) {
-  rt_.set(name, Value(value));
-}
+void MovieControl::SetVariable(const std::string& name, const std::string& value) { rt_.set(name, Value(value)); }
 
 std::vector<Command> MovieControl::advance(const Input& input) {
   // Two quick clicks in a row make two equal inputs; each is a change all the same.

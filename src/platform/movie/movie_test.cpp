@@ -41,7 +41,8 @@ TEST(Tweens, EaseOutReachesTargetThenCallsBack) {
   Tweens tweens;
   std::vector<double> seen;
   bool done = false;
-  tweens.start(0, 100, 4, [&](double v) { seen.push_back(v); }, [&] { done = true; });
+  tweens.start(
+      0, 100, 4, [&](double v) { seen.push_back(v); }, [&] { done = true; });
   for (int i = 0; i < 4; ++i) tweens.step();
   EXPECT_EQ(seen, (std::vector<double>{43.75, 75, 93.75, 100}));
   EXPECT_TRUE(done);

@@ -67,8 +67,7 @@ class Ui {
 
   // One row of a list; true when clicked as a button is (without the button cues). A disabled
   // row (an empty one) is drawn but ignores the pointer.
-  bool list_row(std::string_view label, const Rect& box, bool selected, std::string_view id = {},
-                bool enabled = true);
+  bool list_row(std::string_view label, const Rect& box, bool selected, std::string_view id = {}, bool enabled = true);
 
   // A scroll bar's track and thumb; drawn only, its buttons are separate.
   void scroll_bar(const Rect& track, double thumb_top, double thumb_length);
@@ -110,8 +109,8 @@ class Ui {
   WidgetKey hovered_;      // the widget under the pointer on the last frame
   WidgetKey hovered_now_;  // ... on this frame, so far
   WidgetKey pressed_;      // the widget the left button went down on
-  std::string focused_;       // the text field with the keyboard focus
-  double grip_ = 0;           // where the dragged slider's thumb was gripped, from its centre
+  std::string focused_;    // the text field with the keyboard focus
+  double grip_ = 0;        // where the dragged slider's thumb was gripped, from its centre
   bool redraw_ = false;
   // A press and a release act on one widget each: a quick click that goes down and up within
   // one frame must not also click the widget of the screen it opens.

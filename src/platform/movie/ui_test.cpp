@@ -27,22 +27,46 @@ TEST(UiSlider, DragKeepsTheGripClampsToTheTravelAndEndsOnReleaseAnywhere) {
   Ui ui;
   const Rect travel{385, 300, 135, 24};
   double x = 400;
-  { Frame f(ui, 403, 310, true, true, false); EXPECT_FALSE(ui.slider("Звук", travel, x)); }
-  { Frame f(ui, 455.5, 500, true, false, false); EXPECT_FALSE(ui.slider("Звук", travel, x));
+  {
+    Frame f(ui, 403, 310, true, true, false);
+    EXPECT_FALSE(ui.slider("Звук", travel, x));
+  }
+  {
+    Frame f(ui, 455.5, 500, true, false, false);
+    EXPECT_FALSE(ui.slider("Звук", travel, x));
     EXPECT_DOUBLE_EQ(x, 452.5);
     EXPECT_TRUE(f.widget().pressed);
-    EXPECT_DOUBLE_EQ(f.widget().value, 67.5 / 135); }
-  { Frame f(ui, 900, 10, true, false, false); ui.slider("Звук", travel, x); EXPECT_DOUBLE_EQ(x, 520); }
-  { Frame f(ui, 100, 10, false, false, true); EXPECT_TRUE(ui.slider("Звук", travel, x)); EXPECT_DOUBLE_EQ(x, 385); }
+    EXPECT_DOUBLE_EQ(f.widget().value, 67.5 / 135);
+  }
+  {
+    Frame f(ui, 900, 10, true, false, false);
+    ui.slider("Звук", travel, x);
+    EXPECT_DOUBLE_EQ(x, 520);
+  }
+  {
+    Frame f(ui, 100, 10, false, false, true);
+    EXPECT_TRUE(ui.slider("Звук", travel, x));
+    EXPECT_DOUBLE_EQ(x, 385);
+  }
   // The drag is over: moving the pointer no longer moves the thumb.
-  { Frame f(ui, 450, 310, false, false, false); EXPECT_FALSE(ui.slider("Звук", travel, x)); EXPECT_DOUBLE_EQ(x, 385); }
+  {
+    Frame f(ui, 450, 310, false, false, false);
+    EXPECT_FALSE(ui.slider("Звук", travel, x));
+    EXPECT_DOUBLE_EQ(x, 385);
+  }
 }
 
 TEST(UiSlider, APressBesideTheThumbDoesNotGrabIt) {
   Ui ui;
   double x = 385;
-  { Frame f(ui, 480, 310, true, true, false); ui.slider("Музыка", {385, 300, 135, 24}, x); }
-  { Frame f(ui, 500, 310, false, false, true); EXPECT_FALSE(ui.slider("Музыка", {385, 300, 135, 24}, x)); }
+  {
+    Frame f(ui, 480, 310, true, true, false);
+    ui.slider("Музыка", {385, 300, 135, 24}, x);
+  }
+  {
+    Frame f(ui, 500, 310, false, false, true);
+    EXPECT_FALSE(ui.slider("Музыка", {385, 300, 135, 24}, x));
+  }
   EXPECT_DOUBLE_EQ(x, 385);
 }
 
@@ -51,10 +75,20 @@ TEST(UiCheckBox, ClickOnReleaseWithTheButtonCues) {
   std::vector<UiEvent> events;
   ui.on_event = [&](UiEvent e) { events.push_back(e); };
   const Rect box{100, 100, 200, 24};
-  { Frame f(ui, 110, 110, false, false, false); EXPECT_FALSE(ui.check_box("Полный экран", box, true));
-    EXPECT_TRUE(f.widget().checked); EXPECT_TRUE(f.widget().hover); }
-  { Frame f(ui, 110, 110, true, true, false); EXPECT_FALSE(ui.check_box("Полный экран", box, true)); }
-  { Frame f(ui, 110, 110, false, false, true); EXPECT_TRUE(ui.check_box("Полный экран", box, true)); }
+  {
+    Frame f(ui, 110, 110, false, false, false);
+    EXPECT_FALSE(ui.check_box("Полный экран", box, true));
+    EXPECT_TRUE(f.widget().checked);
+    EXPECT_TRUE(f.widget().hover);
+  }
+  {
+    Frame f(ui, 110, 110, true, true, false);
+    EXPECT_FALSE(ui.check_box("Полный экран", box, true));
+  }
+  {
+    Frame f(ui, 110, 110, false, false, true);
+    EXPECT_TRUE(ui.check_box("Полный экран", box, true));
+  }
   EXPECT_EQ(events, (std::vector<UiEvent>{UiEvent::hover_enter, UiEvent::press}));
 }
 
@@ -62,13 +96,17 @@ TEST(UiTextField, TypesCyrillicErasesWholeCharactersAndLeavesOutWhatOneLineCanno
   Ui ui;
   std::string text;
   ui.focus("name");
-  struct Step { std::string typed; int backspaces; std::string expect; };
+  struct Step {
+    std::string typed;
+    int backspaces;
+    std::string expect;
+  };
   const std::vector<Step> steps = {
       {"Анна", 0, "Анна"},
       {"", 1, "Анн"},
       {"\r\n\tя\x7f", 0, "Ання"},
-      {"\xD0", 0, "Ання"},            // a lone lead byte
-      {"\xC0\xAF!", 0, "Ання!"},      // an overlong form
+      {"\xD0", 0, "Ання"},        // a lone lead byte
+      {"\xC0\xAF!", 0, "Ання!"},  // an overlong form
       {"\xF0\x9F\x90\x9E", 0, "Ання!\xF0\x9F\x90\x9E"},
       {"", 2, "Ання"},
   };
@@ -128,7 +166,10 @@ TEST(UiRedraw, DrawsTheSameWidgetsWithoutActingTwice) {
   int events = 0;
   ui.on_event = [&](UiEvent) { ++events; };
   const Rect box{0, 0, 100, 40};
-  { Frame f(ui, 10, 10, true, true, false); ui.button("ОК", box); }
+  {
+    Frame f(ui, 10, 10, true, true, false);
+    ui.button("ОК", box);
+  }
   Frame f(ui, 10, 10, false, false, true);
   f.input.type("x");
   std::string text;

@@ -28,8 +28,8 @@ double number_of(std::string_view text) {
     negative = body.front() == '-';
     body.remove_prefix(1);
   }
-  if (body == "Infinity") return negative ? -std::numeric_limits<double>::infinity()
-                                          : std::numeric_limits<double>::infinity();
+  if (body == "Infinity")
+    return negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
   if (body.size() > 2 && body[0] == '0' && (body[1] == 'x' || body[1] == 'X')) {
     unsigned long long n = 0;
     auto [end, ec] = std::from_chars(body.data() + 2, body.data() + body.size(), n, 16);
@@ -37,8 +37,7 @@ double number_of(std::string_view text) {
     return negative ? -static_cast<double>(n) : static_cast<double>(n);
   }
   // from_chars accepts neither a leading '+' nor "inf"/"nan" words in general format here.
-  if (body.empty() || !(std::isdigit(static_cast<unsigned char>(body.front())) || body.front() == '.'))
-    return kNaN;
+  if (body.empty() || !(std::isdigit(static_cast<unsigned char>(body.front())) || body.front() == '.')) return kNaN;
   double n = 0;
   auto [end, ec] = std::from_chars(body.data(), body.data() + body.size(), n);
   if (end != body.data() + body.size()) return kNaN;

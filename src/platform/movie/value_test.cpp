@@ -18,9 +18,12 @@ TEST(Value, TextConversions) {
 }
 
 TEST(Value, NumberOfText) {
-  struct Case { const char* text; double expected; };
-  for (Case c : {Case{"12", 12}, {" 7 ", 7}, {"0.15", 0.15}, {"-2.0", -2}, {"+4", 4}, {"1e3", 1000},
-                 {"0x1F", 31}, {".5", 0.5}})
+  struct Case {
+    const char* text;
+    double expected;
+  };
+  for (Case c :
+       {Case{"12", 12}, {" 7 ", 7}, {"0.15", 0.15}, {"-2.0", -2}, {"+4", 4}, {"1e3", 1000}, {"0x1F", 31}, {".5", 0.5}})
     EXPECT_DOUBLE_EQ(number_of(c.text), c.expected) << c.text;
   for (const char* bad : {"", " ", "12abc", "12.03.2006", "undefined", "NaN", "--1", "x"})
     EXPECT_TRUE(std::isnan(number_of(bad))) << bad;

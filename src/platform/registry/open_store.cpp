@@ -50,8 +50,7 @@ Verdict adopt(sqlite3* db, bool read_only, std::string& reason) {
     auto tables = query_one(db, "SELECT count(*) FROM sqlite_schema");
     if (!id || !tables) return Verdict::failed;
     if (*id == std::to_string(kApplicationId)) {
-      auto ours = query_one(
-          db, "SELECT count(*) FROM sqlite_schema WHERE name IN ('keys', 'key_values')");
+      auto ours = query_one(db, "SELECT count(*) FROM sqlite_schema WHERE name IN ('keys', 'key_values')");
       return ours == "2" ? Verdict::ours : Verdict::stranger;
     }
     if (*id != "0" || *tables != "0") return Verdict::stranger;
@@ -152,8 +151,7 @@ bool replace_with_salvage(const fs::path& file, std::string& reason) {
   std::error_code ec;
   if (fs::exists(fresh, ec) && !move_aside(fresh, fresh, reason)) return false;
   sqlite3* db = nullptr;
-  bool made = sqlite3_open_v2(fresh.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                              nullptr) == SQLITE_OK &&
+  bool made = sqlite3_open_v2(fresh.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK &&
               make_schema(db) && copy_salvage(db, salvage);
   sqlite3_close(db);
   if (!made) {
@@ -168,9 +166,8 @@ bool replace_with_salvage(const fs::path& file, std::string& reason) {
     return false;
   }
   if (!aside) return false;
-  std::cerr << "quelt: the store " << file.string() << " is damaged; kept the "
-            << salvage.keys.size() << " keys and " << salvage.values.size()
-            << " values that still read in a fresh store and moved the damaged file to "
+  std::cerr << "quelt: the store " << file.string() << " is damaged; kept the " << salvage.keys.size() << " keys and "
+            << salvage.values.size() << " values that still read in a fresh store and moved the damaged file to "
             << aside->string() << '\n';
   return true;
 }
@@ -183,9 +180,9 @@ void open_salvage_in_memory(Registry::Impl& impl, const std::string& why, const 
   exec(impl.db, "PRAGMA query_only = 1");
   impl.read_only = true;
   impl.unwritable_reason = why;
-  std::cerr << "quelt: the store " << impl.file.string() << " is damaged and can only be read ("
-            << why << "); read the " << salvage.keys.size() << " keys and "
-            << salvage.values.size() << " values that still read, and nothing will be stored this run\n";
+  std::cerr << "quelt: the store " << impl.file.string() << " is damaged and can only be read (" << why
+            << "); read the " << salvage.keys.size() << " keys and " << salvage.values.size()
+            << " values that still read, and nothing will be stored this run\n";
 }
 
 // A store that can be read but not written: opened read-only, answering reads from what is
@@ -235,8 +232,7 @@ void open_store(Registry::Impl& impl) {
       return open_empty(impl, *blocker);
     }
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(impl.file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                        nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(impl.file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
       reason = folder ? "its folder cannot be made: " + folder.message() : sqlite3_errmsg(db);
       sqlite3_close(db);
       return open_empty(impl, reason);
@@ -262,10 +258,9 @@ void open_store(Registry::Impl& impl) {
     if (replace_with_salvage(impl.file, reason)) continue;
 
     auto aside = move_aside(impl.file, impl.file, reason);
-    if (!aside)
-      return open_empty(impl, "it is not a Quelt store and cannot be moved aside: " + reason);
-    std::cerr << "quelt: " << impl.file.string() << " is not a Quelt store; moved it to "
-              << aside->string() << " and started a fresh store\n";
+    if (!aside) return open_empty(impl, "it is not a Quelt store and cannot be moved aside: " + reason);
+    std::cerr << "quelt: " << impl.file.string() << " is not a Quelt store; moved it to " << aside->string()
+              << " and started a fresh store\n";
   }
   open_empty(impl, "a fresh store could not be started");
 }

@@ -87,8 +87,7 @@ Registry::Stamp Registry::stamp() {
 }
 
 std::string Key::read(std::string_view name) const {
-  Statement st = impl_->prepare(
-      "SELECT data FROM key_values WHERE path = ?1 AND name = ?2");
+  Statement st = impl_->prepare("SELECT data FROM key_values WHERE path = ?1 AND name = ?2");
   if (!st.bind(1, path_).bind(2, name).step("read")) return "";
   return st.text(0);
 }
@@ -102,8 +101,7 @@ void Key::write(std::string_view name, std::string_view value) {
 }
 
 void Key::delete_value(std::string_view name) {
-  Statement st = impl_->prepare(
-      "DELETE FROM key_values WHERE path = ?1 AND name = ?2");
+  Statement st = impl_->prepare("DELETE FROM key_values WHERE path = ?1 AND name = ?2");
   st.bind(1, path_).bind(2, name).step("write");
 }
 

@@ -23,9 +23,7 @@ std::string contents(const fs::path& file) {
   return bytes;
 }
 
-void put(const fs::path& file, const std::string& bytes) {
-  std::ofstream(file, std::ios::binary) << bytes;
-}
+void put(const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
 
 class RegistryTest : public ::testing::Test {
  protected:
@@ -38,7 +36,7 @@ TEST_F(RegistryTest, KeysAndValueNamesMatchWithoutRegardToCase) {
   EXPECT_FALSE(reg.open_key("Software\\Glimmerfen"));
   Key players = reg.create_key("Software\\Glimmerfen\\Quelt\\Players");
   EXPECT_TRUE(reg.open_key("software\\GLIMMERFEN"));  // parents come with it
-  EXPECT_EQ(players.read("Last Player"), "");        // missing reads empty
+  EXPECT_EQ(players.read("Last Player"), "");         // missing reads empty
 
   players.write("Last player", "Ann");
   EXPECT_EQ(reg.open_key("SOFTWARE\\glimmerfen\\quelt\\players")->read("LAST PLAYER"), "Ann");
@@ -49,8 +47,8 @@ TEST_F(RegistryTest, KeysAndValueNamesMatchWithoutRegardToCase) {
 }
 
 TEST_F(RegistryTest, ValuesComeBackByteForByte) {
-  const std::string values[] = {"", "a,b;c|d", std::string(100'000, 'x'), "\xff\xfe\x80 not utf-8",
-                                "Игрок", std::string("nul\0inside", 10)};
+  const std::string values[] = {
+      "", "a,b;c|d", std::string(100'000, 'x'), "\xff\xfe\x80 not utf-8", "Игрок", std::string("nul\0inside", 10)};
   Registry reg(file);
   Key key = reg.create_key("K");
   const std::string names[] = {"v0", "v1", "v2", "v3", "v4", "v5"};
@@ -58,8 +56,7 @@ TEST_F(RegistryTest, ValuesComeBackByteForByte) {
   static_assert(std::size(names) == std::size(values));
   for (size_t i = 0; i < std::size(values); ++i) key.write(names[i], values[i]);
   Registry again(file);
-  for (size_t i = 0; i < std::size(values); ++i)
-    EXPECT_EQ(again.open_key("k")->read(shouted[i]), values[i]) << i;
+  for (size_t i = 0; i < std::size(values); ++i) EXPECT_EQ(again.open_key("k")->read(shouted[i]), values[i]) << i;
 }
 
 TEST_F(RegistryTest, DeletingAKeyTakesItsSubkeysButNotItsNamesakes) {
@@ -76,7 +73,7 @@ TEST_F(RegistryTest, DeletingAKeyTakesItsSubkeysButNotItsNamesakes) {
 TEST_F(RegistryTest, ChildrenAreTheKeysRightBelowWithOneValueEach) {
   Registry reg(file);
   reg.create_key("P\\One").write("name", "first");
-  reg.create_key("p\\TWO");                      // no such value: empty
+  reg.create_key("p\\TWO");  // no such value: empty
   reg.create_key("P\\One\\Deeper").write("Name", "no child of P");
   reg.create_key("P2\\Three").write("Name", "no child of P");
   reg.create_key("Q").write("Name", "no child either");

@@ -15,15 +15,14 @@ bool scan(sqlite3* db, const char* sql, const Row& bounds, const std::function<v
   sqlite3_stmt* stmt = nullptr;
   if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK) return false;
   for (size_t i = 0; i < bounds.size(); ++i)
-    sqlite3_bind_text(stmt, static_cast<int>(i + 1), bounds[i].data(),
-                      static_cast<int>(bounds[i].size()), SQLITE_TRANSIENT);
+    sqlite3_bind_text(stmt, static_cast<int>(i + 1), bounds[i].data(), static_cast<int>(bounds[i].size()),
+                      SQLITE_TRANSIENT);
   const int columns = sqlite3_column_count(stmt);
   while (sqlite3_step(stmt) == SQLITE_ROW) {
     Row row;
     for (int c = 0; c < columns; ++c) {
       auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
-      row.emplace_back(text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(stmt, c)))
-                            : std::string());
+      row.emplace_back(text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(stmt, c))) : std::string());
     }
     take(std::move(row));
   }
@@ -33,20 +32,17 @@ bool scan(sqlite3* db, const char* sql, const Row& bounds, const std::function<v
 
 struct TableScans {
   const char* forwards;
-  const char* backwards;             // the whole table, from its end
-  const char* backwards_to_bound;    // from its end down to just after the bound
+  const char* backwards;           // the whole table, from its end
+  const char* backwards_to_bound;  // from its end down to just after the bound
 };
 
-constexpr TableScans kKeyScans{
-    "SELECT path FROM keys ORDER BY path",
-    "SELECT path FROM keys ORDER BY path DESC",
-    "SELECT path FROM keys WHERE path > ?1 ORDER BY path DESC"};
+constexpr TableScans kKeyScans{"SELECT path FROM keys ORDER BY path", "SELECT path FROM keys ORDER BY path DESC",
+                               "SELECT path FROM keys WHERE path > ?1 ORDER BY path DESC"};
 
-constexpr TableScans kValueScans{
-    "SELECT path, name, data FROM key_values ORDER BY path, name",
-    "SELECT path, name, data FROM key_values ORDER BY path DESC, name DESC",
-    "SELECT path, name, data FROM key_values WHERE (path, name) > (?1, ?2) "
-    "ORDER BY path DESC, name DESC"};
+constexpr TableScans kValueScans{"SELECT path, name, data FROM key_values ORDER BY path, name",
+                                 "SELECT path, name, data FROM key_values ORDER BY path DESC, name DESC",
+                                 "SELECT path, name, data FROM key_values WHERE (path, name) > (?1, ?2) "
+                                 "ORDER BY path DESC, name DESC"};
 
 // The rows of one table that still read, in no particular order; false if it cannot be read.
 bool read_table(sqlite3* db, const TableScans& scans, size_t key_columns, std::vector<Row>& rows) {
@@ -71,8 +67,7 @@ Salvage read_what_reads(sqlite3* damaged) {
   const bool values_read = read_table(damaged, kValueScans, 2, values);
   salvage.readable = keys_read || values_read;
   for (auto& row : keys) salvage.keys.push_back(std::move(row[0]));
-  for (auto& row : values)
-    salvage.values.push_back({std::move(row[0]), std::move(row[1]), std::move(row[2])});
+  for (auto& row : values) salvage.values.push_back({std::move(row[0]), std::move(row[1]), std::move(row[2])});
   return salvage;
 }
 
@@ -80,12 +75,12 @@ bool copy_salvage(sqlite3* fresh, const Salvage& salvage) {
   if (!exec(fresh, "BEGIN IMMEDIATE")) return false;
   sqlite3_stmt* key = nullptr;
   sqlite3_stmt* value = nullptr;
-  bool ok = sqlite3_prepare_v2(fresh, "INSERT OR IGNORE INTO keys (path) VALUES (?1)", -1, &key,
-                               nullptr) == SQLITE_OK &&
-            sqlite3_prepare_v2(fresh,
-                               "INSERT OR IGNORE INTO key_values (path, name, data) "
-                               "VALUES (?1, ?2, ?3)",
-                               -1, &value, nullptr) == SQLITE_OK;
+  bool ok =
+      sqlite3_prepare_v2(fresh, "INSERT OR IGNORE INTO keys (path) VALUES (?1)", -1, &key, nullptr) == SQLITE_OK &&
+      sqlite3_prepare_v2(fresh,
+                         "INSERT OR IGNORE INTO key_values (path, name, data) "
+                         "VALUES (?1, ?2, ?3)",
+                         -1, &value, nullptr) == SQLITE_OK;
   auto run = [&](sqlite3_stmt* stmt, std::initializer_list<std::string_view> texts) {
     int i = 1;
     for (std::string_view t : texts)

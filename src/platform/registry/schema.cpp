@@ -13,9 +13,7 @@ constexpr const char* kSchema =
 
 }  // namespace
 
-bool exec(sqlite3* db, const char* sql) {
-  return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
-}
+bool exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
 bool make_schema(sqlite3* db) {
   std::string mark = "PRAGMA application_id = " + std::to_string(kApplicationId);

@@ -9,8 +9,7 @@ Registry::Impl::~Impl() {
 
 Statement Registry::Impl::prepare(const char* sql) {
   auto& stmt = statements[sql];
-  if (stmt == nullptr &&
-      sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) != SQLITE_OK) {
+  if (stmt == nullptr && sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) != SQLITE_OK) {
     statements.erase(sql);
     throw failure("read");
   }
@@ -20,8 +19,7 @@ Statement Registry::Impl::prepare(const char* sql) {
 Error Registry::Impl::failure(std::string_view doing) const {
   std::string reason = sqlite3_errmsg(db);
   int code = sqlite3_errcode(db);
-  if (!unwritable_reason.empty() && (code == SQLITE_READONLY || code == SQLITE_CANTOPEN))
-    reason = unwritable_reason;
+  if (!unwritable_reason.empty() && (code == SQLITE_READONLY || code == SQLITE_CANTOPEN)) reason = unwritable_reason;
   return Error("cannot " + std::string(doing) + " the store " + file.string() + ": " + reason);
 }
 
@@ -31,8 +29,7 @@ Statement::~Statement() {
 }
 
 Statement& Statement::bind(int index, std::string_view text) {
-  if (sqlite3_bind_text(stmt_, index, text.data(), static_cast<int>(text.size()),
-                        SQLITE_TRANSIENT) != SQLITE_OK)
+  if (sqlite3_bind_text(stmt_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT) != SQLITE_OK)
     throw impl_.failure("read");
   return *this;
 }

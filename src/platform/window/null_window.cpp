@@ -31,8 +31,7 @@ void NullWindow::set_display(int width, int height, int bits) {
 
 void NullWindow::initialize_display() {
   full_screen_ = false;
-  if (full_screen_option_ && refuse_full_screen)
-    throw DisplayModeError(display_width_, display_height_, display_bits_);
+  if (full_screen_option_ && refuse_full_screen) throw DisplayModeError(display_width_, display_height_, display_bits_);
   full_screen_ = full_screen_option_;
   if (on_mode) on_mode(full_screen_);
 }

@@ -116,7 +116,8 @@ void fill_beside_stage(SDL_Renderer* renderer, const movie::Scene& scene) {
   const int sw = static_cast<int>(std::lround(kStageWidth * scale));
   const int sh = static_cast<int>(std::lround(kStageHeight * scale));
   const int ox = (ow - sw) / 2, oy = (oh - sh) / 2;
-  const SDL_Rect strips[] = {{0, 0, ox, oh}, {ox + sw, 0, ow - ox - sw, oh}, {0, 0, ow, oy}, {0, oy + sh, ow, oh - oy - sh}};
+  const SDL_Rect strips[] = {
+      {0, 0, ox, oh}, {ox + sw, 0, ow - ox - sw, oh}, {0, 0, ow, oy}, {0, oy + sh, ow, oh - oy - sh}};
   int lw = 0, lh = 0;
   SDL_RenderGetLogicalSize(renderer, &lw, &lh);
   SDL_RenderSetLogicalSize(renderer, 0, 0);
@@ -208,7 +209,9 @@ void SdlWindow::create_movie_view() {}
 
 void SdlWindow::set_title(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
 
-void SdlWindow::set_frame(Frame frame) { SDL_SetWindowBordered(window_, frame == Frame::titled ? SDL_TRUE : SDL_FALSE); }
+void SdlWindow::set_frame(Frame frame) {
+  SDL_SetWindowBordered(window_, frame == Frame::titled ? SDL_TRUE : SDL_FALSE);
+}
 
 void SdlWindow::set_client_size(int width, int height) {
   client_width_ = width;
@@ -257,7 +260,8 @@ void SdlWindow::show() {
 // the wait would run out. Set a pixel aside first, it changes at once.
 void SdlWindow::unless_covering_desktop() {
   SDL_Rect desktop;
-  if (!full_screen_option_ || SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &desktop) != 0) return;
+  if (!full_screen_option_ || SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &desktop) != 0)
+    return;
   int x = 0, y = 0, w = 0, h = 0;
   SDL_GetWindowPosition(window_, &x, &y);
   SDL_GetWindowSize(window_, &w, &h);
@@ -305,9 +309,7 @@ void SdlWindow::present(const movie::Scene& scene) {
 // The key state is as fresh as the last look at the window's events, and the loop has just
 // looked: waiting for this tick, SDL takes in what the X server sent before it gives up. Asking
 // the server again here would double the idle game's round trips for nothing.
-bool SdlWindow::escape_down() {
-  return SDL_GetKeyboardState(nullptr)[SDL_SCANCODE_ESCAPE] != 0;
-}
+bool SdlWindow::escape_down() { return SDL_GetKeyboardState(nullptr)[SDL_SCANCODE_ESCAPE] != 0; }
 
 uint64_t SdlWindow::now_ms() { return SDL_GetTicks64(); }
 
@@ -345,24 +347,18 @@ std::optional<Event> SdlWindow::translate(const SDL_Event& e) {
         case SDL_WINDOWEVENT_FOCUS_GAINED: return event_of(Event::Kind::activate);
         case SDL_WINDOWEVENT_FOCUS_LOST: return event_of(Event::Kind::deactivate);
         case SDL_WINDOWEVENT_MINIMIZED: return event_of(Event::Kind::minimize);
-        case SDL_WINDOWEVENT_RESTORED:
-          whole_next_ = true;
-          return event_of(Event::Kind::restore);
+        case SDL_WINDOWEVENT_RESTORED: whole_next_ = true; return event_of(Event::Kind::restore);
         case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-          whole_next_ = true;
-          return event_of(Event::Kind::expose);
+        case SDL_WINDOWEVENT_SIZE_CHANGED: whole_next_ = true; return event_of(Event::Kind::expose);
         default: return std::nullopt;
       }
     case SDL_RENDER_TARGETS_RESET:
-    case SDL_RENDER_DEVICE_RESET:
-      whole_next_ = true;
-      return event_of(Event::Kind::expose);
+    case SDL_RENDER_DEVICE_RESET: whole_next_ = true; return event_of(Event::Kind::expose);
     case SDL_MOUSEMOTION: return at(Event::Kind::mouse_move, e.motion.x, e.motion.y);
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
-      Event ev = at(e.type == SDL_MOUSEBUTTONDOWN ? Event::Kind::button_down : Event::Kind::button_up, e.button.x,
-                    e.button.y);
+      Event ev =
+          at(e.type == SDL_MOUSEBUTTONDOWN ? Event::Kind::button_down : Event::Kind::button_up, e.button.x, e.button.y);
       ev.button = button_of(e.button.button);
       return ev;
     }

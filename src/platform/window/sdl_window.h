@@ -53,7 +53,7 @@ class SdlWindow final : public Window {
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
-  bool software_ = true;  // SDL's software renderer, drawing into the window's pixels
+  bool software_ = true;         // SDL's software renderer, drawing into the window's pixels
   int display_connection_ = -1;  // the X server's socket, when the window is on one
   std::unique_ptr<Presenter> presenter_;
   int client_width_ = 0, client_height_ = 0;

@@ -191,12 +191,14 @@ class TestDisplay {
   // the manager has taken in is viewable under a manager. (A game's title can change while it
   // runs; its class does not.)
   unsigned long shown_window(const std::string& class_pattern) const {
-    return std::strtoul(
-        output("xdotool search --sync --onlyvisible --classname '" + class_pattern + "'").c_str(), nullptr, 10);
+    return std::strtoul(output("xdotool search --sync --onlyvisible --classname '" + class_pattern + "'").c_str(),
+                        nullptr, 10);
   }
 
   // Gives the window the focus and waits until the manager says it has it.
-  bool activate(unsigned long window) const { return run("xdotool windowactivate --sync " + std::to_string(window)) == 0; }
+  bool activate(unsigned long window) const {
+    return run("xdotool windowactivate --sync " + std::to_string(window)) == 0;
+  }
 
   // A window's place, size and whether it is shown, and its properties ("????", "0, 0, 0, 0"),
   // as the X server has them.
@@ -242,8 +244,8 @@ class TestDisplay {
     }
     const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
     const std::string fd = std::to_string(fds[1]);
-    xvfb_ = spawn({"Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp"}, "Xvfb",
-                  fds[1]);
+    xvfb_ =
+        spawn({"Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp"}, "Xvfb", fds[1]);
     close(fds[1]);
     // The number, then a newline: read both, or the server dies writing the newline.
     std::string line;

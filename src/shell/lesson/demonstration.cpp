@@ -11,7 +11,9 @@ namespace {
 constexpr int kDwellFrames = 20;  // the result stays this long before the demonstration loops
 
 // Just outside the step's line, in board units.
-board::Point pointer_target(const LessonStep& s, int n) { return board::place_of({s.side, s.line}, -1.1, n, kLessonCell); }
+board::Point pointer_target(const LessonStep& s, int n) {
+  return board::place_of({s.side, s.line}, -1.1, n, kLessonCell);
+}
 
 bool has_bomb(const LessonBoard& b, const std::vector<int>& cells) {
   return std::any_of(cells.begin(), cells.end(), [&](int c) {

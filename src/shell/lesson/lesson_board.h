@@ -15,9 +15,9 @@
 namespace quelt::lesson {
 
 using board::Aim;
+using board::aim_at;
 using board::Gun;
 using board::Side;
-using board::aim_at;
 
 constexpr double kLessonCell = 60;  // board units of a lesson cell
 

@@ -12,9 +12,9 @@ namespace quelt::lesson {
 struct LessonStep {
   Side side;
   int line;
-  int gun_bug;              // the bug the gun holds for this step
-  std::vector<int> burst;   // cells (row * n + column) that burst once the push has arrived
-  Layout after;             // the board once they have burst (new bugs, a bomb), if given
+  int gun_bug;             // the bug the gun holds for this step
+  std::vector<int> burst;  // cells (row * n + column) that burst once the push has arrived
+  Layout after;            // the board once they have burst (new bugs, a bomb), if given
 };
 
 enum class LessonKind {
@@ -32,11 +32,11 @@ struct LessonDef {
   std::string_view instruction{};
   std::string_view title_card{};  // empty: the lesson starts at once
   std::string_view completion{};
-  std::string_view next{};      // empty: the end of a chain
-  bool toggle = true;           // the tutorial toggle is shown
-  bool names_line = false;      // the demonstration names the row the practice board accepts
-  bool freezes_demo = true;     // pausing freezes the demonstration, resuming restarts it
-  int live_bug = 0;             // live lessons: the gun's bug (0: a strong bug of a random colour)
+  std::string_view next{};   // empty: the end of a chain
+  bool toggle = true;        // the tutorial toggle is shown
+  bool names_line = false;   // the demonstration names the row the practice board accepts
+  bool freezes_demo = true;  // pausing freezes the demonstration, resuming restarts it
+  int live_bug = 0;          // live lessons: the gun's bug (0: a strong bug of a random colour)
 };
 
 // nullptr for a name that is no lesson.

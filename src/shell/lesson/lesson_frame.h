@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "shell/lesson/make_lesson.h"
 #include "shell/lesson/lesson_board.h"
 #include "shell/lesson/lesson_def.h"
+#include "shell/lesson/make_lesson.h"
 
 namespace quelt::lesson {
 

@@ -5,8 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "shell/testing/clip_driver.h"
 #include "shell/lesson/demonstration.h"
+#include "shell/testing/clip_driver.h"
 
 namespace quelt::lesson {
 namespace {
@@ -21,7 +21,8 @@ class LessonClip final : public shell::GameClip {
   void tick(shell::Shell& shell) override {
     if (!started_) {
       started_ = true;
-      player_.start(name_, shell, [this] { ++completed_; }, rules_);
+      player_.start(
+          name_, shell, [this] { ++completed_; }, rules_);
     }
     player_.tick(shell);
   }
@@ -81,7 +82,7 @@ TEST_F(LessonTest, LogicLessonTakesARowOnlyOnceTheDemonstrationHasNamedIt) {
   open("logic_tutor");
   EXPECT_TRUE(g->shows_text("Следуйте инструкциям"));
   EXPECT_FALSE(g->shows_text("Не показывать уроки"));  // the logic lesson has no toggle
-  shoot(4, Side::right, 1, 5);  // well before frame 59
+  shoot(4, Side::right, 1, 5);                         // well before frame 59
   EXPECT_EQ(practice(), std::vector<int>(16, 8));
   g->frames(Demonstration::kClickFrame);
   shoot(4, Side::right, 1);
@@ -260,8 +261,8 @@ TEST_F(LessonTest, LiveLessonPlaysUnderTheRulesItsGameHandsIn) {
   shoot(4, Side::top, 3);  // refused
   EXPECT_FALSE(g->shows_text("Урок выполнен"));
   shoot(4, Side::left, 3);
-  EXPECT_THAT(taken, ::testing::ElementsAre(board::Aim{Side::top, 0}, board::Aim{Side::top, 2},
-                                            board::Aim{Side::left, 3}));
+  EXPECT_THAT(taken,
+              ::testing::ElementsAre(board::Aim{Side::top, 0}, board::Aim{Side::top, 2}, board::Aim{Side::left, 3}));
   EXPECT_EQ(std::count_if(g->sounds.begin(), g->sounds.end(),
                           [](const std::string& s) { return s.starts_with("chainblow_"); }),
             3);

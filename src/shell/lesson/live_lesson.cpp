@@ -2,7 +2,6 @@
 
 #include "shell/lesson/push_only_rules.h"
 
-
 namespace quelt::lesson {
 
 namespace {

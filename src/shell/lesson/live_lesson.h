@@ -4,9 +4,9 @@
 
 #include <memory>
 
+#include "board/live_rules.h"
 #include "shell/lesson/demonstration.h"
 #include "shell/lesson/lesson_frame.h"
-#include "board/live_rules.h"
 
 namespace quelt::lesson {
 
@@ -22,7 +22,7 @@ class LiveLesson final : public LessonFrame {
 
   Demonstration demonstration_{demo_};
   std::unique_ptr<board::LiveRules> rules_;
-  int bug_ = 0;  // the gun's bug
+  int bug_ = 0;            // the gun's bug
   int settled_turns_ = 0;  // one for the setup, one for each shot
   bool settling_ = false;
   bool mouse_downed_ = false;

@@ -1,11 +1,8 @@
 #include "shell/lesson/scripted_lesson.h"
 
-
 namespace quelt::lesson {
 
-ScriptedLesson::ScriptedLesson(const LessonDef& def) : LessonFrame(def) {
-  demonstration_.show(def.initial, step());
-}
+ScriptedLesson::ScriptedLesson(const LessonDef& def) : LessonFrame(def) { demonstration_.show(def.initial, step()); }
 
 void ScriptedLesson::play(shell::Shell& shell, bool paused) {
   if (demonstration_.tick(shell, paused && def_.freezes_demo) && def_.names_line) line_ = step().line;

@@ -4,8 +4,8 @@
 #include <array>
 #include <cmath>
 
-#include "shell/menu/hisco.h"
 #include "shell/look.h"
+#include "shell/menu/hisco.h"
 #include "shell/menu/menu.h"
 #include "shell/menu/screens.h"
 #include "shell/menu/shown_name.h"
@@ -16,9 +16,9 @@ namespace {
 
 struct Table {
   const char* tab;
-  const char* mode;           // the `sv_type` of a game of this table
-  const char* save_command;   // stores the player's last score of the mode
-  const char* last_score;     // the root's copy of that score
+  const char* mode;          // the `sv_type` of a game of this table
+  const char* save_command;  // stores the player's last score of the mode
+  const char* last_score;    // the root's copy of that score
 };
 constexpr std::array<Table, 3> kTables = {{
     {"Приключение", "adventure", "SaveAdvScore", "adv_score"},

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/runtime_version.h"
 #include "shell/menu/shown_name.h"
 #include "shell/menu/split.h"
+#include "shell/runtime_version.h"
 
 namespace quelt::shell {
 namespace {

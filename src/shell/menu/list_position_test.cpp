@@ -49,14 +49,17 @@ TEST(ListPosition, ClickSelectsOnlyListedRowsAndTheBarFollows) {
 }
 
 TEST(ListPosition, DeleteRules) {
-  struct Case { int cur, rect, total_after; int cur_expect, rect_expect; };
+  struct Case {
+    int cur, rect, total_after;
+    int cur_expect, rect_expect;
+  };
   const Case cases[] = {
-      {0, 0, 0, 0, -1},   // the only name: nothing selected
-      {0, 2, 2, 0, 1},    // the last row: the one above is selected
-      {0, 0, 4, 0, 0},    // another row: the selection stays
-      {4, 11, 11, 3, 10}, // scrolled to the end: the view steps up
-      {2, 5, 11, 2, 5},   // the view still holds eight
-      {3, 5, 11, 3, 5},   // the view ends exactly at the last name: it stays
+      {0, 0, 0, 0, -1},    // the only name: nothing selected
+      {0, 2, 2, 0, 1},     // the last row: the one above is selected
+      {0, 0, 4, 0, 0},     // another row: the selection stays
+      {4, 11, 11, 3, 10},  // scrolled to the end: the view steps up
+      {2, 5, 11, 2, 5},    // the view still holds eight
+      {3, 5, 11, 3, 5},    // the view ends exactly at the last name: it stays
   };
   for (const Case& c : cases) {
     ListPosition p{c.cur, c.rect, c.total_after};

@@ -1,9 +1,9 @@
 #include "shell/menu/menu.h"
 
-#include "shell/play/pause_flags.h"
-#include "shell/play/redraw_frame.h"
 #include "shell/look.h"
 #include "shell/menu/screens.h"
+#include "shell/play/pause_flags.h"
+#include "shell/play/redraw_frame.h"
 
 namespace quelt::shell {
 

@@ -2,9 +2,9 @@
 
 #include "shell/look.h"
 #include "shell/menu/menu.h"
+#include "shell/menu/screens.h"
 #include "shell/play/settings_page.h"
 #include "shell/play/volume_slider.h"
-#include "shell/menu/screens.h"
 
 namespace quelt::shell {
 

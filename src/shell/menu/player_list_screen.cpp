@@ -1,8 +1,8 @@
 // The player-list screen: eight names at a time, a selection bar, a scroll bar with its up and
 // down buttons, and OK, New and Delete.
 
-#include "shell/menu/list_position.h"
 #include "shell/look.h"
+#include "shell/menu/list_position.h"
 #include "shell/menu/menu.h"
 #include "shell/menu/screens.h"
 

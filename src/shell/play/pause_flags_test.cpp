@@ -21,7 +21,12 @@ Flags after(Flags set, void (PauseFlags::*reset)()) {
 }
 
 TEST(PauseFlags, EachResetSetsBackWhatItSays) {
-  struct Case { Flags set; void (PauseFlags::*reset)(); Flags left; const char* what; } cases[] = {
+  struct Case {
+    Flags set;
+    void (PauseFlags::*reset)();
+    Flags left;
+    const char* what;
+  } cases[] = {
       {{true, true}, &PauseFlags::reset_cause, {false, true}, "both stand: the cause is Escape"},
       {{false, true}, &PauseFlags::reset_cause, {false, false}, "focus loss alone"},
       {{true, true}, &PauseFlags::reset_escape, {false, true}, "the menus leave focus loss alone"},

@@ -15,10 +15,11 @@ using Kind = PauseMenu::Choice::Kind;
 
 PauseMenuDef two_help_pages() {
   PauseMenuDef def;
-  def.main = {{"Продолжить", Opens::resume, 0}, {"Помощь", Opens::help, 0}, {"Настройки", Opens::settings, 0},
+  def.main = {{"Продолжить", Opens::resume, 0},
+              {"Помощь", Opens::help, 0},
+              {"Настройки", Opens::settings, 0},
               {"Сохранить", Opens::game, 7}};
-  def.help = {{"Первая страница", {}},
-              {"Вторая страница", {{"Урок", "tutor2", {85, 200, 250, 44}}}}};
+  def.help = {{"Первая страница", {}}, {"Вторая страница", {{"Урок", "tutor2", {85, 200, 250, 44}}}}};
   def.previous = {"◀", {40, 340, 60, 44}};
   def.next = {"▶", {320, 340, 60, 44}};
   def.settings.done_label = "ОК";

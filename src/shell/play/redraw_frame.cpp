@@ -28,9 +28,8 @@ void act_then_redraw(movie::Ui& ui, movie::Scene& scene, const std::function<boo
   if (act_first(scene, act)) as_redraw(ui, redraw)();
 }
 
-void act_then_redraw(movie::Ui& ui, movie::MovieRuntime& rt, movie::PictureMemo& memo,
-                     const std::function<bool()>& act, const std::function<long()>& look,
-                     const std::function<void()>& redraw) {
+void act_then_redraw(movie::Ui& ui, movie::MovieRuntime& rt, movie::PictureMemo& memo, const std::function<bool()>& act,
+                     const std::function<long()>& look, const std::function<void()>& redraw) {
   if (act_first(rt.scene(), act)) memo.show(rt, look(), as_redraw(ui, redraw));
 }
 

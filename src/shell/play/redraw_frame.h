@@ -17,9 +17,8 @@ void act_then_redraw(movie::Ui& ui, movie::Scene& scene, const std::function<boo
 
 // The same for a frame whose picture may stand: the redraw is left out when `memo` keeps the last
 // picture. `look` is read after the widgets acted.
-void act_then_redraw(movie::Ui& ui, movie::MovieRuntime& rt, movie::PictureMemo& memo,
-                     const std::function<bool()>& act, const std::function<long()>& look,
-                     const std::function<void()>& redraw);
+void act_then_redraw(movie::Ui& ui, movie::MovieRuntime& rt, movie::PictureMemo& memo, const std::function<bool()>& act,
+                     const std::function<long()>& look, const std::function<void()>& redraw);
 
 // For a frame in which nothing acts but widgets: when nothing changed since the last frame, none
 // of them could act, and the last picture stands without their running at all. True when it

@@ -21,7 +21,7 @@ struct SettingsLayout {
   double first_row_y = 0, row_gap = 0;  // stage y of the first row, and from it to the second
   double label_x = 0, label_w = 0;
   movie::Color label_color{255, 255, 255, 255};
-  double track_left = 0;  // the thumb's place at volume 0; 100 lies 135 units to its right
+  double track_left = 0;      // the thumb's place at volume 0; 100 lies 135 units to its right
   bool shows_values = false;  // the volume in figures right of the track
   // Where the thumbs open: at the stored volume rounded (a game's pause menu) or as it stands.
   bool rounds_opening_volume = false;
