@@ -2,8 +2,9 @@
 # install_test.sh BUILD_DIR SCREENSHOT_DIR APP_ID VERSION files|sound|package
 #
 # Installs the build into a fresh prefix with a space in its name, as a player might choose, and
-# checks what a desktop reads of it ("files"), or that the installed game, started from another
-# folder, finds its sounds ("sound"); or makes the build's Debian package and checks what it holds
+# checks what a desktop reads of it ("files"), or that the installed game finds its sounds however
+# it is started: from its menu entry in a home folder, or from another folder, each with "Music"
+# and "Sounds" folders of the player's own ("sound"); or makes the build's Debian package and checks what it holds
 # and declares ("package"). Every failure says what was found and what was expected.
 set -uo pipefail
 
@@ -25,11 +26,43 @@ png_size() {
   echo "${w}x${h}"
 }
 
+# A folder of a player's own with "Music" and "Sounds" folders that are not the game's, as a home
+# folder has: a song, a ring tone, and a folder by the name of the game's music.
+own_folder() {
+  mkdir -p "$1/Music/Music.mo3" "$1/Sounds"
+  echo "a song of the player's" >"$1/Music/holiday.ogg"
+  echo "a ring tone" >"$1/Sounds/ring.ogg"
+}
+
 # Runs the installed quelt-headless on a script from a folder that holds nothing of the game.
 play_installed() {
-  mkdir -p "$scratch/elsewhere" "$scratch/data"
+  own_folder "$scratch/elsewhere"
+  mkdir -p "$scratch/data"
   (cd "$scratch/elsewhere" && printf '%s' "$1" | XDG_DATA_HOME="$scratch/data" SDL_VIDEODRIVER=dummy \
      SDL_AUDIODRIVER=dummy "$prefix/bin/quelt-headless")
+}
+
+# Starts the game as a desktop's menu does: the entry's Exec line, in the home folder, with nothing
+# but HOME to say where the player lives. Once its store is open the sounds are loaded, and it is
+# closed as a desktop closes a program (SDL takes SIGTERM for the window's close). Prints what it
+# said on standard error, and its exit status last.
+start_from_the_menu() {
+  local home="$scratch/home" exec_line game waited=0
+  own_folder "$home"
+  exec_line=$(sed -n 's/^Exec=//p' "$prefix/share/applications/$id.desktop")
+  eval "set -- $exec_line"  # the entry's quoting is the shell's, for a path without $ or `
+  (cd "$home" && exec env -u XDG_DATA_HOME HOME="$home" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$@") \
+    2>"$scratch/menu.err" &
+  game=$!
+  while [ ! -e "$home/.local/share/quelt/registry.sqlite" ] && [ $waited -lt 600 ] && kill -0 $game 2>/dev/null; do
+    sleep 0.1
+    waited=$((waited + 1))
+  done
+  kill -TERM $game 2>/dev/null
+  wait $game
+  local status=$?
+  cat "$scratch/menu.err"
+  echo "exit status $status"
 }
 
 if [ "$check" = package ]; then
@@ -118,6 +151,10 @@ files)
   [ $? -eq 0 ] && grep -q $'^exit\t' <<<"$out" || fail "the installed quelt-headless did not run from another folder: $out"
   ;;
 sound)
+  out=$(start_from_the_menu)
+  [ "$(tail -n 1 <<<"$out")" = "exit status 0" ] || fail "the game started from its menu entry did not end cleanly: $out"
+  ! grep -q 'sound file' <<<"$out" || fail "the game started from its menu entry in the home folder misses sounds: $out"
+
   out=$(play_installed $'frames 1\n' 2>&1)
   music=$(grep $'^audio\t0\tMusicLoad' <<<"$out")
   [[ $music == *"\"$prefix/share/quelt/Music/Music.mo3\" -> "[1-9]* ]] ||
