@@ -219,6 +219,26 @@ TEST_F(SoundBankTest, AnEffectFoundNotToDecodeAfterStartIsToldInOneLine) {
   EXPECT_GT(level(0.1), 0.01);
 }
 
+// A music that loads but is cut short is told of in one line; it is no failed load: every effect
+// loads after it, the title stays, and what the music holds plays.
+TEST_F(SoundBankTest, AMusicCutShortIsToldOfAndTheGameGoesOn) {
+  write_sound_folders(data.path());
+  const std::vector<char> whole = audiolib::testing::make_extended_module({0, 1, 2, 3, 4, 5}, 6, 4000);
+  const fs::path music = data.path() / "Music" / kMusic;
+  write_file(music, {whole.begin(), whole.end() - 500});
+  testing::internal::CaptureStderr();
+  bank.start();
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(err, "quelt: the sound file " + music.string() +
+                     " cannot be used: cut short: it holds 4211 bytes of the 4711 its headers count, so the music is "
+                     "silent where the rest would be\n");
+  EXPECT_EQ(calls_named("SampleLoad").size(), 29u);
+  EXPECT_THAT(titles, IsEmpty());
+  calls.clear();
+  bank.PlayLoop(kMusic);
+  EXPECT_EQ(calls_named("ChannelPlay"), (std::vector<Call>{{"ChannelPlay", "1 1 -> 1"}}));
+}
+
 TEST_F(SoundBankTest, LoadingStopsAtTheFirstBadFile) {
   write_sound_folders(data.path());
   const std::vector<char> half = encode_tone_ogg(440, 0.5);
