@@ -4,8 +4,9 @@
 # Installs the build into a fresh prefix with a space in its name, as a player might choose, and
 # checks what a desktop reads of it ("files"), or that the installed game finds its sounds however
 # it is started: from its menu entry in a home folder, or from another folder, each with "Music"
-# and "Sounds" folders of the player's own ("sound"); or makes the build's Debian package and checks what it holds
-# and declares ("package"). Every failure says what was found and what was expected.
+# and "Sounds" folders of the player's own ("sound"); or makes the build's Debian package and
+# checks what it holds and declares, and what lintian finds in it ("package"). Every failure says
+# what was found and what was expected.
 set -uo pipefail
 
 build=$1 screenshots=$2 id=$3 version=$4 check=$5
@@ -77,14 +78,28 @@ if [ "$check" = package ]; then
   for needed in libsdl2-2.0-0 libcairo2 libpango-1.0-0 libopenmpt0 libvorbisfile3 libsqlite3-0 fonts-dejavu-core; do
     [[ ", $depends," == *", $needed "* || ", $depends," == *", $needed,"* ]] || fail "Depends lacks $needed: $depends"
   done
+  maintainer=$(dpkg-deb -f "$deb" Maintainer)
+  [[ $maintainer == *" <"*@*">" ]] || fail "the Maintainer is no name with an address: $maintainer"
   contents=$(dpkg-deb -c "$deb")
-  for file in usr/bin/quelt usr/share/quelt/Music/Music.mo3 usr/share/applications/$id.desktop \
-              usr/share/icons/hicolor/scalable/apps/$id.svg usr/share/metainfo/$id.metainfo.xml; do
+  # Debian keeps games in /usr/games.
+  for file in usr/games/quelt usr/share/quelt/Music/Music.mo3 usr/share/applications/$id.desktop \
+              usr/share/icons/hicolor/scalable/apps/$id.svg usr/share/metainfo/$id.metainfo.xml \
+              usr/share/doc/quelt/copyright usr/share/doc/quelt/changelog.gz; do
     grep -q " \./$file\$" <<<"$contents" || fail "the package lacks /$file"
   done
+  ! grep -q ' \./usr/bin/' <<<"$contents" || fail "the package puts programs in /usr/bin: $(grep ' ./usr/bin/' <<<"$contents")"
   dpkg-deb -x "$deb" "$scratch/unpacked"
-  grep -qx 'Exec="/usr/bin/quelt"' "$scratch/unpacked/usr/share/applications/$id.desktop" ||
-    fail "the packaged entry does not start /usr/bin/quelt: $(grep ^Exec= "$scratch/unpacked/usr/share/applications/$id.desktop")"
+  grep -qx 'Exec="/usr/games/quelt"' "$scratch/unpacked/usr/share/applications/$id.desktop" ||
+    fail "the packaged entry does not start /usr/games/quelt: $(grep ^Exec= "$scratch/unpacked/usr/share/applications/$id.desktop")"
+  head -n 1 "$scratch/unpacked/usr/share/doc/quelt/copyright" |
+    grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+    fail "the copyright file is not in Debian's machine-readable form"
+  if command -v lintian >/dev/null; then
+    # Run as root it says so on standard error, which is no finding.
+    out=$(lintian --fail-on error "$deb" 2>&1) || fail "lintian finds errors in the package: $out"
+  else
+    fail "lintian is not installed (scripts/install-deps installs it)"
+  fi
   [ "$failures" -eq 0 ]
   exit
 fi
@@ -130,10 +145,13 @@ files)
     fi
   done
 
+  [ -f "$prefix/share/doc/quelt/copyright" ] || fail "no share/doc/quelt/copyright"
+
   metainfo="$prefix/share/metainfo/$id.metainfo.xml"
   if [ -f "$metainfo" ]; then
     out=$(appstreamcli validate --no-net "$metainfo" 2>&1) || fail "appstreamcli refuses the metainfo: $out"
     grep -q "<release version=\"$version\"" "$metainfo" || fail "the metainfo has no release $version"
+    grep -q '<project_license>MIT</project_license>' "$metainfo" || fail "the metainfo names no MIT licence"
     # Each screenshot it shows is one the build took, at the size it states.
     for shot in $(grep -o '/[a-z]*\.png</image>' "$metainfo" | sed 's#^/##; s#</image>##'); do
       if [ -f "$screenshots/$shot" ]; then
