@@ -35,12 +35,23 @@ own_folder() {
   echo "a ring tone" >"$1/Sounds/ring.ogg"
 }
 
-# Runs the installed quelt-headless on a script from a folder that holds nothing of the game.
-play_installed() {
+# Runs an installed quelt-headless (PROGRAM) on a SCRIPT from a folder of the player's own.
+play_from_elsewhere() {
   own_folder "$scratch/elsewhere"
   mkdir -p "$scratch/data"
-  (cd "$scratch/elsewhere" && printf '%s' "$1" | XDG_DATA_HOME="$scratch/data" SDL_VIDEODRIVER=dummy \
-     SDL_AUDIODRIVER=dummy "$prefix/bin/quelt-headless")
+  (cd "$scratch/elsewhere" && printf '%s' "$2" | XDG_DATA_HOME="$scratch/data" SDL_VIDEODRIVER=dummy \
+     SDL_AUDIODRIVER=dummy "$1")
+}
+
+# Fails unless a run's OUTPUT shows all 30 sound files loaded from the folder SHARE, by WHO.
+expect_sounds_from() {
+  local out=$1 share=$2 who=$3 music loaded
+  music=$(grep $'^audio\t0\tMusicLoad' <<<"$out")
+  [[ $music == *"\"$share/Music/Music.mo3\" -> "[1-9]* ]] ||
+    fail "$who did not load its music from $share: ${music:-no MusicLoad line}"
+  loaded=$(grep -c $'^audio\t0\tSampleLoad\t"'"$share/Sounds/.*"' -> [1-9]' <<<"$out")
+  [ "$loaded" -eq 29 ] || fail "$who loaded $loaded of its 29 effects from $share"
+  ! grep -q $'^title\t.*????' <<<"$out" || fail "the title of $who says the sound failed"
 }
 
 # Starts the game as a desktop's menu does: the entry's Exec line, in the home folder, with nothing
@@ -94,6 +105,8 @@ if [ "$check" = package ]; then
   head -n 1 "$scratch/unpacked/usr/share/doc/quelt/copyright" |
     grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
     fail "the copyright file is not in Debian's machine-readable form"
+  out=$(play_from_elsewhere "$scratch/unpacked/usr/games/quelt-headless" $'frames 1\n' 2>&1)
+  expect_sounds_from "$out" "$scratch/unpacked/usr/share/quelt" "the packaged game"
   if command -v lintian >/dev/null; then
     # Run as root it says so on standard error, which is no finding.
     out=$(lintian --fail-on error "$deb" 2>&1) || fail "lintian finds errors in the package: $out"
@@ -165,7 +178,7 @@ files)
     fail "no metainfo share/metainfo/$id.metainfo.xml"
   fi
 
-  out=$(play_installed $'frames 10\n' 2>&1)
+  out=$(play_from_elsewhere "$prefix/bin/quelt-headless" $'frames 10\n' 2>&1)
   [ $? -eq 0 ] && grep -q $'^exit\t' <<<"$out" || fail "the installed quelt-headless did not run from another folder: $out"
   ;;
 sound)
@@ -173,13 +186,8 @@ sound)
   [ "$(tail -n 1 <<<"$out")" = "exit status 0" ] || fail "the game started from its menu entry did not end cleanly: $out"
   ! grep -q 'sound file' <<<"$out" || fail "the game started from its menu entry in the home folder misses sounds: $out"
 
-  out=$(play_installed $'frames 1\n' 2>&1)
-  music=$(grep $'^audio\t0\tMusicLoad' <<<"$out")
-  [[ $music == *"\"$prefix/share/quelt/Music/Music.mo3\" -> "[1-9]* ]] ||
-    fail "the installed game did not load its music from share/quelt: ${music:-no MusicLoad line}"
-  loaded=$(grep -c $'^audio\t0\tSampleLoad\t"'"$prefix/share/quelt/Sounds/.*"' -> [1-9]' <<<"$out")
-  [ "$loaded" -eq 29 ] || fail "the installed game loaded $loaded of its 29 effects from share/quelt"
-  ! grep -q $'^title\t.*????' <<<"$out" || fail "the title says the sound failed"
+  out=$(play_from_elsewhere "$prefix/bin/quelt-headless" $'frames 1\n' 2>&1)
+  expect_sounds_from "$out" "$prefix/share/quelt" "the installed game"
   ;;
 *)
   echo "unknown check $check" >&2
