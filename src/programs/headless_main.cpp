@@ -106,7 +106,7 @@ int run(CommandLine& c) {
   try {
     if (c.store_file || c.record_file || c.replay_file) store.emplace(c.store_file);
   } catch (const files::FileError& e) {
-    return file_fault("--store", e);
+    return file_fault(c.store_file ? "--store" : c.record_file ? "--record" : "--replay", e);
   }
   if (store) c.options.store_file = store->file();
 
@@ -123,6 +123,11 @@ int run(CommandLine& c) {
     return quelt::host::replay_headless(*r, c.options, std::cout);
   }
 
+  try {
+    if (c.record_file) files::check_writable(*c.record_file);
+  } catch (const files::FileError& e) {
+    return file_fault("--record", e);
+  }
   std::string script;
   try {
     if (c.script_file) {
@@ -136,11 +141,6 @@ int run(CommandLine& c) {
     return file_fault("--script", e);
   }
   if (!c.record_file) return quelt::host::run_headless(script, c.options, std::cout);
-  try {
-    files::check_writable(*c.record_file);
-  } catch (const files::FileError& e) {
-    return file_fault("--record", e);
-  }
   return quelt::host::record_headless(script, c.options, *c.record_file, std::cout, std::cerr);
 }
 
