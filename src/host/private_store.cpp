@@ -14,10 +14,12 @@ namespace fs = std::filesystem;
 
 PrivateStore::PrivateStore(const std::optional<fs::path>& copied_from) {
   std::error_code ec;
-  std::string pattern = (fs::temp_directory_path(ec) / "quelt-store-XXXXXX").string();
-  if (ec || !mkdtemp(pattern.data()))
-    throw files::FileError("cannot make a folder for a store of the run's own in " + pattern + ": " +
-                           std::strerror(ec ? ec.value() : errno));
+  const fs::path temporary = fs::temp_directory_path(ec);
+  if (ec) throw files::FileError("no temporary folder for a store of the run's own (TMPDIR): " + ec.message());
+  std::string pattern = (temporary / "quelt-store-XXXXXX").string();
+  if (!mkdtemp(pattern.data()))
+    throw files::FileError("cannot make a folder for a store of the run's own in " + temporary.string() + ": " +
+                           std::strerror(errno));
   folder_ = pattern;
   if (!copied_from) return;
   try {
