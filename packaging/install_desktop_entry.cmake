@@ -1,8 +1,9 @@
 # Run by `cmake --install`: writes the desktop entry with the installed game's own path, so the
 # menu starts it from whatever prefix it went to. QUELT_DESKTOP_TEMPLATE, QUELT_APP_ID and
-# QUELT_BINDIR come from the install script.
+# QUELT_DATADIR come from the install script.
 
-set(quelt "${CMAKE_INSTALL_PREFIX}/${QUELT_BINDIR}/quelt")
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/quelt_programs_dir.cmake)
+set(quelt "${CMAKE_INSTALL_PREFIX}/${QUELT_PROGRAMS_DIR}/quelt")
 set(QUELT_TRY_EXEC "${quelt}")
 # Exec quotes the path, whose \ " ` $ are escaped inside the quotes, and the entry's own string
 # escaping doubles every backslash again.

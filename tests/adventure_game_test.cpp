@@ -32,6 +32,14 @@ bool sends_progress(const std::vector<std::string>& cmds) {
   });
 }
 
+// The bombs in a dump's board.
+int bombs_in(const std::vector<Line>& dump) {
+  int bombs = 0;
+  for (const Line& l : dump)
+    if (l.kind == "sprite" && l.field(4) == "bug" && l.number(5) > 20 && l.number(5) < 30) ++bombs;
+  return bombs;
+}
+
 // A shot of a group of three on the board set by the fixture, its cascade played out under the
 // pause menu (where the bar does not drain).
 const std::string kGroupUnderThePause =
@@ -146,10 +154,21 @@ TEST(Adventure, SavingMidThreeThreeAndContinuingThere) {
   EXPECT_EQ(bar(d[1]), std::trunc(std::stod(save[1].substr(8)))) << "the saved bar's whole units";
   EXPECT_EQ(score(d[1]), 6);
   EXPECT_EQ(count_art(d[1], "web"), 2);
-  int bombs = 0;
-  for (const Line& l : d[1])
-    if (l.kind == "sprite" && l.field(4) == "bug" && l.number(5) > 20 && l.number(5) < 30) ++bombs;
+  const int bombs = bombs_in(d[1]);
   EXPECT_TRUE(bombs == 1 || bombs == 2) << bombs << " bombs: the saved one and the level's, at most 2";
+}
+
+TEST(Adventure, TheBombsLeftOnAWonLevelAreCarriedOntoTheNextBoard) {
+  // The group board with two bombs in the corners of its last column, which the shot leaves be:
+  // with the two carried the next level holds two, whatever its own draw (at most 2 in all).
+  const std::string board =
+      "1 2 3 4 5 26 / 2 4 5 6 7 8 / 5 6 7 8 1 2 / 2 8 1 2 3 4 / 4 2 3 4 5 6 / 3 4 5 6 7 28 gun=2 next=3";
+  const auto [r, d] = play(to_menu() + kNewAdventure + "level \"2 191.5\"\nframes 1\nboard \"" + board + "\"\n" +
+                           aim('L', 2) + shoot('L', 2) + "frames 120\ndump\npress \"Играть\"\nframes 12\ndump\n");
+  ASSERT_TRUE(ran(r, d, 2));
+  EXPECT_TRUE(shows_text(d[0], "Уровень 1-3")) << "the map of the next level";
+  EXPECT_TRUE(shows_text(d[1], "1-3"));
+  EXPECT_EQ(bombs_in(d[1]), 2);
 }
 
 TEST(Adventure, SavingDuringTheFlyOffSavesTheLevelToCome) {

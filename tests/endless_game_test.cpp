@@ -45,6 +45,19 @@ TEST(Endless, APlayerWhoNeverScoresStaysOnLevelOneAndNothingEndsTheGame) {
   EXPECT_TRUE(commands(r).size() > 0 && r.cmds("saveScore").empty());
 }
 
+TEST(Endless, TheLevelAfterAWonOneFillsItsBarByItsOwnPointsScale) {
+  // Level 4 won: level 5's scale is 600 + 25 x (4 - 3) = 625, so its group of three (6 points)
+  // adds 1.3 x 6 / 625 x 192 units to an empty bar that never drains.
+  const std::string group = "board \"" + kGroupFromTheLeft + "\"\n" + aim('L', 2);
+  const auto [r, d] = play(to_menu() + kEndless + "press \"Пропустить урок\"\nframes 14\npress \"ОК\"\nframes 30\n" +
+                           "level \"4 191.5\"\nframes 1\n" + group + shoot('L', 2) + "frames 140\n" + group + "dump\n" +
+                           shoot('L', 2) + "frames 100\ndump\n");
+  ASSERT_TRUE(ran(r, d, 2));
+  EXPECT_EQ(bar(d[0]), 0) << "level 5 begins with an empty bar";
+  EXPECT_EQ(score(d[1]), 12) << "a group on each level";
+  EXPECT_NEAR(bar(d[1]), 1.3 * 6 / 625 * 192, 0.006);
+}
+
 TEST(Endless, ReachingLevelFourOpensTheRainbowLessonBeforeTheBoardDropsIn) {
   const auto [r, d] = play(to_menu(endless_text("start_level=3|rainbow_lev=4")) + kEndless +
                            "level \"3 191.5\"\nframes 1\n"

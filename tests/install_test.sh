@@ -2,9 +2,11 @@
 # install_test.sh BUILD_DIR SCREENSHOT_DIR APP_ID VERSION files|sound|package
 #
 # Installs the build into a fresh prefix with a space in its name, as a player might choose, and
-# checks what a desktop reads of it ("files"), or that the installed game, started from another
-# folder, finds its sounds ("sound"); or makes the build's Debian package and checks what it holds
-# and declares ("package"). Every failure says what was found and what was expected.
+# checks what a desktop reads of it ("files"), or that the installed game finds its sounds however
+# it is started: from its menu entry in a home folder, or from another folder, each with "Music"
+# and "Sounds" folders of the player's own ("sound"); or makes the build's Debian package and
+# checks what it holds and declares, and what lintian finds in it ("package"). Every failure says
+# what was found and what was expected.
 set -uo pipefail
 
 build=$1 screenshots=$2 id=$3 version=$4 check=$5
@@ -25,11 +27,54 @@ png_size() {
   echo "${w}x${h}"
 }
 
-# Runs the installed quelt-headless on a script from a folder that holds nothing of the game.
-play_installed() {
-  mkdir -p "$scratch/elsewhere" "$scratch/data"
-  (cd "$scratch/elsewhere" && printf '%s' "$1" | XDG_DATA_HOME="$scratch/data" SDL_VIDEODRIVER=dummy \
-     SDL_AUDIODRIVER=dummy "$prefix/bin/quelt-headless")
+# A folder of a player's own with "Music" and "Sounds" folders that are not the game's, as a home
+# folder has: a song, a ring tone, and a folder by the name of the game's music.
+own_folder() {
+  mkdir -p "$1/Music/Music.mo3" "$1/Sounds"
+  echo "a song of the player's" >"$1/Music/holiday.ogg"
+  echo "a ring tone" >"$1/Sounds/ring.ogg"
+}
+
+# Runs an installed quelt-headless (PROGRAM) on a SCRIPT from a folder of the player's own.
+play_from_elsewhere() {
+  own_folder "$scratch/elsewhere"
+  mkdir -p "$scratch/data"
+  (cd "$scratch/elsewhere" && printf '%s' "$2" | XDG_DATA_HOME="$scratch/data" SDL_VIDEODRIVER=dummy \
+     SDL_AUDIODRIVER=dummy "$1")
+}
+
+# Fails unless a run's OUTPUT shows all 30 sound files loaded from the folder SHARE, by WHO.
+expect_sounds_from() {
+  local out=$1 share=$2 who=$3 music loaded
+  music=$(grep $'^audio\t0\tMusicLoad' <<<"$out")
+  [[ $music == *"\"$share/Music/Music.mo3\" -> "[1-9]* ]] ||
+    fail "$who did not load its music from $share: ${music:-no MusicLoad line}"
+  loaded=$(grep -c $'^audio\t0\tSampleLoad\t"'"$share/Sounds/.*"' -> [1-9]' <<<"$out")
+  [ "$loaded" -eq 29 ] || fail "$who loaded $loaded of its 29 effects from $share"
+  ! grep -q $'^title\t.*????' <<<"$out" || fail "the title of $who says the sound failed"
+}
+
+# Starts the game as a desktop's menu does: the entry's Exec line, in the home folder, with nothing
+# but HOME to say where the player lives. Once its store is open the sounds are loaded, and it is
+# closed as a desktop closes a program (SDL takes SIGTERM for the window's close). Prints what it
+# said on standard error, and its exit status last.
+start_from_the_menu() {
+  local home="$scratch/home" exec_line game waited=0
+  own_folder "$home"
+  exec_line=$(sed -n 's/^Exec=//p' "$prefix/share/applications/$id.desktop")
+  eval "set -- $exec_line"  # the entry's quoting is the shell's, for a path without $ or `
+  (cd "$home" && exec env -u XDG_DATA_HOME HOME="$home" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$@") \
+    2>"$scratch/menu.err" &
+  game=$!
+  while [ ! -e "$home/.local/share/quelt/registry.sqlite" ] && [ $waited -lt 600 ] && kill -0 $game 2>/dev/null; do
+    sleep 0.1
+    waited=$((waited + 1))
+  done
+  kill -TERM $game 2>/dev/null
+  wait $game
+  local status=$?
+  cat "$scratch/menu.err"
+  echo "exit status $status"
 }
 
 if [ "$check" = package ]; then
@@ -44,14 +89,30 @@ if [ "$check" = package ]; then
   for needed in libsdl2-2.0-0 libcairo2 libpango-1.0-0 libopenmpt0 libvorbisfile3 libsqlite3-0 fonts-dejavu-core; do
     [[ ", $depends," == *", $needed "* || ", $depends," == *", $needed,"* ]] || fail "Depends lacks $needed: $depends"
   done
+  maintainer=$(dpkg-deb -f "$deb" Maintainer)
+  [[ $maintainer == *" <"*@*">" ]] || fail "the Maintainer is no name with an address: $maintainer"
   contents=$(dpkg-deb -c "$deb")
-  for file in usr/bin/quelt usr/share/quelt/Music/Music.mo3 usr/share/applications/$id.desktop \
-              usr/share/icons/hicolor/scalable/apps/$id.svg usr/share/metainfo/$id.metainfo.xml; do
+  # Debian keeps games in /usr/games.
+  for file in usr/games/quelt usr/share/quelt/Music/Music.mo3 usr/share/applications/$id.desktop \
+              usr/share/icons/hicolor/scalable/apps/$id.svg usr/share/metainfo/$id.metainfo.xml \
+              usr/share/doc/quelt/copyright usr/share/doc/quelt/changelog.gz; do
     grep -q " \./$file\$" <<<"$contents" || fail "the package lacks /$file"
   done
+  ! grep -q ' \./usr/bin/' <<<"$contents" || fail "the package puts programs in /usr/bin: $(grep ' ./usr/bin/' <<<"$contents")"
   dpkg-deb -x "$deb" "$scratch/unpacked"
-  grep -qx 'Exec="/usr/bin/quelt"' "$scratch/unpacked/usr/share/applications/$id.desktop" ||
-    fail "the packaged entry does not start /usr/bin/quelt: $(grep ^Exec= "$scratch/unpacked/usr/share/applications/$id.desktop")"
+  grep -qx 'Exec="/usr/games/quelt"' "$scratch/unpacked/usr/share/applications/$id.desktop" ||
+    fail "the packaged entry does not start /usr/games/quelt: $(grep ^Exec= "$scratch/unpacked/usr/share/applications/$id.desktop")"
+  head -n 1 "$scratch/unpacked/usr/share/doc/quelt/copyright" |
+    grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+    fail "the copyright file is not in Debian's machine-readable form"
+  out=$(play_from_elsewhere "$scratch/unpacked/usr/games/quelt-headless" $'frames 1\n' 2>&1)
+  expect_sounds_from "$out" "$scratch/unpacked/usr/share/quelt" "the packaged game"
+  if command -v lintian >/dev/null; then
+    # Run as root it says so on standard error, which is no finding.
+    out=$(lintian --fail-on error "$deb" 2>&1) || fail "lintian finds errors in the package: $out"
+  else
+    fail "lintian is not installed (scripts/install-deps installs it)"
+  fi
   [ "$failures" -eq 0 ]
   exit
 fi
@@ -97,10 +158,13 @@ files)
     fi
   done
 
+  [ -f "$prefix/share/doc/quelt/copyright" ] || fail "no share/doc/quelt/copyright"
+
   metainfo="$prefix/share/metainfo/$id.metainfo.xml"
   if [ -f "$metainfo" ]; then
     out=$(appstreamcli validate --no-net "$metainfo" 2>&1) || fail "appstreamcli refuses the metainfo: $out"
     grep -q "<release version=\"$version\"" "$metainfo" || fail "the metainfo has no release $version"
+    grep -q '<project_license>MIT</project_license>' "$metainfo" || fail "the metainfo names no MIT licence"
     # Each screenshot it shows is one the build took, at the size it states.
     for shot in $(grep -o '/[a-z]*\.png</image>' "$metainfo" | sed 's#^/##; s#</image>##'); do
       if [ -f "$screenshots/$shot" ]; then
@@ -114,17 +178,16 @@ files)
     fail "no metainfo share/metainfo/$id.metainfo.xml"
   fi
 
-  out=$(play_installed $'frames 10\n' 2>&1)
+  out=$(play_from_elsewhere "$prefix/bin/quelt-headless" $'frames 10\n' 2>&1)
   [ $? -eq 0 ] && grep -q $'^exit\t' <<<"$out" || fail "the installed quelt-headless did not run from another folder: $out"
   ;;
 sound)
-  out=$(play_installed $'frames 1\n' 2>&1)
-  music=$(grep $'^audio\t0\tMusicLoad' <<<"$out")
-  [[ $music == *"\"$prefix/share/quelt/Music/Music.mo3\" -> "[1-9]* ]] ||
-    fail "the installed game did not load its music from share/quelt: ${music:-no MusicLoad line}"
-  loaded=$(grep -c $'^audio\t0\tSampleLoad\t"'"$prefix/share/quelt/Sounds/.*"' -> [1-9]' <<<"$out")
-  [ "$loaded" -eq 29 ] || fail "the installed game loaded $loaded of its 29 effects from share/quelt"
-  ! grep -q $'^title\t.*????' <<<"$out" || fail "the title says the sound failed"
+  out=$(start_from_the_menu)
+  [ "$(tail -n 1 <<<"$out")" = "exit status 0" ] || fail "the game started from its menu entry did not end cleanly: $out"
+  ! grep -q 'sound file' <<<"$out" || fail "the game started from its menu entry in the home folder misses sounds: $out"
+
+  out=$(play_from_elsewhere "$prefix/bin/quelt-headless" $'frames 1\n' 2>&1)
+  expect_sounds_from "$out" "$prefix/share/quelt" "the installed game"
   ;;
 *)
   echo "unknown check $check" >&2

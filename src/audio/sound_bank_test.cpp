@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "audio/sound_folders.h"
 #include "platform/audiolib/call_log.h"
 #include "platform/audiolib/library.h"
 #include "platform/audiolib/test_fixtures.h"
@@ -110,28 +111,59 @@ TEST_F(SoundBankTest, LoadsTheWholeTableInOrder) {
   EXPECT_THAT(titles, IsEmpty());
 }
 
-// The set is taken whole from the first folder that has one: a partial set in the current
-// folder is the set, and its missing files fail as missing.
-TEST_F(SoundBankTest, TheSoundSetComesWholeFromTheFirstFolderThatHasOne) {
+// A folder is taken for the sound set only when it holds all of it; failing that, the first that
+// holds any of it, whose missing files then fail as missing; the current folder when none holds
+// a file. Each case lays out the current folder and two data folders, and names the folder the
+// music is loaded from.
+TEST(SoundFolders, TheSetComesFromTheFirstFolderThatHoldsAllOfItElseTheFirstWithAnyOfIt) {
+  enum Holds { nothing, unrelated, one_effect, whole };
+  struct Case {
+    const char* name;
+    Holds here, first, second;
+    int chosen;  // 0 the current folder, 1 and 2 the data folders
+  } cases[] = {
+      {"a home folder's own Music and Sounds", unrelated, whole, whole, 1},
+      {"the whole set here", whole, whole, whole, 0},
+      {"one effect here", one_effect, nothing, whole, 2},
+      {"no folder whole", nothing, one_effect, one_effect, 1},
+      {"a part here and nothing else", one_effect, unrelated, nothing, 0},
+      {"nothing anywhere", unrelated, nothing, unrelated, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TempDir here, first, second;
+    const CurrentFolder in{here.path()};
+    const TempDir* folders[] = {&here, &first, &second};
+    const Holds holds[] = {c.here, c.first, c.second};
+    for (int k = 0; k < 3; ++k) {
+      const fs::path& root = folders[k]->path();
+      if (holds[k] == unrelated) {
+        write_file(root / "Music" / "holiday.ogg", encode_tone_ogg(440, 0.1));
+        write_file(root / "Sounds" / "ring.ogg", encode_tone_ogg(440, 0.1));
+        fs::create_directories(root / "Music" / kMusic);  // a folder by the music's name
+      }
+      if (holds[k] == one_effect) write_file(root / "Sounds" / kPop, encode_tone_ogg(440, 0.1));
+      if (holds[k] == whole) write_sound_folders(root);
+    }
+    EXPECT_EQ(choose_sound_folder({first.path(), second.path()}),
+              c.chosen == 0 ? fs::path() : folders[c.chosen]->path());
+  }
+}
+
+// A part of the set is loaded as the sound bank loads: up to its first missing file, each file
+// that cannot be used named.
+TEST_F(SoundBankTest, APartOfTheSetLoadsUpToItsFirstMissingFile) {
+  write_file(work.path() / "Music" / kMusic, make_module(6));
   write_file(work.path() / "Sounds" / kPop, encode_tone_ogg(440, 0.2));
   testing::internal::CaptureStderr();
-  start();
+  bank.start();
   const std::string err = testing::internal::GetCapturedStderr();
-  ASSERT_EQ(calls.size(), 2u);
-  EXPECT_EQ(calls[1], (Call{"MusicLoad", "\"Music/Music.mo3\" -> 0"}));
+  ASSERT_EQ(calls.size(), 3u);
+  EXPECT_EQ(calls[1], (Call{"MusicLoad", "\"Music/Music.mo3\" -> 1"}));
+  EXPECT_EQ(calls[2], (Call{"SampleLoad", "\"Sounds/03_sbivanie_2.ogg\" 65535 -> 0"}));
   EXPECT_THAT(titles, ElementsAre("????"));
-  EXPECT_THAT(err, ::testing::HasSubstr("the sound file Music/Music.mo3 cannot be used: missing\n"));
+  EXPECT_THAT(err, ::testing::HasSubstr("the sound file Sounds/03_sbivanie_2.ogg cannot be used: missing\n"));
   EXPECT_THAT(err, ::testing::Not(::testing::HasSubstr(kPop)));
-  EXPECT_THAT(err, ::testing::HasSubstr("the sound file Sounds/18_LevelUp.ogg cannot be used: missing\n"));
-
-  fs::remove_all(work.path() / "Sounds");  // no set here now: the data folder's is taken
-  calls.clear();
-  bank.free_all();
-  SoundBank again{lib, {work.path() / "none", data.path()}, [](const std::string&) {}};
-  again.start();
-  ASSERT_EQ(calls_named("SampleLoad").size(), 29u);
-  EXPECT_EQ(calls_named("SampleLoad")[22].args, load_args(data.path() / "Sounds" / kPop, "65535 -> 24"));
-  again.free_all();
 }
 
 // Each file that cannot be used is named with why, the first failure still ending the load.
@@ -185,6 +217,26 @@ TEST_F(SoundBankTest, AnEffectFoundNotToDecodeAfterStartIsToldInOneLine) {
   EXPECT_THAT(titles, IsEmpty());
   bank.Play("16_Go.ogg");
   EXPECT_GT(level(0.1), 0.01);
+}
+
+// A music that loads but is cut short is told of in one line; it is no failed load: every effect
+// loads after it, the title stays, and what the music holds plays.
+TEST_F(SoundBankTest, AMusicCutShortIsToldOfAndTheGameGoesOn) {
+  write_sound_folders(data.path());
+  const std::vector<char> whole = audiolib::testing::make_extended_module({0, 1, 2, 3, 4, 5}, 6, 4000);
+  const fs::path music = data.path() / "Music" / kMusic;
+  write_file(music, {whole.begin(), whole.end() - 500});
+  testing::internal::CaptureStderr();
+  bank.start();
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(err, "quelt: the sound file " + music.string() +
+                     " cannot be used: cut short: it holds 4211 bytes of the 4711 its headers count, so the music is "
+                     "silent where the rest would be\n");
+  EXPECT_EQ(calls_named("SampleLoad").size(), 29u);
+  EXPECT_THAT(titles, IsEmpty());
+  calls.clear();
+  bank.PlayLoop(kMusic);
+  EXPECT_EQ(calls_named("ChannelPlay"), (std::vector<Call>{{"ChannelPlay", "1 1 -> 1"}}));
 }
 
 TEST_F(SoundBankTest, LoadingStopsAtTheFirstBadFile) {

@@ -1,11 +1,12 @@
 #pragma once
 // Where the sound set is found. The current folder comes first, as it always has; but a game
-// started from anywhere else (a desktop menu, another folder) would lose all its sound, so the
-// game's own folders are tried after it. The set is taken whole from one folder: a file missing
-// there is missing, never made up from another folder's set.
+// started from anywhere else (a desktop menu, which starts programs in the home folder, or
+// another folder) would lose all its sound, so the game's own folders are tried after it. A
+// folder is taken only when it holds the whole set: the "Music" and "Sounds" folders a home
+// folder has of its own never hide the game's. The set is taken from one folder, never made up
+// from several.
 
 #include <filesystem>
-#include <string>
 #include <vector>
 
 namespace quelt::audio {
@@ -14,8 +15,10 @@ namespace quelt::audio {
 // folder (the build tree), then the installed data folder beside it ("../share/quelt").
 std::vector<std::filesystem::path> game_data_folders();
 
-// The first of the current folder (given back empty, so the sounds keep their relative paths) and
-// `data_folders` that holds a "Music" or "Sounds" folder; the current folder when none does.
+// The first of the current folder and `data_folders` that holds every file of the sound table;
+// when none does, the first that holds any of them, whose missing files then fail to load as
+// missing; the current folder when none holds one. The current folder is given back empty, so
+// that the sounds keep their relative paths.
 std::filesystem::path choose_sound_folder(const std::vector<std::filesystem::path>& data_folders);
 
 }  // namespace quelt::audio

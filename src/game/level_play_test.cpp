@@ -199,12 +199,16 @@ TEST_F(PlayFixture, SwapNeedsABugInTheSlot) {
   EXPECT_FALSE(play.pump().active) << "a strong bug arrives with a fresh gauge";
 }
 
-TEST_F(PlayFixture, NoMoveUpgradesThePlainGunBug) {
+// Webs on the diagonal lock every line: no move is left, and the gun bug is made strong, the
+// universal bug among them.
+TEST_F(PlayFixture, NoMoveUpgradesThePlainOrUniversalGunBug) {
   std::vector<Cell> diagonal;
   for (int k = 0; k < 6; ++k) diagonal.push_back({k, k});
-  ready({Side::top, 0}, 4, diagonal);
-  EXPECT_EQ(play.current(), 14);
-  EXPECT_TRUE(play.events().arrival);
+  for (const auto& [gun, upgraded] : {std::pair{4, 14}, std::pair{9, 19}}) {
+    ready({Side::top, 0}, gun, diagonal);
+    EXPECT_EQ(play.current(), upgraded) << "gun bug " << gun;
+    EXPECT_TRUE(play.events().arrival) << "gun bug " << gun;
+  }
 }
 
 TEST_F(PlayFixture, ACascadeOfTwoStepsShowsTheComboBanner) {

@@ -4,6 +4,7 @@
 
 #include "game/scripted_random.h"
 #include "game/test_boards.h"
+#include "platform/movie/random.h"
 
 namespace quelt::game {
 namespace {
@@ -27,9 +28,12 @@ TEST_F(WebFixture, NoUnplannedWebWithThreeOnTheBoard) {
   params.level = 2;  // rule R arms nothing on level 2
   params.web = 1.0;
   webs.begin(board, params.level);
-  ScriptedRandom r;
+  // Draws spread over the board: a web that fell against the rule would find a bug without one at
+  // once, where draws of 0 would look for ever at the webbed corner.
+  movie::SeededRandom r(3);
   EXPECT_EQ(wait(r, 1000), -1);
   EXPECT_EQ(webs.timer(), -1);
+  EXPECT_EQ(board.webbed_count(), 3);
 }
 
 TEST_F(WebFixture, UnplannedWebEveryNinetyFramesWithItsCue) {

@@ -40,11 +40,14 @@ class Printer final : public Observer {
   const Host* host_ = nullptr;
 };
 
+// A hundred million frames are eleven and a half days of play: more is a typing slip, and would
+// run on for as long before anyone heard of it.
+constexpr double kMostFrames = 1e8;
+
 long count_arg(const Directive& d) {
   const double n = number_arg(d, 0);
-  // Bounded before the conversion, which is undefined for a number beyond long's range.
-  if (!(n >= 0 && n < 1e15) || n != std::trunc(n))
-    throw ScriptError(d.line, "frames: \"" + d.args[0] + "\" is not a count of frames");
+  if (!(n >= 0 && n <= kMostFrames) || n != std::trunc(n))
+    throw ScriptError(d.line, "frames: \"" + d.args[0] + "\" is not a count of frames from 0 to 100000000");
   return static_cast<long>(n);
 }
 
@@ -89,6 +92,7 @@ class HeadlessSession::Driver {
     parts.make_movie = make_game_movie;
     if (!options.runtime_version.empty()) parts.runtime_version = options.runtime_version;
     parts.seed = options.seed;
+    parts.store_file = options.store_file;
     parts.audio = audiolib::make_null_audio(
         [this](const std::string& call, const std::string& args) { printer_.audio(call, args); });
     parts.observer = &printer_;

@@ -3,6 +3,7 @@
 // what crosses the seam (see the tool's description in the project's design notes).
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -16,6 +17,8 @@ struct Directive;
 struct HeadlessOptions {
   uint64_t seed = 1;
   std::string runtime_version;
+  // The store the run keeps its players in; empty: the player's own.
+  std::filesystem::path store_file;
   // Called after every movie frame with its number and the checksum of the scene it left (for
   // recordings and their replays).
   std::function<void(long frame, uint64_t checksum)> on_frame;

@@ -2,12 +2,11 @@
 
 #include <charconv>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "host/scene_dump.h"
 #include "host/trace_line.h"
+#include "platform/files/whole_file.h"
 
 namespace quelt::host {
 
@@ -102,24 +101,20 @@ int record_headless(std::string_view script, const HeadlessOptions& options, con
   HeadlessOptions recording = options;
   recording.on_frame = [&r](long frame, uint64_t checksum) { r.frames.push_back({frame, checksum}); };
   const int status = run_headless(script, recording, out);
-  const std::string part = path + ".part";
-  std::error_code ec;
-  {
-    std::ofstream file(part, std::ios::binary);
-    file << format_recording(r);
-    file.close();
-    if (file) std::filesystem::rename(part, path, ec);
-    if (!file || ec) {
-      std::filesystem::remove(part, ec);
-      err << "quelt-headless: cannot write the recording " << path << "\n";
-      return 2;
-    }
+  if (status != 0) {
+    err << "quelt-headless: the run failed; the recording " << path << " is left as it was\n";
+    return status;
   }
-  return status;
+  try {
+    files::write_whole(path, format_recording(r));
+  } catch (const files::FileError& e) {
+    err << "quelt-headless: --record: " << e.what() << "; no recording is kept\n";
+    return 1;
+  }
+  return 0;
 }
 
-int replay_headless(const Recording& r, std::ostream& out) {
-  HeadlessOptions options;
+int replay_headless(const Recording& r, HeadlessOptions options, std::ostream& out) {
   options.seed = r.seed;
   options.runtime_version = r.runtime_version;
   size_t next = 0;

@@ -36,12 +36,14 @@ std::string format_recording(const Recording& r);
 // The recording in `text`, or nothing with `error` saying what is wrong.
 std::optional<Recording> parse_recording(std::string_view text, std::string& error);
 
-// Runs `script` as run_headless does and writes the recording to `path`, whole or not at all.
-// The run's exit status, or 2 when the recording cannot be written (said on `err`).
+// Runs `script` as run_headless does and makes its recording the whole of `path` (written beside
+// it and renamed over it, through a symbolic link). A run that fails leaves whatever `path` held
+// as it was. The run's exit status, or 1 when the recording is not written (said on `err`).
 int record_headless(std::string_view script, const HeadlessOptions& options, const std::string& path, std::ostream& out,
                     std::ostream& err);
-// Runs the recording's input and compares every frame with it: the run's output, then an "error"
-// line and status 1 at the first frame that differs or when the frames run short or long.
-int replay_headless(const Recording& r, std::ostream& out);
+// Runs the recording's input, on the store of `options`, and compares every frame with it: the
+// run's output, then an "error" line and status 1 at the first frame that differs or when the
+// frames run short or long.
+int replay_headless(const Recording& r, HeadlessOptions options, std::ostream& out);
 
 }  // namespace quelt::host

@@ -61,7 +61,7 @@ void Host::FormCreate() {
   // 2, 3, 4. Commands reach flashFSCommand from frame(); the notice controls go.
   movie_ready_ = true;
   // 5, 6, 7. Sound: a failure leaves the game silent and says so in the title.
-  mode_ = std::make_unique<MovieMode>(*this, *parts_.audio);
+  mode_ = std::make_unique<MovieMode>(*this, *parts_.audio, parts_.store_file);
   mode_->start_sound();
   // 8, 9. Borderless 800 x 600; the full-screen option takes effect at the first show. A run
   // started windowed has the frame the windowed request would give it.

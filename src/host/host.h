@@ -5,6 +5,7 @@
 // (loop.h); the platform is behind window::Window.
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -36,6 +37,8 @@ struct HostParts {
   Observer* observer = nullptr;
   // The display mode this run starts in; nothing of it is stored.
   bool full_screen = true;
+  // The store this run keeps its players in; empty: the player's own (registry::default_store_file()).
+  std::filesystem::path store_file;
 };
 
 class Host {

@@ -23,8 +23,8 @@ class Replies final : public channel::ReplyWriter {
 }  // namespace
 
 struct MovieMode::Parts {
-  Parts(Host& host, audiolib::AudioLib& audio)
-      : registry(registry::Registry::open_default()),
+  Parts(Host& host, audiolib::AudioLib& audio, const std::filesystem::path& store_file)
+      : registry(store_file.empty() ? registry::Registry::open_default() : registry::Registry(store_file)),
         store(registry),
         sounds(audio, audio::game_data_folders(), [&host](const std::string& title) { host.set_title(title); }),
         replies(host),
@@ -37,7 +37,8 @@ struct MovieMode::Parts {
   channel::CommandChannel channel;
 };
 
-MovieMode::MovieMode(Host& host, audiolib::AudioLib& audio) : parts_(std::make_unique<Parts>(host, audio)) {}
+MovieMode::MovieMode(Host& host, audiolib::AudioLib& audio, const std::filesystem::path& store_file)
+    : parts_(std::make_unique<Parts>(host, audio, store_file)) {}
 
 MovieMode::~MovieMode() = default;
 

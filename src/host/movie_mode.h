@@ -2,6 +2,7 @@
 // What the host owns only in movie mode: the store, the sound bank and the command channel with
 // its run-time state and display-mode requests.
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -15,7 +16,8 @@ class Host;
 
 class MovieMode {
  public:
-  MovieMode(Host& host, audiolib::AudioLib& audio);
+  // `store_file`: where the players are kept; empty for the player's own store.
+  MovieMode(Host& host, audiolib::AudioLib& audio, const std::filesystem::path& store_file);
   ~MovieMode();
 
   // Initialises the audio library and loads the sound bank, clearing both selections; a failure

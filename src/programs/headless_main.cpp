@@ -1,10 +1,10 @@
-// quelt-headless [--seed N] [--runtime-version "TEXT"] [--script FILE] [--record FILE | --replay FILE]
+// quelt-headless [--seed N] [--runtime-version "TEXT"] [--script FILE] [--store FILE]
+//                [--record FILE | --replay FILE]
 // Reads the script from FILE, or from standard input, and prints what crosses the seam. A run can
 // be recorded, and a recording replayed and checked frame by frame.
 
+#include <charconv>
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <iostream>
 #include <optional>
 #include <sstream>
@@ -12,22 +12,19 @@
 
 #include "host/headless.h"
 #include "host/headless_replay.h"
+#include "host/private_store.h"
+#include "platform/files/standard_output.h"
+#include "platform/files/whole_file.h"
 
 namespace {
 
-constexpr const char* kOptions = "[--seed N] [--runtime-version TEXT] [--script FILE] [--record FILE | --replay FILE]";
-
-std::string read_file(const std::string& path, bool& ok) {
-  std::ifstream in(path, std::ios::binary);
-  ok = static_cast<bool>(in);
-  std::ostringstream text;
-  if (ok) text << in.rdbuf();
-  return text.str();
-}
+constexpr const char* kProgram = "quelt-headless";
+constexpr const char* kOptions =
+    "[--seed N] [--runtime-version TEXT] [--script FILE] [--store FILE] [--record FILE | --replay FILE]";
 
 constexpr const char* kDirectives =
     "script directives, one a line (# starts a comment, texts may be double-quoted):\n"
-    "  frames N | mouse X Y | down | up | click X Y | press \"LABEL\"\n"
+    "  frames N (0 to 100000000) | mouse X Y | down | up | click X Y | press \"LABEL\"\n"
     "  key escape|space|return|backspace|f11|alt+return|alt+f4\n"
     "  type \"TEXT\" | type-key NAME (a key among the typing, no frame run) | rclick | focus-out\n"
     "  focus-in | minimize | restore | close | send NAME \"ARG\" | set NAME \"VALUE\" | get NAME | dump\n"
@@ -36,69 +33,126 @@ constexpr const char* kDirectives =
     "                    Gun phase: 36 bug codes row by row from the top, then any of web=C,R gun=N\n"
     "                    next=N clear (a clearing step first)\n"
     "  level \"N [T]\"     fixture: the running game starts level N at once, its bar at T\n"
+    "--seed N is a whole number from 0 to 18446744073709551615 (default 1).\n"
+    "--store FILE runs on a copy of that store; the store named is never changed.\n"
     "--record FILE writes the run's seed, runtime version and script with a checksum of the scene after\n"
-    "every frame; --replay FILE runs them again and ends with an error line naming the first frame that differs.\n";
+    "every frame; --replay FILE runs them again and ends with an error line naming the first frame that differs.\n"
+    "Both run on a store of their own, empty or copied from --store, never on the player's.\n";
 
-int usage(const char* why) {
-  std::fprintf(stderr, "quelt-headless: %s\nusage: quelt-headless %s\n%s", why, kOptions, kDirectives);
+int usage(const std::string& why) {
+  std::fprintf(stderr, "%s: %s\nusage: %s %s\n%s", kProgram, why.c_str(), kProgram, kOptions, kDirectives);
   return 2;
+}
+
+// A file named on the command line that cannot be used: said once, and nothing is run.
+int file_fault(const std::string& option, const quelt::files::FileError& e) {
+  std::fprintf(stderr, "%s: %s: %s; nothing is run\n", kProgram, option.c_str(), e.what());
+  return 1;
+}
+
+struct CommandLine {
+  quelt::host::HeadlessOptions options;
+  std::optional<std::string> script_file, record_file, replay_file, store_file;
+  bool given_seed = false, given_version = false, help = false;
+};
+
+std::optional<uint64_t> seed_of(const std::string& text) {
+  uint64_t seed = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seed);
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return seed;
+}
+
+// The command line, or the usage's reason why not in `wrong`.
+CommandLine parse(int argc, char** argv, std::string& wrong) {
+  CommandLine c;
+  for (int i = 1; i < argc && wrong.empty(); ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--help") {
+      c.help = true;
+      continue;
+    }
+    std::optional<std::string>* file = arg == "--script"   ? &c.script_file
+                                       : arg == "--record" ? &c.record_file
+                                       : arg == "--replay" ? &c.replay_file
+                                       : arg == "--store"  ? &c.store_file
+                                                           : nullptr;
+    if (!file && arg != "--seed" && arg != "--runtime-version") {
+      wrong = (arg.starts_with("-") ? "unknown option " : "unexpected argument ") + arg;
+    } else if (i + 1 >= argc) {
+      wrong = "missing value after " + arg;
+    } else if (file) {
+      *file = argv[++i];
+    } else if (arg == "--seed") {
+      const std::string value = argv[++i];
+      const std::optional<uint64_t> seed = seed_of(value);
+      if (!seed) wrong = "--seed takes a whole number from 0 to 18446744073709551615, not \"" + value + "\"";
+      else c.options.seed = *seed;
+      c.given_seed = true;
+    } else {
+      c.options.runtime_version = argv[++i];
+      c.given_version = true;
+    }
+  }
+  if (wrong.empty() && c.replay_file && (c.record_file || c.script_file || c.given_seed || c.given_version))
+    wrong = "--replay takes its seed, runtime version and script from the recording";
+  return c;
+}
+
+int run(CommandLine& c) {
+  namespace files = quelt::files;
+  using quelt::host::PrivateStore;
+  std::optional<PrivateStore> store;
+  try {
+    if (c.store_file || c.record_file || c.replay_file) store.emplace(c.store_file);
+  } catch (const files::FileError& e) {
+    return file_fault(c.store_file ? "--store" : c.record_file ? "--record" : "--replay", e);
+  }
+  if (store) c.options.store_file = store->file();
+
+  if (c.replay_file) {
+    std::string text;
+    try {
+      text = files::read_whole(*c.replay_file);
+    } catch (const files::FileError& e) {
+      return file_fault("--replay", e);
+    }
+    std::string error;
+    const std::optional<quelt::host::Recording> r = quelt::host::parse_recording(text, error);
+    if (!r) return usage(*c.replay_file + ": " + error);
+    return quelt::host::replay_headless(*r, c.options, std::cout);
+  }
+
+  try {
+    if (c.record_file) files::check_writable(*c.record_file);
+  } catch (const files::FileError& e) {
+    return file_fault("--record", e);
+  }
+  std::string script;
+  try {
+    if (c.script_file) {
+      script = files::read_whole(*c.script_file);
+    } else {
+      std::ostringstream in;
+      in << std::cin.rdbuf();
+      script = in.str();
+    }
+  } catch (const files::FileError& e) {
+    return file_fault("--script", e);
+  }
+  if (!c.record_file) return quelt::host::run_headless(script, c.options, std::cout);
+  return quelt::host::record_headless(script, c.options, *c.record_file, std::cout, std::cerr);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  quelt::host::HeadlessOptions options;
-  std::string script_file, record_file, replay_file;
-  bool given_seed = false, given_version = false;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (arg == "--help") {
-      std::printf("usage: quelt-headless %s\n%s", kOptions, kDirectives);
-      return 0;
-    }
-    if (i + 1 >= argc) return usage(("missing value after " + arg).c_str());
-    const std::string value = argv[++i];
-    if (arg == "--seed") {
-      char* end = nullptr;
-      options.seed = std::strtoull(value.c_str(), &end, 10);
-      if (value.empty() || *end != '\0') return usage("--seed takes a whole number");
-      given_seed = true;
-    } else if (arg == "--runtime-version") {
-      options.runtime_version = value;
-      given_version = true;
-    } else if (arg == "--script") {
-      script_file = value;
-    } else if (arg == "--record") {
-      record_file = value;
-    } else if (arg == "--replay") {
-      replay_file = value;
-    } else {
-      return usage(("unknown option " + arg).c_str());
-    }
+  std::string wrong;
+  CommandLine c = parse(argc, argv, wrong);
+  if (!wrong.empty()) return usage(wrong);
+  if (c.help) {
+    std::printf("usage: %s %s\n%s", kProgram, kOptions, kDirectives);
+    return quelt::files::close_standard_output(0, kProgram);
   }
-
-  if (!replay_file.empty()) {
-    if (!record_file.empty() || !script_file.empty() || given_seed || given_version)
-      return usage("--replay takes its seed, runtime version and script from the recording");
-    bool ok = false;
-    const std::string text = read_file(replay_file, ok);
-    if (!ok) return usage(("cannot read " + replay_file).c_str());
-    std::string error;
-    const std::optional<quelt::host::Recording> r = quelt::host::parse_recording(text, error);
-    if (!r) return usage((replay_file + ": " + error).c_str());
-    return quelt::host::replay_headless(*r, std::cout);
-  }
-
-  std::string script;
-  if (script_file.empty()) {
-    std::ostringstream in;
-    in << std::cin.rdbuf();
-    script = in.str();
-  } else {
-    bool ok = false;
-    script = read_file(script_file, ok);
-    if (!ok) return usage(("cannot read " + script_file).c_str());
-  }
-  if (!record_file.empty()) return quelt::host::record_headless(script, options, record_file, std::cout, std::cerr);
-  return quelt::host::run_headless(script, options, std::cout);
+  return quelt::files::close_standard_output(run(c), kProgram);
 }

@@ -14,6 +14,7 @@
 #include "host/host.h"
 #include "host/loop.h"
 #include "platform/audiolib/devices.h"
+#include "platform/files/standard_output.h"
 #include "platform/window/sdl_window.h"
 #include "programs/quelt_command_line.h"
 #include "render/window_presenter.h"
@@ -54,14 +55,19 @@ int play(const quelt::programs::CommandLine& line) {
 int main(int argc, char** argv) {
   using quelt::programs::CommandLine;
   const CommandLine line = quelt::programs::parse_command_line(argc, argv);
+  using quelt::files::close_standard_output;
   switch (line.action) {
-    case CommandLine::Action::help: std::fputs(quelt::programs::help_text().c_str(), stdout); return 0;
-    case CommandLine::Action::version: std::fputs(quelt::programs::version_text().c_str(), stdout); return 0;
+    case CommandLine::Action::help:
+      std::fputs(quelt::programs::help_text().c_str(), stdout);
+      return close_standard_output(0, "quelt");
+    case CommandLine::Action::version:
+      std::fputs(quelt::programs::version_text().c_str(), stdout);
+      return close_standard_output(0, "quelt");
     case CommandLine::Action::wrong: std::fputs(quelt::programs::usage_text(line.wrong).c_str(), stderr); return 2;
     case CommandLine::Action::play: break;
   }
   // Pictures come and go by the megabyte as screens change; a fixed threshold keeps them out of
   // the heap, so their memory goes back to the system when they are dropped.
   mallopt(M_MMAP_THRESHOLD, 256 * 1024);
-  return play(line);
+  return close_standard_output(play(line), "quelt");
 }

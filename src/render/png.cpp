@@ -6,6 +6,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "art/png_file.h"
 #include "render/scene_renderer.h"
 
 namespace quelt::render {
@@ -38,12 +39,11 @@ void save_png(const movie::Scene& scene, const std::string& path, int width, int
     SDL_RenderFlush(renderer.get());
   }
   // The software renderer leaves alpha as blending made it; the picture is opaque.
-  cairo_surface_t* image = cairo_image_surface_create_for_data(static_cast<unsigned char*>(surface->pixels),
-                                                               CAIRO_FORMAT_RGB24, width, height, surface->pitch);
-  const cairo_status_t status = cairo_surface_write_to_png(image, path.c_str());
-  cairo_surface_destroy(image);
-  if (status != CAIRO_STATUS_SUCCESS)
-    throw std::runtime_error("cannot write " + path + ": " + cairo_status_to_string(status));
+  const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> image(
+      cairo_image_surface_create_for_data(static_cast<unsigned char*>(surface->pixels), CAIRO_FORMAT_RGB24, width,
+                                          height, surface->pitch),
+      cairo_surface_destroy);
+  art::write_png(image.get(), path);
 }
 
 }  // namespace quelt::render

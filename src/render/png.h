@@ -9,7 +9,8 @@
 namespace quelt::render {
 
 // Throws std::runtime_error with the reason when the size is unusable or the file cannot be
-// written.
+// written (files::FileError, for a path that is no regular file among others). The picture
+// replaces the file whole or not at all.
 void save_png(const movie::Scene& scene, const std::string& path, int width = 800, int height = 600);
 
 }  // namespace quelt::render

@@ -185,25 +185,13 @@ bool Transcript::shows_button(std::string_view label) const {
   return false;
 }
 
-Transcript run(const std::string& script, const Options& options) {
-  std::optional<DataHome> fresh;
-  if (!options.home) fresh.emplace();
-  const DataHome& home = options.home ? *options.home : *fresh;
-
+Ran run_program(const std::vector<std::string>& args, const DataHome& home,
+                const std::optional<std::filesystem::path>& output) {
   const std::filesystem::path work = make_temp_dir();
-  const std::filesystem::path script_file = work / "script.txt";
   const std::filesystem::path error_file = work / "stderr.txt";
-  std::ofstream(script_file, std::ios::binary) << script;
-
-  std::vector<std::string> args{QUELT_HEADLESS, "--seed", std::to_string(options.seed), "--script",
-                                script_file.string()};
-  if (!options.runtime_version.empty()) {
-    args.push_back("--runtime-version");
-    args.push_back(options.runtime_version);
-  }
-  std::vector<std::string> env = child_environment(home.path());
+  std::vector<std::string> argv_text = args, env = child_environment(home.path());
   std::vector<char*> argv, envp;
-  for (auto& a : args) argv.push_back(a.data());
+  for (auto& a : argv_text) argv.push_back(a.data());
   argv.push_back(nullptr);
   for (auto& e : env) envp.push_back(e.data());
   envp.push_back(nullptr);
@@ -213,7 +201,8 @@ Transcript run(const std::string& script, const Options& options) {
   const pid_t pid = fork();
   if (pid == 0) {
     const int err = open(error_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    dup2(out[1], STDOUT_FILENO);
+    const int to = output ? open(output->c_str(), O_WRONLY) : out[1];
+    dup2(to, STDOUT_FILENO);
     if (err >= 0) dup2(err, STDERR_FILENO);
     close(out[0]);
     close(out[1]);
@@ -221,21 +210,42 @@ Transcript run(const std::string& script, const Options& options) {
     _exit(127);
   }
   close(out[1]);
-  const std::string text = read_all(out[0]);
+  Ran r;
+  r.out = read_all(out[0]);
   close(out[0]);
   int status = 0;
   while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }
-
-  Transcript r;
   r.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  std::stringstream lines(text);
-  for (std::string l; std::getline(lines, l);) r.lines.push_back(parse_line(l));
   std::ifstream errors(error_file, std::ios::binary);
-  r.errors.assign(std::istreambuf_iterator<char>(errors), {});
-  errors_on_failure().keep(r.errors);
+  r.err.assign(std::istreambuf_iterator<char>(errors), {});
+  errors_on_failure().keep(r.err);
   std::error_code ignored;
   std::filesystem::remove_all(work, ignored);
+  return r;
+}
+
+Transcript run(const std::string& script, const Options& options) {
+  std::optional<DataHome> fresh;
+  if (!options.home) fresh.emplace();
+  const DataHome& home = options.home ? *options.home : *fresh;
+
+  const DataHome work;
+  const std::filesystem::path script_file = work.path() / "script.txt";
+  std::ofstream(script_file, std::ios::binary) << script;
+  std::vector<std::string> args{QUELT_HEADLESS, "--seed", std::to_string(options.seed), "--script",
+                                script_file.string()};
+  if (!options.runtime_version.empty()) {
+    args.push_back("--runtime-version");
+    args.push_back(options.runtime_version);
+  }
+  const Ran ran = run_program(args, home);
+
+  Transcript r;
+  r.status = ran.status;
+  std::stringstream lines(ran.out);
+  for (std::string l; std::getline(lines, l);) r.lines.push_back(parse_line(l));
+  r.errors = ran.err;
   return r;
 }
 

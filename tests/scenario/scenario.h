@@ -76,6 +76,16 @@ struct Transcript {
   bool shows_button(std::string_view label) const;
 };
 
+// A program's run: its exit status (128 + the signal when one ended it) and what it wrote.
+struct Ran {
+  int status = -1;
+  std::string out, err;
+};
+// Runs `args` (the program's path first) with `home` as its data folder and SDL's dummy drivers;
+// its standard output goes to `output` when one is given (such as /dev/full), and is then not kept.
+Ran run_program(const std::vector<std::string>& args, const DataHome& home,
+                const std::optional<std::filesystem::path>& output = std::nullopt);
+
 // Runs quelt-headless on the script. (Set Options' fields one by one: designated initializers
 // that leave fields out do not pass the build's warnings.)
 Transcript run(const std::string& script, const Options& options = {});

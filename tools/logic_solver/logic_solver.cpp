@@ -13,6 +13,7 @@
 
 #include "beam.h"
 #include "logic/board.h"
+#include "platform/files/standard_output.h"
 
 namespace {
 using namespace quelt;
@@ -63,5 +64,5 @@ int main(int argc, char** argv) {
   }
   std::fprintf(stderr, "all levels: %.1f s\n",
                std::chrono::duration<double>(std::chrono::steady_clock::now() - all_start).count());
-  return 0;
+  return quelt::files::close_standard_output(0, "logic_solver");
 }

@@ -4,12 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <filesystem>
 #include <memory>
+#include <string>
 
+#include "art/png_file.h"
 #include "art/text.h"
 #include "game/levels.h"
+#include "platform/files/whole_file.h"
 
 namespace quelt::sim {
 
@@ -17,8 +18,6 @@ namespace {
 
 constexpr int kWidth = 1280, kHeight = 640;
 constexpr double kLeft = 70, kRight = 70, kTop = 60, kBottom = 60;
-
-std::string part_of(const std::string& path) { return path + ".part"; }
 
 struct Area {
   double x0 = kLeft, y0 = kTop, w = kWidth - kLeft - kRight, h = kHeight - kTop - kBottom;
@@ -134,15 +133,13 @@ void draw(cairo_t* cr, const std::vector<LevelRow>& rows, game::Mode mode, const
 }  // namespace
 
 bool can_write(const std::string& path, std::string& error) {
-  const std::string part = part_of(path);
-  std::FILE* f = std::fopen(part.c_str(), "wb");
-  if (f) {
-    std::fclose(f);
-    std::remove(part.c_str());
+  try {
+    files::check_writable(path);
+    return true;
+  } catch (const files::FileError& e) {
+    error = "--plot: " + std::string(e.what()) + "; nothing is run";
+    return false;
   }
-  if (f && !std::filesystem::is_directory(path)) return true;
-  error = "cannot write the chart " + path;
-  return false;
 }
 
 bool write_plot(const std::vector<LevelRow>& rows, game::Mode mode, const std::string& title, const std::string& path,
@@ -151,15 +148,13 @@ bool write_plot(const std::vector<LevelRow>& rows, game::Mode mode, const std::s
       cairo_image_surface_create(CAIRO_FORMAT_RGB24, kWidth, kHeight), cairo_surface_destroy);
   const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cr(cairo_create(surface.get()), cairo_destroy);
   if (!rows.empty()) draw(cr.get(), rows, mode, title);
-  const std::string part = part_of(path);
-  std::error_code ec;
-  if (cairo_surface_write_to_png(surface.get(), part.c_str()) != CAIRO_STATUS_SUCCESS ||
-      (std::filesystem::rename(part, path, ec), ec)) {
-    std::remove(part.c_str());
-    error = "cannot write the chart " + path;
+  try {
+    art::write_png(surface.get(), path);
+    return true;
+  } catch (const std::exception& e) {
+    error = "--plot: " + std::string(e.what()) + "; the rows are printed without the chart";
     return false;
   }
-  return true;
 }
 
 }  // namespace quelt::sim

@@ -42,7 +42,7 @@ std::optional<config::TuningTable> tuning(const SimOptions& o, std::ostream& err
     }
     TuningFile t = read_tuning(file);
     if (!t.table) {
-      err << "quelt-sim: " << t.error << '\n';
+      err << "quelt-sim: " << (adventure ? "--adventure: " : "--endless: ") << t.error << "; nothing is run\n";
       return std::nullopt;
     }
     if (wanted) chosen = std::move(t.table);
@@ -91,12 +91,11 @@ int run_sim(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   const std::vector<LevelRow> rows =
       run_levels(setup, *table, [&err](int64_t done, int64_t total) { progress_bar(err, done, total); });
 
-  if (!o.plot_file.empty() && !write_plot(rows, o.mode, title_of(o), o.plot_file, error)) {
-    err << "quelt-sim: " << error << '\n';
-    return 1;
-  }
+  // A chart that fails at the end costs the run's rows nothing.
+  const bool plotted = o.plot_file.empty() || write_plot(rows, o.mode, title_of(o), o.plot_file, error);
+  if (!plotted) err << "quelt-sim: " << error << '\n';
   write_rows(rows, o, out);
-  return 0;
+  return plotted ? 0 : 1;
 }
 
 }  // namespace quelt::sim

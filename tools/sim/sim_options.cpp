@@ -108,6 +108,8 @@ Parsed parse_options(const std::vector<std::string>& args) {
       const std::optional<int> n = number<int>(v);
       if (!n || *n < 1 || *n > kMaxThreads) return fail("--threads takes a count from 1 to 1024, not \"" + v + "\"");
       o.threads = *n;
+    } else if (v.empty()) {  // --adventure, --endless, --plot
+      return fail(a + " takes a file name, not \"\"");
     } else if (a == "--adventure") {
       o.adventure_file = v;
     } else if (a == "--endless") {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -115,18 +116,48 @@ TEST_F(SimFiles, ABadTuningFileOrChartPathStopsTheRunBeforeItStarts) {
   a = sim({"adventure", "--levels", "1", "--games", "1", "--endless", bad});
   EXPECT_EQ(a.status, 1) << a.err;
 
-  a = sim({"adventure", "--levels", "1", "--games", "1", "--adventure", (dir_ / "missing.txt").string()});
-  EXPECT_EQ(a.status, 1);
-  EXPECT_NE(a.err.find("cannot read"), std::string::npos) << a.err;
+  // Paths that name no file to read or write: each refused with a line that names the option and
+  // the path, before any game is played, and nothing written anywhere.
+  const fs::path fifo = dir_ / "fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  struct Case {
+    std::string option, path, says;
+  } cases[] = {
+      {"--adventure", (dir_ / "missing.txt").string(), "cannot read " + (dir_ / "missing.txt").string()},
+      {"--adventure", dir_.string(), dir_.string() + " is a folder, not a file"},
+      {"--endless", fifo.string(), fifo.string() + " is a FIFO, not a file"},
+      {"--plot", (dir_ / "no-such-folder" / "chart.png").string(),
+       "cannot write " + (dir_ / "no-such-folder").string()},
+      {"--plot", dir_.string(), dir_.string() + " is a folder, not a file"},
+      {"--plot", "/dev/full", "/dev/full is a device, not a file"},
+      {"--plot", fifo.string(), fifo.string() + " is a FIFO, not a file"},
+      {"--plot", "", "--plot takes a file name"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.option + " " + c.path);
+    a = sim({"adventure", "--levels", "1", "--games", "1", c.option, c.path});
+    EXPECT_EQ(a.status, c.path.empty() ? 2 : 1);
+    EXPECT_NE(a.err.find("quelt-sim: " + c.option), std::string::npos) << a.err;
+    EXPECT_NE(a.err.find(c.says), std::string::npos) << a.err;
+    EXPECT_EQ(a.out, "");
+    EXPECT_EQ(a.err.find("/1 games"), std::string::npos) << "the run started: " << a.err;
+  }
+  EXPECT_TRUE(fs::is_directory(dir_));
+  EXPECT_TRUE(fs::is_fifo(fifo));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), {}), 2) << "adv.txt and the FIFO, nothing beside them";
+}
 
-  const fs::path chart = dir_ / "no-such-folder" / "chart.png";
-  a = sim({"adventure", "--levels", "1", "--games", "1", "--plot", chart.string()});
-  EXPECT_EQ(a.status, 1);
-  EXPECT_NE(a.err.find("cannot write the chart"), std::string::npos) << a.err;
-  EXPECT_EQ(a.out, "");
-  EXPECT_EQ(a.err.find("games"), std::string::npos) << "the run started: " << a.err;
-  a = sim({"adventure", "--levels", "1", "--games", "1", "--plot", dir_.string()});
-  EXPECT_EQ(a.status, 1) << "a folder is no chart";
+TEST_F(SimFiles, AChartThroughALinkReplacesItsTarget) {
+  const std::string target = write("chart.png", "an older chart");
+  fs::create_symlink("chart.png", dir_ / "latest.png");
+  const Answer a = sim({"adventure", "--levels", "1", "--games", "1", "--plot", (dir_ / "latest.png").string()});
+  ASSERT_EQ(a.status, 0) << a.err;
+  EXPECT_TRUE(fs::is_symlink(dir_ / "latest.png"));
+  std::ifstream png(target, std::ios::binary);
+  char magic[4] = {};
+  png.read(magic, 4);
+  EXPECT_EQ(std::string(magic + 1, 3), "PNG");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), {}), 2);
 }
 
 std::vector<std::string> lines_of(const std::string& text) {
@@ -170,7 +201,7 @@ TEST_F(SimFiles, ASmallRunHasARowALevelAndTheSameRowsOnAnyNumberOfThreads) {
   char magic[4] = {};
   png.read(magic, 4);
   EXPECT_EQ(std::string(magic + 1, 3), "PNG");
-  EXPECT_FALSE(fs::exists(chart + ".part"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), {}), 1) << "the chart alone, nothing left beside it";
 }
 
 }  // namespace

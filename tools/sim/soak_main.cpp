@@ -7,6 +7,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/files/standard_output.h"
 #include "sim/soak.h"
 
 namespace {
@@ -42,5 +43,5 @@ int main(int argc, char** argv) {
   print("adventure", adventure);
   print("endless", endless);
   std::printf("%.1f s\n", std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-  return adventure.fault.empty() && endless.fault.empty() ? 0 : 1;
+  return quelt::files::close_standard_output(adventure.fault.empty() && endless.fault.empty() ? 0 : 1, "quelt-soak");
 }

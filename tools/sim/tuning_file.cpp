@@ -2,10 +2,9 @@
 
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 
 #include "config/transfer.h"
+#include "platform/files/whole_file.h"
 
 namespace quelt::sim {
 
@@ -63,10 +62,11 @@ TuningFile check_tuning(std::string_view text, const std::string& name) {
 }
 
 TuningFile read_tuning(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {std::nullopt, "cannot read the tuning text " + path};
-  const std::string text{std::istreambuf_iterator<char>(in), {}};
-  return check_tuning(text, path);
+  try {
+    return check_tuning(files::read_whole(path), path);
+  } catch (const files::FileError& e) {
+    return {std::nullopt, e.what()};
+  }
 }
 
 }  // namespace quelt::sim

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/audiolib/module_music.h"
 #include "soundgen/dsp.h"
 #include "soundgen/generate.h"
 
@@ -243,6 +244,20 @@ TEST_F(Generated, EachTunePlaysItsOwnSectionsForLongAndLoopsBackToItsOwnStart) {
 std::vector<char> bytes_of(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The music is whole by its own headers, so the game's look at it as it loads finds nothing
+// wrong; the same file cut short is found out.
+TEST_F(Generated, TheMusicIsWholeAndACutOfItIsSeen) {
+  const std::vector<char> music = bytes_of(out("Music/Music.mo3"));
+  const std::optional<audiolib::ModuleMusic> whole = audiolib::ModuleMusic::load(music);
+  ASSERT_TRUE(whole);
+  EXPECT_FALSE(whole->flaw()) << *whole->flaw();
+  const std::optional<audiolib::ModuleMusic> cut =
+      audiolib::ModuleMusic::load({music.begin(), music.begin() + static_cast<std::ptrdiff_t>(music.size() * 9 / 10)});
+  ASSERT_TRUE(cut) << "libopenmpt plays what there is";
+  ASSERT_TRUE(cut->flaw());
+  EXPECT_TRUE(cut->flaw()->starts_with("cut short")) << *cut->flaw();
 }
 
 TEST_F(Generated, AnotherRunWritesTheSameBytes) {

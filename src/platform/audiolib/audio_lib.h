@@ -45,8 +45,9 @@ struct SampleInfo {
   uint32_t volume = 0;  // default volume of channels drawn from now on
 };
 
-// Tells of a sound file that loaded but turns out unusable when it is decoded (an effect whose
-// sound does not decode), with why in a few words ("damaged"). Once a file, from any thread.
+// Tells of a sound file that loaded but is found unusable: an effect whose sound does not decode
+// ("damaged"), when it is decoded; a music cut short or without an order to play, as it loads.
+// With why in a few words; once a file, from any thread.
 using FaultReport = std::function<void(const std::string& path, const std::string& why)>;
 
 struct ChannelInfo {

@@ -85,10 +85,18 @@ Handle Library::MusicLoad(const std::string& path) {
   if (!bytes) return load_failed(Error::FileOpen);
   auto module = ModuleMusic::load(*bytes);
   if (!module) return load_failed(Error::FileFormat);
-  std::lock_guard lock(mutex_);
-  const Handle h = new_handle();
-  musics_.emplace(h, Music{MusicStream(std::move(*module)), 100, 0, State::Idle, {}, {}});
-  succeed();
+  const std::optional<std::string> flaw = module->flaw();
+  Handle h = 0;
+  FaultReport report;
+  {
+    std::lock_guard lock(mutex_);
+    h = new_handle();
+    musics_.emplace(h, Music{MusicStream(std::move(*module)), 100, 0, State::Idle, {}, {}});
+    succeed();
+    report = fault_report_;
+  }
+  // Loaded all the same: what there is of it plays, and the game goes on as with a sound one.
+  if (flaw && report) report(path, *flaw);
   return h;
 }
 

@@ -13,6 +13,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using testing::encode_tone_ogg;
+using testing::make_extended_module;
 using testing::make_module;
 using ::testing::Pair;
 using testing::rms;
@@ -62,30 +63,6 @@ class LibraryTest : public ::testing::Test {
   Library lib{std::make_unique<NoOutput>()};
 };
 
-// An extended module of empty patterns whose header counts `orders` orders and `patterns`
-// patterns. More than the format holds (256 of each) is refused: libopenmpt takes such counts as
-// they stand, and a fuzzer's 600 KB file that claimed 64012 orders cost it gigabytes.
-std::vector<char> extended_module(unsigned orders, unsigned patterns) {
-  std::string m = "Extended Module: " + std::string(20, ' ') + '\x1a' + std::string(20, ' ');
-  auto put16 = [&](unsigned v) {
-    m += static_cast<char>(v & 0xff);
-    m += static_cast<char>(v >> 8 & 0xff);
-  };
-  put16(0x104);  // version
-  put16(276);    // header size, four bytes
-  put16(0);
-  for (unsigned v : {orders, 0u, 4u, patterns, 0u, 1u, 6u, 125u}) put16(v);
-  for (unsigned i = 0; i < 256; ++i) m += static_cast<char>(i < orders ? i % patterns : 0);
-  for (unsigned p = 0; p < patterns; ++p) {
-    put16(9);  // pattern header size, four bytes
-    put16(0);
-    m += '\0';  // packing
-    put16(64);  // rows
-    put16(0);   // no data: every cell empty
-  }
-  return {m.begin(), m.end()};
-}
-
 TEST_F(LibraryTest, BadFilesFailToLoadLikeMissingOnes) {
   const std::vector<char> ogg = encode_tone_ogg(440, 0.5);
   std::vector<char> corrupt = ogg;
@@ -117,7 +94,9 @@ TEST_F(LibraryTest, BadFilesFailToLoadLikeMissingOnes) {
       {file("empty.mo3", {}), Error::FileFormat},
       {file("text.mo3", text), Error::FileFormat},
       {file("sound.mo3", ogg), Error::FileFormat},
-      {file("boastful.mo3", extended_module(300, 300)), Error::FileFormat},
+      // More orders and patterns than the format holds (256 of each): libopenmpt would take them as
+      // they stand, and a fuzzer's 600 KB file that claimed 64012 orders cost it gigabytes.
+      {file("boastful.mo3", make_extended_module(std::vector<unsigned>(300, 0), 300)), Error::FileFormat},
   };
   for (const Case& c : modules) {
     EXPECT_EQ(lib.MusicLoad(c.path), 0u) << c.path;
@@ -125,7 +104,39 @@ TEST_F(LibraryTest, BadFilesFailToLoadLikeMissingOnes) {
   }
   EXPECT_NE(lib.SampleLoad(file("good.ogg", ogg), kMaxPlaybacks), 0u);
   EXPECT_NE(module(), 0u);  // by content, whatever the name
-  EXPECT_NE(lib.MusicLoad(file("modest.xm", extended_module(6, 6))), 0u);
+  EXPECT_NE(lib.MusicLoad(file("modest.xm", make_extended_module({0, 1, 2, 3, 4, 5}, 6))), 0u);
+}
+
+// A music that loads but cannot play as its maker meant is told of once as it loads, in words
+// that say why, and loads all the same: what it holds plays.
+TEST_F(LibraryTest, AMusicCutShortOrWithoutAnOrderToPlayLoadsAndIsToldOf) {
+  std::vector<std::string> told;
+  lib.set_fault_report([&](const std::string& path, const std::string& why) { told.push_back(path + ": " + why); });
+  const std::vector<char> whole = make_extended_module({0, 1}, 2, 4000);
+  struct Case {
+    std::string file;
+    std::vector<char> bytes;
+    std::string why;  // the start of it; empty when nothing is wrong
+  } cases[] = {
+      {"whole.xm", whole, ""},
+      {"cut.xm", {whole.begin(), whole.end() - 1000}, "cut short: it holds 3663 bytes of the 4663 its headers count"},
+      {"cut-in-the-patterns.xm", {whole.begin(), whole.begin() + 340}, "cut short: it holds 340 bytes of the"},
+      {"nowhere.xm", make_extended_module({5, 7}, 2), "it holds no order that can be played, so no music plays"},
+  };
+  for (const Case& c : cases) {
+    told.clear();
+    const std::string path = file(c.file, c.bytes);
+    const Handle h = lib.MusicLoad(path);
+    EXPECT_NE(h, 0u) << c.file;
+    EXPECT_EQ(lib.ErrorGetCode(), static_cast<int>(Error::Ok)) << c.file;
+    if (c.why.empty()) {
+      EXPECT_TRUE(told.empty()) << told.front();
+      continue;
+    }
+    ASSERT_EQ(told.size(), 1u) << c.file;
+    EXPECT_TRUE(told[0].starts_with(path + ": " + c.why)) << told[0];
+    EXPECT_TRUE(lib.ChannelPlay(h, true)) << c.file << " plays what it has";
+  }
 }
 
 TEST(Library, LoadsNothingBeforeInitAndInitsOnce) {

@@ -7,25 +7,11 @@
 #include <mutex>
 #include <sstream>
 
+#include "platform/audiolib/extended_module.h"
+
 namespace quelt::audiolib {
 
 namespace {
-
-uint16_t u16_at(const std::vector<char>& bytes, size_t at) {
-  return static_cast<uint16_t>(static_cast<uint8_t>(bytes[at]) | static_cast<uint8_t>(bytes[at + 1]) << 8);
-}
-
-// An extended module whose header counts more orders, patterns or instruments than the format
-// holds. libopenmpt takes such counts as they stand and sets aside gigabytes for a small file.
-bool extended_module_out_of_bounds(const std::vector<char>& bytes) {
-  static constexpr char kMagic[] = "Extended Module: ";
-  constexpr size_t kMagicLength = sizeof kMagic - 1;
-  if (bytes.size() < kMagicLength || std::memcmp(bytes.data(), kMagic, kMagicLength) != 0) return false;
-  if (bytes.size() < 76) return true;
-  const uint16_t orders = u16_at(bytes, 64), channels = u16_at(bytes, 68), patterns = u16_at(bytes, 70),
-                 instruments = u16_at(bytes, 72);
-  return orders > 256 || channels > 64 || patterns > 256 || instruments > 256;
-}
 
 // The smallest module libopenmpt takes: one order of one empty four-channel pattern, no samples.
 std::vector<char> tiny_module() {
@@ -45,16 +31,30 @@ void ModuleMusic::warm_up() {
 }
 
 std::optional<ModuleMusic> ModuleMusic::load(const std::vector<char>& bytes) {
-  if (bytes.empty() || extended_module_out_of_bounds(bytes)) return std::nullopt;
+  const bool extended = is_extended_module(bytes);
+  if (bytes.empty() || (extended && extended_module_out_of_bounds(bytes))) return std::nullopt;
   std::ostringstream quiet;  // libopenmpt's loader chatter is of no use to the player
   try {
     auto module = std::make_unique<openmpt::module>(bytes, quiet);
-    if (module->get_num_orders() <= 0) return std::nullopt;
     module->set_repeat_count(0);
-    return ModuleMusic(std::move(module));
+    ModuleMusic music(std::move(module));
+    music.flaw_ = music.flaw_in(bytes, extended);
+    return music;
   } catch (const std::exception&) {
     return std::nullopt;
   }
+}
+
+std::optional<std::string> ModuleMusic::flaw_in(const std::vector<char>& bytes, bool extended) const {
+  if (extended) {
+    const uint64_t declared = extended_module_extent(bytes);
+    if (declared > bytes.size())
+      return "cut short: it holds " + std::to_string(bytes.size()) + " bytes of the " + std::to_string(declared) +
+             " its headers count, so the music is silent where the rest would be";
+  }
+  for (int order = 0; order < module_->get_num_orders(); ++order)
+    if (has_position(order, 0)) return std::nullopt;
+  return "it holds no order that can be played, so no music plays";
 }
 
 ModuleMusic::ModuleMusic(std::unique_ptr<openmpt::module> module) : module_(std::move(module)) {}

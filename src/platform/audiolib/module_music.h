@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace openmpt {
@@ -26,6 +27,10 @@ class ModuleMusic {
   // finds it done. Once a process; a second call waits for the first.
   static void warm_up();
 
+  // What is wrong with a module that loads but cannot play as its maker meant, in words a player
+  // can act on: one cut short, or one without an order that can be played. Nothing for a sound one.
+  const std::optional<std::string>& flaw() const { return flaw_; }
+
   // Loops forever, or plays to the end of the current tune and fades out over 100 ms.
   void set_loop(bool loop);
   bool has_position(int order, int row) const;
@@ -37,7 +42,9 @@ class ModuleMusic {
 
  private:
   explicit ModuleMusic(std::unique_ptr<openmpt::module> module);
+  std::optional<std::string> flaw_in(const std::vector<char>& bytes, bool extended) const;
   std::unique_ptr<openmpt::module> module_;
+  std::optional<std::string> flaw_;
   bool loop_ = false;
 };
 

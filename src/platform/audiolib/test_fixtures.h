@@ -1,6 +1,6 @@
 #pragma once
-// Small sound files made at test time: a sine tone as Ogg Vorbis, a tracker module whose
-// tunes hold one note each, and a scratch folder that cleans up after itself.
+// Small sound files made at test time: a sine tone as Ogg Vorbis, tracker modules whose tunes
+// hold one note each, and a scratch folder that cleans up after itself.
 
 #include <vorbis/vorbisenc.h>
 
@@ -119,6 +119,45 @@ inline std::vector<char> make_module(int tunes) {
   }
   for (unsigned i = 0; i < kSampleBytes; ++i) m.push_back(static_cast<char>(i < kSampleBytes / 2 ? 64 : -64));
   return m;
+}
+
+// An extended module of four channels and one instrument: its header counts `orders.size()`
+// orders (the first 256 in its table; a number past `patterns` names no pattern) and `patterns`
+// patterns of 64 rows, each with one note of the instrument on its first row; the instrument has
+// one 8-bit sample of `sample_bytes` bytes.
+inline std::vector<char> make_extended_module(const std::vector<unsigned>& orders, unsigned patterns,
+                                              unsigned sample_bytes = 64) {
+  std::string m = "Extended Module: " + std::string(20, ' ') + '\x1a' + std::string(20, ' ');
+  auto put = [&](unsigned v, int bytes) {
+    for (int k = 0; k < bytes; ++k) m += static_cast<char>(v >> (8 * k) & 0xff);
+  };
+  put(0x104, 2);  // version
+  put(276, 4);    // header size, its own four bytes included
+  for (unsigned v : {static_cast<unsigned>(orders.size()), 0u, 4u, patterns, 1u, 1u, 6u, 125u}) put(v, 2);
+  for (size_t i = 0; i < 256; ++i) m += static_cast<char>(i < orders.size() ? orders[i] : 0);
+  for (unsigned p = 0; p < patterns; ++p) {
+    put(9, 4);   // pattern header size, its own four bytes included
+    put(0, 1);   // packing
+    put(64, 2);  // rows
+    put(3, 2);   // packed bytes: one cell of note and instrument, the rest empty
+    m += '\x83';
+    m += static_cast<char>(49 + p);
+    m += '\x01';
+  }
+  const size_t instrument = m.size();
+  put(263, 4);  // instrument header size
+  m += std::string(22, ' ');
+  put(0, 1);
+  put(1, 2);   // one sample
+  put(40, 4);  // of a 40-byte header
+  m.resize(instrument + 263, '\0');
+  put(sample_bytes, 4);
+  put(0, 4);  // no loop
+  put(0, 4);
+  for (unsigned v : {64u, 0u, 0u, 128u, 0u, 0u}) put(v, 1);  // volume, finetune, type, pan, note, reserved
+  m += std::string(22, ' ');
+  for (unsigned i = 0; i < sample_bytes; ++i) m += static_cast<char>(i % 16 == 0 ? 100 : 0);  // deltas: a saw
+  return {m.begin(), m.end()};
 }
 
 // The stream with every sound packet marked as something else, its pages' checksums made anew:
