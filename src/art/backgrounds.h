@@ -11,7 +11,7 @@ namespace quelt::art {
 bool draw_background(cairo_t* cr, int code, int state, double w, double h);
 // 1-3: the intro's logos.
 bool draw_logo(cairo_t* cr, int code, double w, double h);
-// 0 dialog panel, 1 result panel, 2 pause dim.
+// 0 dialog panel, 1 result panel (a dialog with stars), 2 pause dim.
 bool draw_panel(cairo_t* cr, int code, double w, double h);
 
 }  // namespace quelt::art

@@ -5,6 +5,7 @@
 
 #include "art/paint.h"
 #include "art/text.h"
+#include "platform/movie/ui.h"
 
 namespace quelt::art {
 
@@ -98,8 +99,9 @@ void check_box(cairo_t* cr, const Widget& w) {
   const double x = b.x, y = b.cy() - s / 2;
   const bool live = w.enabled;
   if (live && w.hover) {
-    cairo_arc(cr, x + s / 2, y + s / 2, s * 0.95, 0, 2 * M_PI);
-    glow(cr, x + s / 2, y + s / 2, s * 0.95, kGold, 0.55);
+    const double r = s / 2 + kWidgetMargin * 0.9;
+    cairo_arc(cr, x + s / 2, y + s / 2, r, 0, 2 * M_PI);
+    glow(cr, x + s / 2, y + s / 2, r, kGold, 0.55);
   }
   drop_shadow(cr, {x, y, s, s}, s * 0.25, 2);
   rounded_rect(cr, x, y, s, s, s * 0.25);
@@ -138,13 +140,14 @@ void slider(cairo_t* cr, const Widget& w) {
     p.use(cr);
     cairo_fill(cr);
   }
-  // The knob is a little round shell.
-  const double kr = std::clamp(b.h * 0.48, 9.0, 16.0) * (live && w.pressed ? 1.08 : 1.0);
+  // The knob is a little round shell as wide as the thumb the pointer takes; at either end of
+  // the travel it stands half beyond it, so its glow and shadow keep within the widget's margin.
+  const double kr = std::min(movie::Ui::kSliderThumbWidth / 2, b.h / 2) * (live && w.pressed ? 1.05 : 1.0);
   if (live && (w.hover || w.pressed)) {
-    cairo_arc(cr, kx, b.cy(), kr * 1.9, 0, 2 * M_PI);
-    glow(cr, kx, b.cy(), kr * 1.9, kGold, 0.6);
+    cairo_arc(cr, kx, b.cy(), kWidgetMargin, 0, 2 * M_PI);
+    glow(cr, kx, b.cy(), kWidgetMargin, kGold, 0.6);
   }
-  cairo_arc(cr, kx, b.cy() + 2, kr, 0, 2 * M_PI);
+  cairo_arc(cr, kx, b.cy() + 1.5, kr, 0, 2 * M_PI);
   set_colour(cr, rgb(0x081a0b), 0.35);
   cairo_fill(cr);
   cairo_arc(cr, kx, b.cy(), kr, 0, 2 * M_PI);

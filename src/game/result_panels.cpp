@@ -11,11 +11,10 @@ namespace look = shell::look;
 
 bool game_over_panel(shell::Shell& shell, long score) {
   shell.rt().scene().add(movie::sprite("panel", 2, {0, 0, 800, 600}));
-  return play::result_panel(shell, {220, 170, 360, 260},
-                            {{"Игра окончена", {240, 196, 320, 36}, 28, true},
-                             {"Время вышло.", {240, 240, 320, 26}, 20, false},
-                             {"Ваши очки:", {240, 276, 320, 24}, 18, false},
-                             {std::to_string(score), {240, 302, 320, 40}, 32, true}},
+  return play::result_panel(shell, {220, 170, 360, 260}, "Игра окончена",
+                            {{"Время вышло.", {240, 226, 320, 26}, 20, false},
+                             {"Ваши очки:", {240, 264, 320, 24}, 18, false},
+                             {std::to_string(score), {240, 290, 320, 40}, 32, true}},
                             {330, 364, 140, 44});
 }
 
