@@ -21,7 +21,7 @@ bool draw_stretched(cairo_t* cr, std::string_view art, int code, int state, doub
   else if (art == "bar_frame") draw_bar_frame(cr, w, h);
   else if (art == "bar") draw_bar(cr, code, state == 1, w, h);
   else if (art == "banner") draw_banner(cr, code == 1, w, h);
-  else if (art == "map_path") draw_map_path(cr, w, h);
+  else if (art == "map_sign") draw_map_sign(cr, code, w, h);
   else if (art == "victory") draw_victory(cr, w, h);
   else if (art == "controls") draw_controls(cr, code == 1, w, h);
   else return false;

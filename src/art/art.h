@@ -3,7 +3,7 @@
 // named as the movie names its sprites: `art` ("bug", "web", "tile", "gun", "background",
 // "logo", "panel", "pointer", "icon", "line"; for the adventure and the endless game "track",
 // "hud", "bar_frame", "bar", "banner", "slot", "launcher", "gauge", "arrow", "blast", and for
-// their map, victory and help "marker", "map_path", "victory", "controls"), with `code` and
+// their map, victory and help "marker", "map_sign", "victory", "controls"), with `code` and
 // `state` choosing the variant.
 
 #include <cairo.h>

@@ -1,60 +1,76 @@
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "art/bug.h"
+#include "art/map_tints.h"
 #include "art/nature.h"
 #include "art/paint.h"
 #include "art/play_pieces.h"
 #include "art/stage_pictures.h"
+#include "art/text.h"
 
 namespace quelt::art {
 
-namespace {
-
-// One colour a stage, so the way through the map reads stage by stage.
-constexpr Rgb kStageColours[10] = {rgb(0x5fd04a), rgb(0xf2c53a), rgb(0xf58a2c), rgb(0x46b4f0), rgb(0xa56cf0),
-                                   rgb(0xf0507a), rgb(0x2fd0b8), rgb(0xd0d040), rgb(0x6a8af0), rgb(0xf06a3a)};
-
-}  // namespace
-
 void draw_marker(cairo_t* cr, int stage, int state) {
-  const Rgb c = state == 2 ? rgb(0x9a9a8a) : kStageColours[std::clamp(stage, 1, 10) - 1];
-  const double alpha = state == 2 ? 0.55 : 1;
+  // The stone fills the drawing; the level to come glows around a smaller one.
+  const Rgb c = stage_tint(stage);
+  const double r = state == 1 ? 38 : 46;
   if (state == 1) {
     cairo_arc(cr, 50, 50, 50, 0, 2 * M_PI);
     glow(cr, 50, 50, 50, rgb(0xfff6a0), 0.9);
   }
-  cairo_arc(cr, 52, 56, 36, 0, 2 * M_PI);
-  set_colour(cr, rgb(0x10200a), 0.4 * alpha);
+  cairo_arc(cr, 51, 53, r, 0, 2 * M_PI);
+  set_colour(cr, rgb(0x10200a), 0.4);
   cairo_fill(cr);
-  cairo_arc(cr, 50, 50, 36, 0, 2 * M_PI);
-  Pattern p = radial(42, 38, 4, 50, 50, 38);
-  p.stop(0, lighten(c, 0.55), alpha).stop(1, darken(c, 0.3), alpha);
+  cairo_arc(cr, 50, 49, r, 0, 2 * M_PI);
+  Pattern p = radial(50 - r * 0.22, 49 - r * 0.3, 4, 50, 49, r);
+  p.stop(0, lighten(c, 0.55)).stop(1, darken(c, 0.3));
   p.use(cr);
-  fill_and_stroke(cr, state == 1 ? Pen{rgb(0xfff6d0), 5, alpha} : Pen{rgb(0x3a2a12), 3, alpha});
+  fill_and_stroke(cr, state == 1 ? Pen{rgb(0xfff6d0), 5} : Pen{rgb(0x3a2a12), 3});
+  Saved keep(cr);
+  cairo_translate(cr, 50, 49);
+  cairo_scale(cr, r / 36, r / 36);
   if (state == 0) {
-    // A level already won carries a little star.
-    star(cr, 50, 50, 18, 8, 5, -M_PI / 2);
+    // A level already won carries a little star, on a dark stone as on a light one.
+    star(cr, 0, 0, 18, 8, 5, -M_PI / 2);
     set_colour(cr, rgb(0xfff6c0));
-    cairo_fill(cr);
-  } else if (state == 1) {
+    fill_and_stroke(cr, {rgb(0x3a2a12), 2});
+  } else {
     // The level to come: a bug waiting on the stone.
-    Saved keep(cr);
-    cairo_translate(cr, 24, 24);
+    cairo_translate(cr, -26, -26);
     cairo_scale(cr, 0.52, 0.52);
     draw_bug(cr, 1 + (stage - 1) % 8, false);
   }
 }
 
-void draw_map_path(cairo_t* cr, double w, double h) {
-  // Footprints of the way travelled.
-  set_colour(cr, rgb(0x7a5a2a), 0.75);
-  const int steps = std::max(2, static_cast<int>(w / 12));
-  for (int k = 0; k < steps; ++k) {
-    const double x = w * (k + 0.5) / steps, y = h / 2 + (k % 2 == 0 ? -h * 0.18 : h * 0.18);
-    ellipse(cr, x, y, std::min(4.0, w / steps / 2.5), h * 0.16);
-    cairo_fill(cr);
-  }
+void draw_map_sign(cairo_t* cr, int stage, double w, double h) {
+  Saved keep(cr);
+  cairo_scale(cr, w / 40, h / 44);
+  // A post with a board, a pennant in the stage's colour on top and the stage's number on it.
+  rounded_rect(cr, 17.5, 18, 5, 25, 2);
+  set_colour(cr, rgb(0x6a4420));
+  fill_and_stroke(cr, {rgb(0x3a2410), 1});
+  cairo_move_to(cr, 20, 1);
+  cairo_line_to(cr, 20, 10);
+  stroke(cr, {rgb(0x3a2410), 1.5});
+  cairo_move_to(cr, 20.5, 1.5);
+  cairo_line_to(cr, 33, 4.5);
+  cairo_line_to(cr, 20.5, 8);
+  cairo_close_path(cr);
+  set_colour(cr, stage_tint(stage));
+  fill_and_stroke(cr, {rgb(0x3a2410), 1});
+  rounded_rect(cr, 3, 9, 34, 20, 4);
+  Pattern wood = linear(0, 9, 0, 29);
+  wood.stop(0, rgb(0x9a6a38)).stop(1, rgb(0x6a4420));
+  wood.use(cr);
+  fill_and_stroke(cr, {rgb(0x3a2410), 1.5});
+  TextStyle style{15, true, movie::Align::center, -1};
+  Layout layout = make_layout(cr, std::to_string(stage), style);
+  const Extent e = extent(layout.get());
+  cairo_move_to(cr, 20 - e.w / 2 - e.x, 19 - e.h / 2 - e.y);
+  set_colour(cr, rgb(0xfff2c8));
+  pango_cairo_show_layout(cr, layout.get());
 }
 
 void draw_victory(cairo_t* cr, double w, double h) {

@@ -47,7 +47,8 @@ TEST(Room, SliderThumbsAndHoverGlowsStayWithinTheWidgetsMargin) {
         movie::Widget wd;
         wd.kind = kind;
         wd.label = kind == movie::WidgetKind::slider ? "Звук" : "Полный экран";
-        wd.box = {0, 0, kind == movie::WidgetKind::slider ? 135.0 : 300.0, kind == movie::WidgetKind::slider ? 24.0 : 28.0};
+        wd.box = {0, 0, kind == movie::WidgetKind::slider ? 135.0 : 300.0,
+                  kind == movie::WidgetKind::slider ? 24.0 : 28.0};
         wd.value = value;
         wd.hover = state == 1;
         wd.pressed = state == 2;
@@ -56,8 +57,8 @@ TEST(Room, SliderThumbsAndHoverGlowsStayWithinTheWidgetsMargin) {
           EXPECT_EQ(ink_outside({-m, -m, wd.box.w + 2 * m, wd.box.h + 2 * m}, scale,
                                 [&](cairo_t* cr) { draw_widget(cr, wd); }),
                     0)
-              << "widget kind " << static_cast<int>(kind) << " at value " << value << ", state " << state
-              << ", scale " << scale;
+              << "widget kind " << static_cast<int>(kind) << " at value " << value << ", state " << state << ", scale "
+              << scale;
       }
 }
 
