@@ -77,42 +77,49 @@ void draw_victory(cairo_t* cr, double w, double h) {
   Saved keep(cr);
   cairo_scale(cr, w / kStageW, h / kStageH);
   vertical_wash(cr, kStageW, kStageH, rgb(0x2a6ab0), rgb(0x8ad0a0));
-  light_rays(cr, 400, 250, 700, 18, 0.22, 77);
+  light_rays(cr, 400, 200, 700, 18, 0.22, 77);
   hill(cr, kStageW, kStageH, 430, 40, rgb(0x3a8a2a), rgb(0x6ab84a), 5);
-  // The cup on its stone.
-  rounded_rect(cr, 330, 352, 140, 40, 10);
-  set_colour(cr, rgb(0x8a8a7a));
-  cairo_fill(cr);
-  cairo_move_to(cr, 330, 170);
-  cairo_curve_to(cr, 330, 290, 370, 310, 390, 318);
-  cairo_line_to(cr, 384, 352);
-  cairo_line_to(cr, 416, 352);
-  cairo_line_to(cr, 410, 318);
-  cairo_curve_to(cr, 430, 310, 470, 290, 470, 170);
+  // A mound of grass with flowers, and on it a stone plinth with gold trim: the cup's own ground.
+  ellipse(cr, 400, 372, 118, 24);
+  Pattern turf = radial(390, 360, 10, 400, 372, 118);
+  turf.stop(0, rgb(0x7ccc52)).stop(1, rgb(0x3a8a2a));
+  turf.use(cr);
+  fill_and_stroke(cr, {rgb(0x2a6a1e), 2});
+  const Rgb petals[] = {rgb(0xfffdf6), rgb(0xffb3d9), rgb(0xfff08a)};
+  for (int k = 0; k < 6; ++k)
+    daisy(cr, 312 + 35 * k + (k % 2) * 6, 376 + (k % 2) * 6, 6, petals[k % 3], rgb(0xffc52e), k);
+  const auto stone = [cr](double x, double y, double sw, double sh) {
+    rounded_rect(cr, x, y, sw, sh, 4);
+    Pattern p = linear(x, 0, x + sw, 0);
+    p.stop(0, rgb(0x9a968a)).stop(0.45, rgb(0xe6e2d4)).stop(1, rgb(0x86826f));
+    p.use(cr);
+    fill_and_stroke(cr, {rgb(0x4a463a), 2});
+  };
+  stone(338, 346, 124, 20);
+  stone(360, 314, 80, 34);
+  stone(346, 300, 108, 16);
+  cairo_move_to(cr, 348, 308);
+  cairo_line_to(cr, 452, 308);
+  stroke(cr, {rgb(0xd8a830), 3});
+  // The cup.
+  cairo_move_to(cr, 330, 120);
+  cairo_curve_to(cr, 330, 240, 370, 260, 390, 268);
+  cairo_line_to(cr, 384, 300);
+  cairo_line_to(cr, 416, 300);
+  cairo_line_to(cr, 410, 268);
+  cairo_curve_to(cr, 430, 260, 470, 240, 470, 120);
   cairo_close_path(cr);
   Pattern gold = linear(330, 0, 470, 0);
   gold.stop(0, rgb(0xb07a10)).stop(0.4, rgb(0xffe88a)).stop(1, rgb(0x9a6a08));
   gold.use(cr);
   fill_and_stroke(cr, {rgb(0x6a4a08), 3});
   for (int side = -1; side <= 1; side += 2) {
-    cairo_arc(cr, 400 + side * 78, 210, 26, 0, 2 * M_PI);
+    cairo_arc(cr, 400 + side * 78, 160, 26, 0, 2 * M_PI);
     stroke(cr, {rgb(0xd8a830), 9});
   }
-  star(cr, 400, 240, 30, 13, 5, -M_PI / 2);
+  star(cr, 400, 190, 30, 13, 5, -M_PI / 2);
   set_colour(cr, rgb(0xfff6d0));
   cairo_fill(cr);
-  // Confetti in the bugs' colours.
-  Scatter s(2026);
-  const Rgb confetti[] = {rgb(0xff5a5a), rgb(0xffb040), rgb(0xfff060), rgb(0x60e060),
-                          rgb(0x60e0f0), rgb(0x6a8aff), rgb(0xf070f0), rgb(0xffffff)};
-  for (int k = 0; k < 140; ++k) {
-    Saved piece(cr);
-    cairo_translate(cr, s.between(0, kStageW), s.between(0, 400));
-    cairo_rotate(cr, s.between(0, M_PI));
-    cairo_rectangle(cr, -4, -2, 8, 4);
-    set_colour(cr, confetti[k % 8], 0.9);
-    cairo_fill(cr);
-  }
 }
 
 void draw_controls(cairo_t* cr, bool endless, double w, double h) {

@@ -67,8 +67,9 @@ void button(cairo_t* cr, const Widget& w) {
   if (!down) drop_shadow(cr, b, r, 3);
   if (down) b.y += 2;
 
-  Rgb top = live ? lighten(kLeaf, w.hover ? 0.32 : 0.18) : lighten(kGrey, 0.15);
-  Rgb bottom = live ? (w.hover ? kLeaf : kLeafDark) : darken(kGrey, 0.25);
+  // Deep enough a green, and grey, that the cream label reads on every part of the face.
+  Rgb top = live ? mix(kLeaf, kLeafDark, w.hover ? 0.3 : 0.5) : darken(kGrey, 0.2);
+  Rgb bottom = live ? darken(kLeafDark, w.hover ? 0.05 : 0.2) : darken(kGrey, 0.45);
   if (down) {
     top = kLeafDark;
     bottom = darken(kLeafDark, 0.1);
@@ -84,13 +85,13 @@ void button(cairo_t* cr, const Widget& w) {
   rounded_rect(cr, b.x + 3, b.y + 2.5, b.w - 6, b.h * 0.45, std::max(0.0, r - 3));
   {
     Pattern p = linear(0, b.y, 0, b.y + b.h * 0.5);
-    p.stop(0, {1, 1, 1}, down ? 0.12 : 0.38).stop(1, {1, 1, 1}, 0.04);
+    p.stop(0, {1, 1, 1}, down ? 0.1 : 0.26).stop(1, {1, 1, 1}, 0.02);
     p.use(cr);
     cairo_fill(cr);
   }
   const double pad = std::max(10.0, r * 0.8);
   label_text(cr, w.label, b.x + pad, b.cy(), std::min(b.h * 0.46, 22.0), b.w - 2 * pad,
-             live ? kCream : lighten(kGrey, 0.55), live, movie::Align::center);
+             live ? kCream : lighten(kGrey, 0.7), live, movie::Align::center);
 }
 
 void check_box(cairo_t* cr, const Widget& w) {

@@ -74,9 +74,9 @@ TEST(MapScreen, NothingOnTheMapCoversAnythingElseAtEveryLevelReached) {
     for (int frame = 0; frame < 26; ++frame) {
       g.frames(1);
       const std::vector<Piece> on_map = pieces(g);
-      ASSERT_EQ(std::count_if(on_map.begin(), on_map.end(),
-                              [](const Piece& p) { return p.name.starts_with("marker"); }),
-                level);
+      ASSERT_EQ(
+          std::count_if(on_map.begin(), on_map.end(), [](const Piece& p) { return p.name.starts_with("marker"); }),
+          level);
       for (size_t a = 0; a < on_map.size(); ++a) {
         const Piece& p = on_map[a];
         if (p.name == "panel") continue;
@@ -85,7 +85,8 @@ TEST(MapScreen, NothingOnTheMapCoversAnythingElseAtEveryLevelReached) {
           EXPECT_FALSE(wet(p.box)) << p.name << " stands in the stream";
         }
         for (size_t b = a + 1; b < on_map.size(); ++b)
-          EXPECT_FALSE(overlap(p.box, on_map[b].box)) << p.name << " covers " << on_map[b].name << " (frame " << frame << ")";
+          EXPECT_FALSE(overlap(p.box, on_map[b].box))
+              << p.name << " covers " << on_map[b].name << " (frame " << frame << ")";
       }
       if (testing::Test::HasFailure()) return;
     }
