@@ -27,8 +27,8 @@ void draw_blast(cairo_t* cr, int det, int frame);            // det 2 to 5, fram
 void draw_marker(cairo_t* cr, int stage, int state);         // state 0 done, 1 next
 
 // The effects' pieces, each copied many times over: a spark of a bug colour 1 to 8, of gold or
-// of earth, in one of its shapes; and a flash of light (code 0), or the red glow of a time bar
-// running out (1).
+// of earth, in one of its shapes; and a flash of light (code 0 for a bug, 2 for a bomb), or the red
+// glow of a time bar running out (1).
 constexpr int kGold = 9, kEarth = 10;
 enum SparkShape { kSparkle = 0, kDroplet = 1, kChip = 2, kConfetti = 3 };
 void draw_spark(cairo_t* cr, int code, int shape);

@@ -61,6 +61,7 @@ void draw_spark(cairo_t* cr, int code, int shape) {
 }
 
 void draw_flash(cairo_t* cr, int code) {
+  // A bug's pop and a bomb's blast are alike but for their size; the renderer keeps one of each.
   const Rgb c = code == 1 ? rgb(0xff3a1a) : rgb(0xfff4c0);
   cairo_arc(cr, 50, 50, 50, 0, 2 * M_PI);
   glow(cr, 50, 50, 50, c, code == 1 ? 0.8 : 0.95);

@@ -39,7 +39,8 @@ std::vector<unsigned char> picture(const movie::Widget& w, int width, int height
 // The contrast of the label's ink against the widget under it: the ink is where the label
 // changes the picture most, the ground what lies there without the label.
 double label_contrast(movie::Widget w) {
-  const int width = static_cast<int>((w.box.x + w.box.w) * 2) + 8, height = static_cast<int>((w.box.y + w.box.h) * 2) + 8;
+  const int width = static_cast<int>((w.box.x + w.box.w) * 2) + 8,
+            height = static_cast<int>((w.box.y + w.box.h) * 2) + 8;
   const std::vector<unsigned char> with = picture(w, width, height);
   w.label.clear();
   const std::vector<unsigned char> without = picture(w, width, height);

@@ -22,6 +22,12 @@ constexpr size_t kMostPieces = 240;
 // A piece fades over the last frames of its life.
 constexpr int kFadeFrames = 6;
 
+// One size for each picture, whatever the moment: a picture seen at a size new to it while it is
+// on the stage at another is drawn afresh for a few frames before the renderer keeps it.
+constexpr double kSparkleSize = 20, kDropletSize = 12, kGoldSize = 14, kEmberSize = 12, kClodSize = 9,
+                 kConfettiSize = 12, kPopFlashSize = 66, kBlastFlashSize = 192;
+constexpr int kPopFlash = 0, kBlastFlash = 2;
+
 }  // namespace
 
 double Effects::uniform() {
@@ -37,27 +43,28 @@ void Effects::add(const Piece& p) {
 }
 
 void Effects::burst(double x, double y, int colour, int step) {
-  // A cascade's later steps burst with more sparks, thrown further.
+  // A cascade's later steps burst with more sparks, thrown a little further. They stay close by
+  // the bug, over what its fading redraws anyway: the renderer redraws only what changes.
   const int k = std::clamp(step, 1, 4);
-  flashes_.push_back({x, y, 56.0 + 8 * k, 0, 5});
-  const int count = 4 + 2 * k;
-  const double speed = 3.2 + 0.8 * k;
+  flashes_.push_back({x, y, kPopFlashSize, kPopFlash, 5});
+  const int count = 3 + k;
+  const double speed = 3.4 + 0.5 * k;
   for (int i = 0; i < count; ++i) {
-    const double a = 2 * pi * (i + uniform() * 0.6) / count, v = speed * between(0.7, 1.2);
+    const double a = 2 * pi * (i + uniform() * 0.6) / count, v = speed * between(0.8, 1.15);
     const bool drop = i % 2 == 1;
-    add({x, y, v * std::cos(a), v * std::sin(a), drop ? 0.3 : 0.05, 0.87, drop ? 12.0 : 16.0 + 3 * k, colour,
-         drop ? kDroplet : kSparkle, 12 + k * 2});
+    add({x, y, v * std::cos(a), v * std::sin(a), drop ? 0.3 : 0.05, 0.84, drop ? kDropletSize : kSparkleSize, colour,
+         drop ? kDroplet : kSparkle, 10 + k});
   }
 }
 
-void Effects::blast(double x, double y, double size) {
-  flashes_.push_back({x, y, size, 0, 7});
-  // Clods of earth and glowing chips, thrown up and falling back.
-  for (int i = 0; i < 12; ++i) {
-    const double a = between(0, 2 * pi), v = between(3.5, 7.5);
-    const bool ember = i % 3 == 0;
-    add({x, y, v * std::cos(a), v * std::sin(a) - 2.5, 0.45, 0.95, ember ? 12.0 : 9.0, ember ? kGold : kEarth, kChip,
-         18, 0, 90.0 * (i % 4)});
+void Effects::blast(double x, double y) {
+  flashes_.push_back({x, y, kBlastFlashSize, kBlastFlash, 7});
+  // Clods of earth and glowing chips, thrown up within the blast and falling back.
+  for (int i = 0; i < 6; ++i) {
+    const double a = 2 * pi * (i + uniform() * 0.5) / 6, v = between(3, 4.5);
+    const bool ember = i % 2 == 0;
+    add({x, y, v * std::cos(a), v * std::sin(a) - 2, 0.35, 0.9, ember ? kEmberSize : kClodSize, ember ? kGold : kEarth,
+         kChip, 13, 0, 90.0 * (i % 4)});
   }
 }
 
@@ -69,8 +76,8 @@ void Effects::sparkle_round(const movie::Rect& box, int count) {
     const double px = across ? box.x + box.w * t : (i % 4 == 1 ? box.x : box.x + box.w);
     const double py = across ? (i % 4 == 0 ? box.y : box.y + box.h) : box.y + box.h * t;
     const double dx = px - box.cx(), dy = py - box.cy(), d = std::max(1.0, std::hypot(dx, dy));
-    const double v = between(1.5, 3.5);
-    add({px, py, v * dx / d, v * dy / d, 0.02, 0.92, i % 3 == 0 ? 16.0 : 12.0, kGold, kSparkle, 20});
+    const double v = between(1.5, 3);
+    add({px, py, v * dx / d, v * dy / d, 0.02, 0.88, kGoldSize, kGold, kSparkle, 16});
   }
 }
 
@@ -80,7 +87,7 @@ void Effects::step() {
   if (raining_ > 0) {
     --raining_;
     for (int i = 0; i < 2; ++i)
-      add({between(0, 800), -10, between(-0.6, 0.6), between(2, 3.5), 0.02, 0.995, 12,
+      add({between(0, 800), -10, between(-0.6, 0.6), between(2, 3.5), 0.02, 0.995, kConfettiSize,
            1 + static_cast<int>(uniform() * 8), kConfetti, 200, 0, uniform() < 0.5 ? 0.0 : 90.0});
   }
   for (Piece& p : pieces_) {
@@ -102,8 +109,8 @@ void Effects::draw(movie::Scene& scene) const {
   }
   for (const Piece& p : pieces_) {
     const double alpha = std::min(1.0, static_cast<double>(p.life - p.age) / kFadeFrames);
-    scene.add(movie::sprite("spark", p.code, {p.x - p.size / 2, p.y - p.size / 2, p.size, p.size}, p.shape, p.turn,
-                            alpha));
+    scene.add(
+        movie::sprite("spark", p.code, {p.x - p.size / 2, p.y - p.size / 2, p.size, p.size}, p.shape, p.turn, alpha));
   }
 }
 

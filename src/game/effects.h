@@ -21,8 +21,8 @@ class Effects {
   // A bug of colour `colour` bursts at the stage point (x, y), in the `step`-th clearing step of
   // the turn (1 for the first).
   void burst(double x, double y, int colour, int step);
-  // A bomb goes off at (x, y), its blast `size` stage units across.
-  void blast(double x, double y, double size);
+  // A bomb goes off at (x, y).
+  void blast(double x, double y);
   // Gold sparkles spring from the edge of `box`, more for a bigger moment.
   void sparkle_round(const movie::Rect& box, int count);
   // Confetti rains over the stage for `frames` frames.

@@ -265,7 +265,7 @@ void PlayClip::spark(const PlayEvents& e) {
   for (const BugSprite& s : play_.sprites())
     if (s.fade == 1) effects_.burst(L::kBoardX + s.x, oy + s.y, s.bug.code % 10, cascade_);
   for (const BlastSprite& b : play_.blasts())
-    if (b.frame == 1) effects_.blast(L::kBoardX + L::kCell * b.cell.col, oy + L::kCell * b.cell.row, L::kCell * 3.2);
+    if (b.frame == 1) effects_.blast(L::kBoardX + L::kCell * b.cell.col, oy + L::kCell * b.cell.row);
   if (e.level_complete) effects_.confetti(kFlyOffFrames);
 }
 
@@ -278,7 +278,7 @@ void PlayClip::events(shell::Shell& shell) {
   }
   for (const Banner& b : e.banners) {
     // A combo bursts in gold round its ribbon, the more steps the more.
-    if (b.points) effects_.sparkle_round(banners_.next_box(), 6 + 4 * std::min(combo_of(b.text), 5));
+    if (b.points) effects_.sparkle_round(banners_.next_box(), 4 + 3 * std::min(combo_of(b.text), 4));
     banners_.add(b);
     if (b.points) report_.longest_combo = std::max(report_.longest_combo, combo_of(b.text));
   }

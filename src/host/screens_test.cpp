@@ -50,7 +50,8 @@ const std::string kLogicLevel = kLogic + press("Новая игра", 42) + pres
 // A saved game to continue: the adventure at 3-3, the logic game at its third level.
 std::string saved(int type, int level) {
   return kMenu + "send setGameType \"" + std::to_string(type) + "\"\nsend setLevel \"" + std::to_string(level) +
-         "\"\nsend setGameScore \"500\"\nframes 2\n" + press("Играть", 1) + press(type == 0 ? "Приключение" : "Логика", 4);
+         "\"\nsend setGameScore \"500\"\nframes 2\n" + press("Играть", 1) +
+         press(type == 0 ? "Приключение" : "Логика", 4);
 }
 std::string players(const std::vector<std::string>& names) {
   std::string s = "send getPlayers \"\"\n";
@@ -103,8 +104,8 @@ std::vector<ScreenCase> screens() {
       {"main_menu", kMenu},
       {"players_1", players({"Anna"})},
       {"players_3", players({"Anna", "Boris", "Clara"})},
-      {"players_11", players({"Anna", "Boris", "Clara", "Dmitri", "Elena", "Fyodor", "Galina", "Igor", "Katya",
-                              "Lev", "Maria"})},
+      {"players_11",
+       players({"Anna", "Boris", "Clara", "Dmitri", "Elena", "Fyodor", "Galina", "Igor", "Katya", "Lev", "Maria"})},
       {"game_type", kMenu + press("Играть", 2)},
       {"nothing_saved", kAdventure},
       {"adventure_saved", saved(0, 12)},
@@ -182,14 +183,40 @@ std::string describe(const Rect& r) {
   return o.str();
 }
 
-// A text's own writing: its shadows and fading copies are decoration, and what a later picture
-// covers (the pause menu over the game) is not there to read.
-bool read_on_top(const movie::Scene& scene, size_t i, const Rect& area) {
+bool covers_stage(const movie::Item& item) {
+  const auto* s = std::get_if<movie::Sprite>(&item);
+  return s && s->box.x <= 0 && s->box.y <= 0 && s->box.x + s->box.w >= 800 && s->box.y + s->box.h >= 600;
+}
+
+bool inside(const Rect& a, const Rect& room) {
+  return a.x >= room.x && a.y >= room.y && a.x + a.w <= room.x + room.w && a.y + a.h <= room.y + room.h;
+}
+
+// A text the game means to be read: not a shadow or a fading copy, and not put away under a later
+// picture that covers the whole stage (the pause menu's dimming, a lesson's backdrop) or under a
+// panel that covers it whole.
+bool meant_to_be_read(const movie::Scene& scene, size_t i) {
   const auto& t = std::get<movie::Text>(scene.items[i]);
   if (t.color.a < 255) return false;
-  for (size_t k = i + 1; k < scene.items.size(); ++k)
-    if (!std::holds_alternative<movie::Text>(scene.items[k]) && overlap(box_of(scene.items[k]), area)) return false;
+  const Rect area = art::text_area(t);
+  for (size_t k = i + 1; k < scene.items.size(); ++k) {
+    if (covers_stage(scene.items[k])) return false;
+    const auto* s = std::get_if<movie::Sprite>(&scene.items[k]);
+    if (s && s->art == "panel" && inside(area, s->box)) return false;
+  }
   return true;
+}
+
+// What a later picture or widget hides of a text, if anything.
+std::optional<std::string> covered(const movie::Scene& scene, size_t i, const Rect& area) {
+  for (size_t k = i + 1; k < scene.items.size(); ++k) {
+    const movie::Item& item = scene.items[k];
+    if (std::holds_alternative<movie::Text>(item) || !overlap(box_of(item), area)) continue;
+    if (const auto* s = std::get_if<movie::Sprite>(&item)) return "the picture \"" + s->art + "\"";
+    if (const auto* w = std::get_if<movie::Widget>(&item)) return "the widget \"" + w->label + "\"";
+    return "a shape";
+  }
+  return std::nullopt;
 }
 
 // What the text at `i` is written on: the last picture that carries words, or plate, drawn before
@@ -212,8 +239,10 @@ void expect_texts_whole_on_their_ground(const movie::Scene& s) {
   int texts = 0;
   for (size_t i = 0; i < s.items.size(); ++i) {
     const auto* t = std::get_if<movie::Text>(&s.items[i]);
-    if (!t || t->text.empty() || t->color.a < 255) continue;
+    if (!t || t->text.empty() || !meant_to_be_read(s, i)) continue;
     ++texts;
+    if (const auto hider = covered(s, i, art::text_area(*t)))
+      ADD_FAILURE() << *hider << " covers \"" << t->text << "\"";
     const auto [ground, area] = ground_of(s, i);
     // At the stage's own size and full screen's 1440 x 1080: a font's rounding may differ.
     for (const double scale : {1.0, 1.8}) {
@@ -261,8 +290,10 @@ class Backdrop {
 
   // The mean luminance under a stage rectangle.
   double luminance_under(const Rect& r) const {
-    const int x0 = std::clamp(static_cast<int>(std::floor(r.x)), 0, 799), x1 = std::clamp(static_cast<int>(std::ceil(r.x + r.w)), x0 + 1, 800);
-    const int y0 = std::clamp(static_cast<int>(std::floor(r.y)), 0, 599), y1 = std::clamp(static_cast<int>(std::ceil(r.y + r.h)), y0 + 1, 600);
+    const int x0 = std::clamp(static_cast<int>(std::floor(r.x)), 0, 799),
+              x1 = std::clamp(static_cast<int>(std::ceil(r.x + r.w)), x0 + 1, 800);
+    const int y0 = std::clamp(static_cast<int>(std::floor(r.y)), 0, 599),
+              y1 = std::clamp(static_cast<int>(std::ceil(r.y + r.h)), y0 + 1, 600);
     double sum = 0;
     for (int y = y0; y < y1; ++y)
       for (int x = x0; x < x1; ++x) {
@@ -282,7 +313,7 @@ void expect_texts_stand_out(const movie::Scene& s) {
     const auto* t = std::get_if<movie::Text>(&s.items[i]);
     if (!t || t->text.empty()) continue;
     const Rect area = art::text_area(*t);
-    if (!read_on_top(s, i, area)) continue;
+    if (!meant_to_be_read(s, i) || covered(s, i, area)) continue;
     const double ratio = contrast(luminance(t->color.r, t->color.g, t->color.b), behind.luminance_under(area));
     EXPECT_GE(ratio, 4.5) << "\"" << t->text << "\" at " << describe(area);
   }
