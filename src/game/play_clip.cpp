@@ -287,7 +287,11 @@ void PlayClip::events(shell::Shell& shell) {
   if (e.look_up) look_up_ = kLookUpFrames;
   if (e.bar_blink) blink_ = kBlinkFrames;
   report_.points = play_.score() - score_at_start_;
-  if (e.level_complete) level_complete(shell);
+  if (e.level_complete) {
+    // The level's end says it all: what the next turn would have brought is gone with the board.
+    banners_.clear();
+    level_complete(shell);
+  }
   if (e.game_lost) game_lost(shell);
   if (play_.phase() == Phase::won && !won_seen_) {
     won_seen_ = true;
