@@ -195,7 +195,8 @@ void draw_map(cairo_t* cr, int reached) {
   compass(cr, rose.cx(), rose.cy(), rose.w / 2);
   rounded_rect(cr, 10, 10, kStageW - 20, kStageH - 20, 18);
   stroke(cr, {rgb(0x6b4a2a), 6, 0.85});
-  rounded_rect(cr, 20, 20, kStageW - 40, kStageH - 40, 12);
+  const movie::Rect& inside = route::kMapInside;
+  rounded_rect(cr, inside.x, inside.y, inside.w, inside.h, 12);
   stroke(cr, {rgb(0x6b4a2a), 2, 0.5});
   soft_layer(cr, kStageW, kStageH, [](cairo_t* c) { vignette(c, kStageW, kStageH, rgb(0x3a2a10), 0.35); });
 }
