@@ -57,6 +57,36 @@ TEST(Adventure, AGroupOfThreeOnOneOneAddsItsShareOfTheBar) {
   EXPECT_TRUE(shows_text(d[1], "Времени осталось: 1:53")) << "98.46 units at 0.03465 a frame";
 }
 
+// The sprites of an art in a dump with their code, in the order drawn.
+std::vector<int> codes_of(const std::vector<Line>& dump, const std::string& art) {
+  std::vector<int> codes;
+  for (const Line& l : dump)
+    if (l.kind == "sprite" && l.field(4) == art) codes.push_back(static_cast<int>(l.number(5)));
+  return codes;
+}
+
+TEST(Adventure, BurstingBugsSparkAndLowTimeTurnsTheBarRed) {
+  const auto [r, d] = play(to_menu() + kNewAdventure + "dump\nboard \"" + kGroupFromTheLeft + "\"\n" + aim('L', 2) +
+                           shoot('L', 2) + "frames 16\ndump\nframes 40\ndump\nlevel \"3 10\"\nframes 20\ndump\n" +
+                           "level \"4 191.9\"\nframes 1\nboard \"" + kGroupFromTheLeft + "\"\n" + aim('L', 2) +
+                           shoot('L', 2) + "frames 30\ndump\nframes 15\ndump\nframes 15\ndump\nframes 15\ndump\n");
+  ASSERT_TRUE(ran(r, d, 8));
+  EXPECT_EQ(count_art(d[0], "spark"), 0) << "a still board";
+  EXPECT_GT(count_art(d[1], "spark"), 3) << "the group of three bursting";
+  const std::vector<int> colours = codes_of(d[1], "spark");
+  EXPECT_TRUE(std::all_of(colours.begin(), colours.end(), [](int c) { return c == 2; })) << "in the bugs' colour";
+  EXPECT_EQ(count_art(d[2], "spark") + count_art(d[2], "flash"), 0) << "and at rest again";
+  EXPECT_NE(codes_of(d[1], "bar"), std::vector<int>{8});
+  EXPECT_EQ(codes_of(d[3], "bar"), std::vector<int>{8}) << "red below the alert's level";
+  EXPECT_EQ(count_art(d[3], "flash"), 1) << "with its glow beating";
+  // Whenever the cascade the refill may bring is over, the bugs fly off under the ribbon and confetti.
+  const auto fly_off =
+      std::find_if(d.begin() + 4, d.end(), [](const auto& dump) { return shows_text(dump, "Уровень пройден!"); });
+  ASSERT_NE(fly_off, d.end()) << "over the fly-off";
+  EXPECT_GT(count_art(*fly_off, "spark"), 0) << "confetti";
+  EXPECT_EQ(count_art(*fly_off, "banner"), 1) << "the ribbon alone: no next bug's name under it";
+}
+
 TEST(Adventure, TheClickOnResumeIsNoShot) {
   // Column 0 holds 2 ? 2: a bug of colour 2 shot from the left into row 1 makes a group of three.
   // The point aims at that line and lies on the menu's first button.

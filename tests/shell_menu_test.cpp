@@ -78,7 +78,7 @@ TEST(ShellMenu, AnEscapeMeantForTheScreenThatJustClosedDoesNotEndTheGame) {
   // The options screen closes with its button and Escape goes down on the very next frame: the
   // press began before the main menu could be seen. The press after it ends the game.
   const auto [r, d] = play(kAnna + kToMenu +
-                           "press \"Настройки\"\npress \"Готово\"\nkey escape\nframes 5\ndump\n"
+                           "press \"Настройки\"\npress \"ОК\"\nkey escape\nframes 5\ndump\n"
                            "key escape\nframes 5\n");
   ASSERT_TRUE(ran(r, d, 1));
   EXPECT_TRUE(shows_text(d[0], "Добро пожаловать, Anna!"));
@@ -106,7 +106,7 @@ TEST(ShellMenu, ButtonsSoundOnEntryAndPressAndActOnRelease) {
 TEST(ShellMenu, TheEndlessGameOpensWithoutItsLessonOnceTutorialsAreOff) {
   const auto [r, d] = play(kAnna + kToMenu +
                            "send setSoundVolume \"30\"\npress \"Настройки\"\nclick 240 324\n"
-                           "press \"Готово\"\npress \"Играть\"\npress \"Бесконечная игра\"\nframes 14\ndump\n"
+                           "press \"ОК\"\npress \"Играть\"\npress \"Бесконечная игра\"\nframes 14\ndump\n"
                            "get skiptutorial\nget game_type\n");
   ASSERT_TRUE(ran(r, d, 1));
   EXPECT_THAT(commands(r), Contains("setGameType 1"));
@@ -133,7 +133,7 @@ TEST(ShellMenu, NewOrContinueAsksForTheStoredGameAndOffersContinueOnlyForOne) {
   const auto saved = run(kAnna + "send setGameType \"0\"\nsend setGameScore \"1200\"\nsend setLevel \"7\"\n" + kToMenu +
                          to_adventure + "press \"Продолжить\"\nframes 1\ndump\nget last_score\n");
   ASSERT_EQ(saved.status, 0) << saved.errors;
-  EXPECT_TRUE(shows_text(dumps(saved).at(0), "уровень 7"));
+  EXPECT_TRUE(shows_text(dumps(saved).at(0), "уровень 2-3"));
   EXPECT_TRUE(shows_text(dumps(saved).at(1), "Уровень 2-3")) << "the map of the saved level";
   EXPECT_EQ(saved.get("last_score"), "1200");
 }

@@ -15,8 +15,7 @@ using ::testing::Not;
 constexpr const char* kChangePlayer = "ЕСЛИ ЭТО НЕ ВЫ, КЛИКНИТЕ ЗДЕСЬ";
 
 TEST(ShellPlayers, AFreshStoreAsksForANameAndAnnaIsWelcomed) {
-  const auto [r, d] =
-      play(kToMenu + "dump\ntype \"Anna\"\nframes 1\npress \"Готово\"\nframes 2\ndump\nget last_player\n");
+  const auto [r, d] = play(kToMenu + "dump\ntype \"Anna\"\nframes 1\npress \"ОК\"\nframes 2\ndump\nget last_player\n");
   ASSERT_TRUE(ran(r, d, 2));
   EXPECT_TRUE(shows_text(d[0], "Новый игрок"));
   ASSERT_EQ(widgets(d[0], "text_field").size(), 1u);
@@ -87,7 +86,7 @@ TEST(ShellPlayers, DeletingTheOnlyNameLeavesNothingSelectedAndOkDoesNothing) {
 TEST(ShellPlayers, EmptyAndDuplicateNamesAreRefusedSilentlyAndEscapeGoesBackToTheList) {
   const auto [r, d] =
       play(store_players({"Anna", "Boris"}, "Anna") + kToMenu + "press " + scenario::quoted(kChangePlayer) +
-           "\npress \"Новый\"\npress \"Готово\"\ntype \"Boris\"\nframes 1\npress \"Готово\"\nframes 1\n"
+           "\npress \"Новый\"\npress \"ОК\"\ntype \"Boris\"\nframes 1\npress \"ОК\"\nframes 1\n"
            "dump\nkey escape\nframes 1\ndump\nkey escape\nframes 1\ndump\n");
   ASSERT_TRUE(ran(r, d, 3));
   EXPECT_THAT(commands(r), Not(Contains(::testing::StartsWith("newPlayer"))));
@@ -99,7 +98,7 @@ TEST(ShellPlayers, EmptyAndDuplicateNamesAreRefusedSilentlyAndEscapeGoesBackToTh
 TEST(ShellPlayers, CyrillicTypingBackspaceAndPastedControlCharacters) {
   const auto r = run(kToMenu +
                      "type \"Анна\"\nframes 1\nkey backspace\ntype \"я\\tи\\nк\"\nframes 1\n"
-                     "press \"Готово\"\nframes 1\ndump\n");
+                     "press \"ОК\"\nframes 1\ndump\n");
   ASSERT_EQ(r.status, 0) << r.errors;
   EXPECT_THAT(commands(r), Contains("newPlayer Анняик"));
   EXPECT_TRUE(shows_text(dumps(r).at(0), "Добро пожаловать, Анняик!"));
@@ -108,16 +107,16 @@ TEST(ShellPlayers, CyrillicTypingBackspaceAndPastedControlCharacters) {
 TEST(ShellPlayers, TypingAndABackspaceOfOneFrameAreTakenInTheOrderTheyCame) {
   const auto r = run(kToMenu +
                      "type \"Annx\"\ntype-key backspace\ntype \"a\"\nframes 1\n"
-                     "press \"Готово\"\nframes 1\n");
+                     "press \"ОК\"\nframes 1\n");
   ASSERT_EQ(r.status, 0) << r.errors;
   EXPECT_THAT(commands(r), Contains("newPlayer Anna"));
 }
 
 TEST(ShellPlayers, AVeryLongNameAndNamesWithTheReplySeparatorsDoNotBreakTheMenu) {
   const std::string longest(6000, 'w');
-  const auto r = run(kToMenu + "type " + scenario::quoted(longest) + "\nframes 1\npress \"Готово\"\nframes 2\npress " +
+  const auto r = run(kToMenu + "type " + scenario::quoted(longest) + "\nframes 1\npress \"ОК\"\nframes 2\npress " +
                      scenario::quoted(kChangePlayer) +
-                     "\npress \"Новый\"\ntype \"A,B;C|D\"\nframes 1\npress \"Готово\"\n"
+                     "\npress \"Новый\"\ntype \"A,B;C|D\"\nframes 1\npress \"ОК\"\n"
                      "frames 2\npress " +
                      scenario::quoted(kChangePlayer) + "\ndump\n");
   ASSERT_EQ(r.status, 0) << r.errors;

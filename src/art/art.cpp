@@ -20,8 +20,8 @@ bool draw_stretched(cairo_t* cr, std::string_view art, int code, int state, doub
   else if (art == "hud") draw_side_panel(cr, code, w, h);
   else if (art == "bar_frame") draw_bar_frame(cr, w, h);
   else if (art == "bar") draw_bar(cr, code, state == 1, w, h);
-  else if (art == "banner") draw_banner(cr, code == 1, w, h);
-  else if (art == "map_path") draw_map_path(cr, w, h);
+  else if (art == "banner") draw_banner(cr, code, w, h);
+  else if (art == "map_sign") draw_map_sign(cr, code, w, h);
   else if (art == "victory") draw_victory(cr, w, h);
   else if (art == "controls") draw_controls(cr, code == 1, w, h);
   else return false;
@@ -36,6 +36,8 @@ bool draw_play_piece(cairo_t* cr, std::string_view art, int code, int state) {
   else if (art == "arrow") draw_arrow(cr);
   else if (art == "blast") draw_blast(cr, code, state);
   else if (art == "marker") draw_marker(cr, code, state);
+  else if (art == "spark") draw_spark(cr, code, state);
+  else if (art == "flash") draw_flash(cr, code);
   else return false;
   return true;
 }

@@ -2,9 +2,9 @@
 // The game's own pictures, drawn as vectors at whatever scale the output needs. A picture is
 // named as the movie names its sprites: `art` ("bug", "web", "tile", "gun", "background",
 // "logo", "panel", "pointer", "icon", "line"; for the adventure and the endless game "track",
-// "hud", "bar_frame", "bar", "banner", "slot", "launcher", "gauge", "arrow", "blast", and for
-// their map, victory and help "marker", "map_path", "victory", "controls"), with `code` and
-// `state` choosing the variant.
+// "hud", "bar_frame", "bar", "banner", "slot", "launcher", "gauge", "arrow", "blast", the
+// effects' "spark" and "flash", and for their map, victory and help "marker", "map_sign",
+// "victory", "controls"), with `code` and `state` choosing the variant.
 
 #include <cairo.h>
 

@@ -168,7 +168,7 @@ bool draw_background(cairo_t* cr, int code, int state, double w, double h) {
   switch (code) {
     case 0: menu(cr); return true;
     case 10: intro(cr); return true;
-    case 11: draw_map(cr); return true;
+    case 11: draw_map(cr, state); return true;
     case 12: table(cr, state == 1); return true;
     case 13: lesson(cr); return true;
     default: return draw_level_ground(cr, code);

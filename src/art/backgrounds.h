@@ -6,12 +6,12 @@
 
 namespace quelt::art {
 
-// 0 menu, 1-7 level pictures, 10 intro, 11 map, 12 logic board (state 1: the even levels' wood),
-// 13 lesson.
+// 0 menu, 1-7 level pictures, 10 intro, 11 map (state: the level the road is trodden up to),
+// 12 logic board (state 1: the even levels' wood), 13 lesson.
 bool draw_background(cairo_t* cr, int code, int state, double w, double h);
 // 1-3: the intro's logos.
 bool draw_logo(cairo_t* cr, int code, double w, double h);
-// 0 dialog panel, 1 result panel, 2 pause dim.
+// 0 dialog panel, 1 result panel (a dialog with stars), 2 pause dim.
 bool draw_panel(cairo_t* cr, int code, double w, double h);
 
 }  // namespace quelt::art

@@ -120,7 +120,7 @@ void seal(cairo_t* cr) {
 void title(cairo_t* cr) {
   cairo_arc(cr, 200, 200, 200, 0, 2 * M_PI);
   glow(cr, 200, 200, 200, rgb(0xfff2b0), 0.3);
-  spaced_title(cr, "QUELT", 195, 112, rgb(0x7cc242), rgb(0x163d14), 6);
+  spaced_title(cr, "QUELT", 195, 96, rgb(0x7cc242), rgb(0x163d14), 5);
   const int codes[] = {1, 3, 4, 6, 7};
   for (int i = 0; i < 5; ++i) placed_bug(cr, codes[i], 80 + i * 60, 300 + (i % 2) * 14, 58, (i - 2) * 0.25);
   placed_bug(cr, 10, 330, 90, 62, 0.6);

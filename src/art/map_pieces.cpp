@@ -1,102 +1,125 @@
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "art/bug.h"
+#include "art/map_tints.h"
 #include "art/nature.h"
 #include "art/paint.h"
 #include "art/play_pieces.h"
 #include "art/stage_pictures.h"
+#include "art/text.h"
 
 namespace quelt::art {
 
-namespace {
-
-// One colour a stage, so the way through the map reads stage by stage.
-constexpr Rgb kStageColours[10] = {rgb(0x5fd04a), rgb(0xf2c53a), rgb(0xf58a2c), rgb(0x46b4f0), rgb(0xa56cf0),
-                                   rgb(0xf0507a), rgb(0x2fd0b8), rgb(0xd0d040), rgb(0x6a8af0), rgb(0xf06a3a)};
-
-}  // namespace
-
 void draw_marker(cairo_t* cr, int stage, int state) {
-  const Rgb c = state == 2 ? rgb(0x9a9a8a) : kStageColours[std::clamp(stage, 1, 10) - 1];
-  const double alpha = state == 2 ? 0.55 : 1;
+  // The stone fills the drawing; the level to come glows around a smaller one.
+  const Rgb c = stage_tint(stage);
+  const double r = state == 1 ? 38 : 46;
   if (state == 1) {
     cairo_arc(cr, 50, 50, 50, 0, 2 * M_PI);
     glow(cr, 50, 50, 50, rgb(0xfff6a0), 0.9);
   }
-  cairo_arc(cr, 52, 56, 36, 0, 2 * M_PI);
-  set_colour(cr, rgb(0x10200a), 0.4 * alpha);
+  cairo_arc(cr, 51, 53, r, 0, 2 * M_PI);
+  set_colour(cr, rgb(0x10200a), 0.4);
   cairo_fill(cr);
-  cairo_arc(cr, 50, 50, 36, 0, 2 * M_PI);
-  Pattern p = radial(42, 38, 4, 50, 50, 38);
-  p.stop(0, lighten(c, 0.55), alpha).stop(1, darken(c, 0.3), alpha);
+  cairo_arc(cr, 50, 49, r, 0, 2 * M_PI);
+  Pattern p = radial(50 - r * 0.22, 49 - r * 0.3, 4, 50, 49, r);
+  p.stop(0, lighten(c, 0.55)).stop(1, darken(c, 0.3));
   p.use(cr);
-  fill_and_stroke(cr, state == 1 ? Pen{rgb(0xfff6d0), 5, alpha} : Pen{rgb(0x3a2a12), 3, alpha});
+  fill_and_stroke(cr, state == 1 ? Pen{rgb(0xfff6d0), 5} : Pen{rgb(0x3a2a12), 3});
+  Saved keep(cr);
+  cairo_translate(cr, 50, 49);
+  cairo_scale(cr, r / 36, r / 36);
   if (state == 0) {
-    // A level already won carries a little star.
-    star(cr, 50, 50, 18, 8, 5, -M_PI / 2);
+    // A level already won carries a little star, on a dark stone as on a light one.
+    star(cr, 0, 0, 18, 8, 5, -M_PI / 2);
     set_colour(cr, rgb(0xfff6c0));
-    cairo_fill(cr);
-  } else if (state == 1) {
+    fill_and_stroke(cr, {rgb(0x3a2a12), 2});
+  } else {
     // The level to come: a bug waiting on the stone.
-    Saved keep(cr);
-    cairo_translate(cr, 24, 24);
+    cairo_translate(cr, -26, -26);
     cairo_scale(cr, 0.52, 0.52);
     draw_bug(cr, 1 + (stage - 1) % 8, false);
   }
 }
 
-void draw_map_path(cairo_t* cr, double w, double h) {
-  // Footprints of the way travelled.
-  set_colour(cr, rgb(0x7a5a2a), 0.75);
-  const int steps = std::max(2, static_cast<int>(w / 12));
-  for (int k = 0; k < steps; ++k) {
-    const double x = w * (k + 0.5) / steps, y = h / 2 + (k % 2 == 0 ? -h * 0.18 : h * 0.18);
-    ellipse(cr, x, y, std::min(4.0, w / steps / 2.5), h * 0.16);
-    cairo_fill(cr);
-  }
+void draw_map_sign(cairo_t* cr, int stage, double w, double h) {
+  Saved keep(cr);
+  cairo_scale(cr, w / 40, h / 44);
+  // A post with a board, a pennant in the stage's colour on top and the stage's number on it.
+  rounded_rect(cr, 17.5, 18, 5, 25, 2);
+  set_colour(cr, rgb(0x6a4420));
+  fill_and_stroke(cr, {rgb(0x3a2410), 1});
+  cairo_move_to(cr, 20, 1);
+  cairo_line_to(cr, 20, 10);
+  stroke(cr, {rgb(0x3a2410), 1.5});
+  cairo_move_to(cr, 20.5, 1.5);
+  cairo_line_to(cr, 33, 4.5);
+  cairo_line_to(cr, 20.5, 8);
+  cairo_close_path(cr);
+  set_colour(cr, stage_tint(stage));
+  fill_and_stroke(cr, {rgb(0x3a2410), 1});
+  rounded_rect(cr, 3, 9, 34, 20, 4);
+  Pattern wood = linear(0, 9, 0, 29);
+  wood.stop(0, rgb(0x9a6a38)).stop(1, rgb(0x6a4420));
+  wood.use(cr);
+  fill_and_stroke(cr, {rgb(0x3a2410), 1.5});
+  TextStyle style{15, true, movie::Align::center, -1};
+  Layout layout = make_layout(cr, std::to_string(stage), style);
+  const Extent e = extent(layout.get());
+  cairo_move_to(cr, 20 - e.w / 2 - e.x, 19 - e.h / 2 - e.y);
+  set_colour(cr, rgb(0xfff2c8));
+  pango_cairo_show_layout(cr, layout.get());
 }
 
 void draw_victory(cairo_t* cr, double w, double h) {
   Saved keep(cr);
   cairo_scale(cr, w / kStageW, h / kStageH);
   vertical_wash(cr, kStageW, kStageH, rgb(0x2a6ab0), rgb(0x8ad0a0));
-  light_rays(cr, 400, 250, 700, 18, 0.22, 77);
+  light_rays(cr, 400, 200, 700, 18, 0.22, 77);
   hill(cr, kStageW, kStageH, 430, 40, rgb(0x3a8a2a), rgb(0x6ab84a), 5);
-  // The cup on its stone.
-  rounded_rect(cr, 330, 352, 140, 40, 10);
-  set_colour(cr, rgb(0x8a8a7a));
-  cairo_fill(cr);
-  cairo_move_to(cr, 330, 170);
-  cairo_curve_to(cr, 330, 290, 370, 310, 390, 318);
-  cairo_line_to(cr, 384, 352);
-  cairo_line_to(cr, 416, 352);
-  cairo_line_to(cr, 410, 318);
-  cairo_curve_to(cr, 430, 310, 470, 290, 470, 170);
+  // A mound of grass with flowers, and on it a stone plinth with gold trim: the cup's own ground.
+  ellipse(cr, 400, 372, 118, 24);
+  Pattern turf = radial(390, 360, 10, 400, 372, 118);
+  turf.stop(0, rgb(0x7ccc52)).stop(1, rgb(0x3a8a2a));
+  turf.use(cr);
+  fill_and_stroke(cr, {rgb(0x2a6a1e), 2});
+  const Rgb petals[] = {rgb(0xfffdf6), rgb(0xffb3d9), rgb(0xfff08a)};
+  for (int k = 0; k < 6; ++k)
+    daisy(cr, 312 + 35 * k + (k % 2) * 6, 376 + (k % 2) * 6, 6, petals[k % 3], rgb(0xffc52e), k);
+  const auto stone = [cr](double x, double y, double sw, double sh) {
+    rounded_rect(cr, x, y, sw, sh, 4);
+    Pattern p = linear(x, 0, x + sw, 0);
+    p.stop(0, rgb(0x9a968a)).stop(0.45, rgb(0xe6e2d4)).stop(1, rgb(0x86826f));
+    p.use(cr);
+    fill_and_stroke(cr, {rgb(0x4a463a), 2});
+  };
+  stone(338, 346, 124, 20);
+  stone(360, 314, 80, 34);
+  stone(346, 300, 108, 16);
+  cairo_move_to(cr, 348, 308);
+  cairo_line_to(cr, 452, 308);
+  stroke(cr, {rgb(0xd8a830), 3});
+  // The cup.
+  cairo_move_to(cr, 330, 120);
+  cairo_curve_to(cr, 330, 240, 370, 260, 390, 268);
+  cairo_line_to(cr, 384, 300);
+  cairo_line_to(cr, 416, 300);
+  cairo_line_to(cr, 410, 268);
+  cairo_curve_to(cr, 430, 260, 470, 240, 470, 120);
   cairo_close_path(cr);
   Pattern gold = linear(330, 0, 470, 0);
   gold.stop(0, rgb(0xb07a10)).stop(0.4, rgb(0xffe88a)).stop(1, rgb(0x9a6a08));
   gold.use(cr);
   fill_and_stroke(cr, {rgb(0x6a4a08), 3});
   for (int side = -1; side <= 1; side += 2) {
-    cairo_arc(cr, 400 + side * 78, 210, 26, 0, 2 * M_PI);
+    cairo_arc(cr, 400 + side * 78, 160, 26, 0, 2 * M_PI);
     stroke(cr, {rgb(0xd8a830), 9});
   }
-  star(cr, 400, 240, 30, 13, 5, -M_PI / 2);
+  star(cr, 400, 190, 30, 13, 5, -M_PI / 2);
   set_colour(cr, rgb(0xfff6d0));
   cairo_fill(cr);
-  // Confetti in the bugs' colours.
-  Scatter s(2026);
-  const Rgb confetti[] = {rgb(0xff5a5a), rgb(0xffb040), rgb(0xfff060), rgb(0x60e060),
-                          rgb(0x60e0f0), rgb(0x6a8aff), rgb(0xf070f0), rgb(0xffffff)};
-  for (int k = 0; k < 140; ++k) {
-    Saved piece(cr);
-    cairo_translate(cr, s.between(0, kStageW), s.between(0, 400));
-    cairo_rotate(cr, s.between(0, M_PI));
-    cairo_rectangle(cr, -4, -2, 8, 4);
-    set_colour(cr, confetti[k % 8], 0.9);
-    cairo_fill(cr);
-  }
 }
 
 void draw_controls(cairo_t* cr, bool endless, double w, double h) {

@@ -3,6 +3,7 @@
 
 #include "art/backgrounds.h"
 #include "art/nature.h"
+#include "art/writing_area.h"
 
 namespace quelt::art {
 
@@ -18,7 +19,8 @@ void framed(cairo_t* cr, double w, double h, Rgb top, Rgb bottom, Rgb rim) {
   p.stop(0, top).stop(1, bottom);  // opaque: nothing of the screen beneath shows through
   p.use(cr);
   fill_and_stroke(cr, {rim, 3});
-  rounded_rect(cr, 9, 9, w - 18, h - 21, std::max(0.0, r - 6));
+  const movie::Rect glass = panel_glass(w, h);
+  rounded_rect(cr, glass.x, glass.y, glass.w, glass.h, std::max(0.0, r - 6));
   stroke(cr, {lighten(rim, 0.4), 1.2, 0.35});
 }
 
@@ -29,32 +31,28 @@ void corner_leaves(cairo_t* cr, double w) {
   leaf(cr, w - 10, 16, 36, 11, M_PI - 0.35, rgb(0x4f9e36));
 }
 
+// The dialogs' green glass, lit softly from above, so a panel reads as glass over the garden, not
+// a flat card.
+void glass(cairo_t* cr, double w, double h) {
+  framed(cr, w, h, rgb(0x225a2a), rgb(0x153a1c), rgb(0xe8c860));
+  Saved keep(cr);
+  rounded_rect(cr, 9, 9, w - 18, h - 21, 12);
+  cairo_clip(cr);
+  cairo_translate(cr, w / 2, 0);
+  cairo_scale(cr, w / std::max(1.0, h), 1);
+  cairo_arc(cr, 0, 0, h * 0.7, 0, 2 * M_PI);
+  glow(cr, 0, 0, h * 0.7, rgb(0xb8f08a), 0.12);
+}
+
 void dialog(cairo_t* cr, double w, double h) {
-  framed(cr, w, h, rgb(0x2b6a32), rgb(0x153a1c), rgb(0xe8c860));
-  {
-    // Soft light from above, so the panel reads as glass over the garden, not a flat card.
-    Saved keep(cr);
-    rounded_rect(cr, 9, 9, w - 18, h - 21, 12);
-    cairo_clip(cr);
-    cairo_translate(cr, w / 2, 0);
-    cairo_scale(cr, w / std::max(1.0, h), 1);
-    cairo_arc(cr, 0, 0, h * 0.7, 0, 2 * M_PI);
-    glow(cr, 0, 0, h * 0.7, rgb(0xb8f08a), 0.22);
-  }
+  glass(cr, w, h);
   corner_leaves(cr, w);
 }
 
+// A dialog that ends a level or a game: gold stars in its top corners, where titles and buttons
+// never go.
 void result(cairo_t* cr, double w, double h) {
-  framed(cr, w, h, rgb(0x6a4520), rgb(0x3a240e), rgb(0xf7d46a));
-  {
-    // Warm light rising behind the stars.
-    Saved keep(cr);
-    rounded_rect(cr, 9, 9, w - 18, h - 21, 12);
-    cairo_clip(cr);
-    cairo_arc(cr, w / 2, 20, std::min(w * 0.45, 200.0), 0, 2 * M_PI);
-    glow(cr, w / 2, 20, std::min(w * 0.45, 200.0), rgb(0xffd86a), 0.4);
-  }
-  // Gold stars in the top corners, where titles and buttons never go.
+  glass(cr, w, h);
   for (double x : {22.0, w - 22}) {
     star(cr, x, 22, 13, 5.5, 5);
     set_colour(cr, rgb(0xffd23a));

@@ -7,6 +7,7 @@
 #include "art/paint.h"
 #include "art/pieces.h"
 #include "art/stage_pictures.h"
+#include "art/writing_area.h"
 
 namespace quelt::art {
 
@@ -17,11 +18,11 @@ namespace {
 constexpr double kBoardL = 220, kBoardT = 110, kBoardSize = 360;
 constexpr double kTrackL = 160, kTrackT = 50, kTrackSize = 480, kTrackCorner = 90;
 
-// The seven colours of the time bar.
-constexpr Rgb kBarColours[7] = {rgb(0x5fd04a), rgb(0xf2c53a), rgb(0xf58a2c), rgb(0x46b4f0),
-                                rgb(0xa56cf0), rgb(0xf0507a), rgb(0x2fd0b8)};
+// The seven colours of the time bar, and the eighth it turns when time runs low.
+constexpr Rgb kBarColours[8] = {rgb(0x5fd04a), rgb(0xf2c53a), rgb(0xf58a2c), rgb(0x46b4f0),
+                                rgb(0xa56cf0), rgb(0xf0507a), rgb(0x2fd0b8), rgb(0xf02a1a)};
 
-Rgb bar_colour(int colour) { return kBarColours[std::clamp(colour, 1, 7) - 1]; }
+Rgb bar_colour(int colour) { return kBarColours[std::clamp(colour, 1, 8) - 1]; }
 
 }  // namespace
 
@@ -115,8 +116,9 @@ void draw_bar(cairo_t* cr, int colour, bool blink, double w, double h) {
   cairo_fill(cr);
 }
 
-void draw_banner(cairo_t* cr, bool combo, double w, double h) {
-  const Rgb c = combo ? rgb(0xc0461e) : rgb(0x2a6a8a);
+void draw_banner(cairo_t* cr, int kind, double w, double h) {
+  // A special bug's blue, a combo's red, a level won's green.
+  const Rgb c = kind == 1 ? rgb(0x9e3816) : kind == 2 ? rgb(0x1f5e26) : rgb(0x2a6a8a);
   // A ribbon with folded tails.
   for (int side = 0; side < 2; ++side) {
     const double x = side == 0 ? 0 : w, dir = side == 0 ? 1 : -1;
@@ -129,8 +131,9 @@ void draw_banner(cairo_t* cr, bool combo, double w, double h) {
     set_colour(cr, darken(c, 0.35), 0.9);
     cairo_fill(cr);
   }
-  rounded_rect(cr, 24, 0, w - 48, h * 0.8, 10);
-  Pattern p = linear(0, 0, 0, h * 0.8);
+  const movie::Rect body = banner_ribbon(w, h);
+  rounded_rect(cr, body.x, body.y, body.w, body.h, 10);
+  Pattern p = linear(0, body.y, 0, body.y + body.h);
   p.stop(0, lighten(c, 0.2), 0.92).stop(1, darken(c, 0.15), 0.92);
   p.use(cr);
   fill_and_stroke(cr, {rgb(0xf7d46a), 2, 0.9});
@@ -193,11 +196,12 @@ void draw_arrow(cairo_t* cr) {
   cairo_line_to(cr, 16, 52);
   cairo_line_to(cr, 36, 52);
   cairo_close_path(cr);
+  // Light, with a dark edge: it reads on the dark board, on a bug and on the track alike.
   Pattern p = linear(0, 8, 0, 94);
-  p.stop(0, rgb(0xfff6b0)).stop(1, rgb(0xffb020));
+  p.stop(0, rgb(0xffffff)).stop(1, rgb(0xfff0b0));
   p.use(cr);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  fill_and_stroke(cr, {rgb(0x6a3a08), 4});
+  fill_and_stroke(cr, {rgb(0x1e1408), 8});
 }
 
 void draw_blast(cairo_t* cr, int det, int frame) {

@@ -1,6 +1,7 @@
 #include "art/text.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace quelt::art {
 
@@ -78,6 +79,26 @@ TextStyle fit_in_box(cairo_t* cr, std::string_view text, const TextStyle& style,
   const double line = extent(make_layout(cr, "Ag", s).get()).h;
   s.max_lines = line > 0 ? static_cast<int>(std::clamp(h / line, 1.0, 1000.0)) : 1;
   return s;
+}
+
+movie::Rect text_area(const movie::Text& t, double scale) {
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+  cairo_t* cr = cairo_create(surface);
+  cairo_scale(cr, scale, scale);
+  const double w = std::isfinite(t.box.w) ? std::max(0.0, t.box.w) : 0.0;
+  const double h = std::isfinite(t.box.h) ? std::max(0.0, t.box.h) : 0.0;
+  const bool fitted = t.min_size > 0 && !t.wrap;
+  TextStyle style{t.size, t.bold, t.align, t.wrap ? w : -1.0};
+  if (fitted) style = fit_in_box(cr, t.text, style, std::min(t.min_size, t.size), w, h);
+  const Extent e = extent(make_layout(cr, t.text, style).get());
+  cairo_destroy(cr);
+  cairo_surface_destroy(surface);
+  // Wrapped lines are aligned within the box by pango; a single line by its box.
+  double x = t.box.x;
+  if (style.wrap_width >= 0) x += e.x;
+  else if (t.align == movie::Align::center) x = t.box.cx() - e.w / 2;
+  else if (t.align == movie::Align::right) x = t.box.x + t.box.w - e.w;
+  return {x, t.box.y + std::max(0.0, (t.box.h - e.h) / 2), e.w, e.h};
 }
 
 }  // namespace quelt::art

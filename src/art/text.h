@@ -39,4 +39,9 @@ double fitting_size(cairo_t* cr, std::string_view text, const TextStyle& style, 
 // more lines than the box holds (at least one).
 TextStyle fit_in_box(cairo_t* cr, std::string_view text, const TextStyle& style, double min_size, double w, double h);
 
+// Where a scene's text stands on the stage, drawn at `scale` output pixels a stage unit: its
+// lines' logical rectangle, placed in its box as the renderer places it (aligned along the line,
+// centred across it when it fits, else from the box's top).
+movie::Rect text_area(const movie::Text& t, double scale = 1);
+
 }  // namespace quelt::art

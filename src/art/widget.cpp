@@ -5,6 +5,7 @@
 
 #include "art/paint.h"
 #include "art/text.h"
+#include "platform/movie/ui.h"
 
 namespace quelt::art {
 
@@ -66,8 +67,9 @@ void button(cairo_t* cr, const Widget& w) {
   if (!down) drop_shadow(cr, b, r, 3);
   if (down) b.y += 2;
 
-  Rgb top = live ? lighten(kLeaf, w.hover ? 0.32 : 0.18) : lighten(kGrey, 0.15);
-  Rgb bottom = live ? (w.hover ? kLeaf : kLeafDark) : darken(kGrey, 0.25);
+  // Deep enough a green, and grey, that the cream label reads on every part of the face.
+  Rgb top = live ? mix(kLeaf, kLeafDark, w.hover ? 0.3 : 0.5) : darken(kGrey, 0.2);
+  Rgb bottom = live ? darken(kLeafDark, w.hover ? 0.05 : 0.2) : darken(kGrey, 0.45);
   if (down) {
     top = kLeafDark;
     bottom = darken(kLeafDark, 0.1);
@@ -83,13 +85,13 @@ void button(cairo_t* cr, const Widget& w) {
   rounded_rect(cr, b.x + 3, b.y + 2.5, b.w - 6, b.h * 0.45, std::max(0.0, r - 3));
   {
     Pattern p = linear(0, b.y, 0, b.y + b.h * 0.5);
-    p.stop(0, {1, 1, 1}, down ? 0.12 : 0.38).stop(1, {1, 1, 1}, 0.04);
+    p.stop(0, {1, 1, 1}, down ? 0.1 : 0.26).stop(1, {1, 1, 1}, 0.02);
     p.use(cr);
     cairo_fill(cr);
   }
   const double pad = std::max(10.0, r * 0.8);
   label_text(cr, w.label, b.x + pad, b.cy(), std::min(b.h * 0.46, 22.0), b.w - 2 * pad,
-             live ? kCream : lighten(kGrey, 0.55), live, movie::Align::center);
+             live ? kCream : lighten(kGrey, 0.7), live, movie::Align::center);
 }
 
 void check_box(cairo_t* cr, const Widget& w) {
@@ -98,8 +100,9 @@ void check_box(cairo_t* cr, const Widget& w) {
   const double x = b.x, y = b.cy() - s / 2;
   const bool live = w.enabled;
   if (live && w.hover) {
-    cairo_arc(cr, x + s / 2, y + s / 2, s * 0.95, 0, 2 * M_PI);
-    glow(cr, x + s / 2, y + s / 2, s * 0.95, kGold, 0.55);
+    const double r = s / 2 + kWidgetMargin * 0.9;
+    cairo_arc(cr, x + s / 2, y + s / 2, r, 0, 2 * M_PI);
+    glow(cr, x + s / 2, y + s / 2, r, kGold, 0.55);
   }
   drop_shadow(cr, {x, y, s, s}, s * 0.25, 2);
   rounded_rect(cr, x, y, s, s, s * 0.25);
@@ -138,13 +141,14 @@ void slider(cairo_t* cr, const Widget& w) {
     p.use(cr);
     cairo_fill(cr);
   }
-  // The knob is a little round shell.
-  const double kr = std::clamp(b.h * 0.48, 9.0, 16.0) * (live && w.pressed ? 1.08 : 1.0);
+  // The knob is a little round shell as wide as the thumb the pointer takes; at either end of
+  // the travel it stands half beyond it, so its glow and shadow keep within the widget's margin.
+  const double kr = std::min(movie::Ui::kSliderThumbWidth / 2, b.h / 2) * (live && w.pressed ? 1.05 : 1.0);
   if (live && (w.hover || w.pressed)) {
-    cairo_arc(cr, kx, b.cy(), kr * 1.9, 0, 2 * M_PI);
-    glow(cr, kx, b.cy(), kr * 1.9, kGold, 0.6);
+    cairo_arc(cr, kx, b.cy(), kWidgetMargin, 0, 2 * M_PI);
+    glow(cr, kx, b.cy(), kWidgetMargin, kGold, 0.6);
   }
-  cairo_arc(cr, kx, b.cy() + 2, kr, 0, 2 * M_PI);
+  cairo_arc(cr, kx, b.cy() + 1.5, kr, 0, 2 * M_PI);
   set_colour(cr, rgb(0x081a0b), 0.35);
   cairo_fill(cr);
   cairo_arc(cr, kx, b.cy(), kr, 0, 2 * M_PI);

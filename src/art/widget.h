@@ -9,7 +9,7 @@
 namespace quelt::art {
 
 // How far a widget's shadow and glow may reach outside its box.
-constexpr double kWidgetMargin = 8;
+constexpr double kWidgetMargin = 12;
 
 // Draws the widget at its box, in stage units.
 void draw_widget(cairo_t* cr, const movie::Widget& w);

@@ -140,7 +140,7 @@ class Adventure final : public PlayClip {
         if (game_over_panel(shell, play().score())) shell.goto_frame("main");
         break;
       case Screen::victory:
-        if (victory_screen(shell, play().score())) shell.goto_frame("main");
+        if (victory_screen(shell, play().score(), effects())) shell.goto_frame("main");
         break;
     }
   }

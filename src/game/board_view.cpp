@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "board/line_outline.h"
 #include "game/stage_layout.h"
 
 namespace quelt::game {
@@ -13,6 +14,8 @@ namespace L = layout;
 using movie::Rect;
 
 constexpr int kFadeFrames = 15;
+// The hint's arrow, in cells: its size, and how far out from the entry cell's centre it stands.
+constexpr double kHintSize = 0.5, kHintOut = 0.56;
 constexpr int kFlightFrames = 16;
 
 // A web's picture: three stages while it forms, then full.
@@ -42,15 +45,12 @@ void bugs(movie::Scene& scene, const LevelPlay& play, int look_up) {
 }
 
 void outline(movie::Scene& scene, Aim aim, int code) {
-  movie::Shape s;
   const double half = L::kCell / 2, full = L::kCell * L::kSize;
   const double x0 = L::kBoardX - half, y0 = L::kBoardY - half;
-  if (aim.side == Side::left || aim.side == Side::right) s.box = {x0, y0 + L::kCell * aim.line, full, L::kCell};
-  else s.box = {x0 + L::kCell * aim.line, y0, L::kCell, full};
-  s.stroke = signal_colour(code);
-  s.stroke_width = 3;
-  s.radius = 8;
-  scene.add(s);
+  const Rect box = aim.side == Side::left || aim.side == Side::right
+                       ? Rect{x0, y0 + L::kCell * aim.line, full, L::kCell}
+                       : Rect{x0 + L::kCell * aim.line, y0, L::kCell, full};
+  board::outline_box(scene, box, signal_colour(code), 3, 8);
 }
 
 void gun(movie::Scene& scene, const LevelPlay& play, const BoardLook& look) {
@@ -79,11 +79,12 @@ void gun(movie::Scene& scene, const LevelPlay& play, const BoardLook& look) {
 void hint(movie::Scene& scene, const LevelPlay& play, long frame) {
   const auto h = play.hint();
   if (!h) return;
-  const double bob = 4 * std::sin(frame * 0.3);
+  // The arrow stands at the entry cell's outer side, pointing into the line, its tip on the cell
+  // and the bug in it in sight; it bobs along that way.
+  const double out = kHintOut + 0.06 * std::sin(frame * 0.3);
   const double a = h->angle * M_PI / 180;
-  // The arrow stands on the entry cell and points into the line; it bobs along that way.
-  const double bx = L::kCell * h->cell.col - std::sin(a) * bob, by = L::kCell * h->cell.row + std::cos(a) * bob;
-  scene.add(movie::sprite("arrow", 0, L::bug_box(bx, by, play.drop_y(), 0.9), 0, h->angle));
+  const double bx = L::kCell * (h->cell.col + std::sin(a) * out), by = L::kCell * (h->cell.row - std::cos(a) * out);
+  scene.add(movie::sprite("arrow", 0, L::bug_box(bx, by, play.drop_y(), kHintSize), 0, h->angle));
 }
 
 }  // namespace

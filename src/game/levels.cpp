@@ -1,7 +1,6 @@
 #include "game/levels.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <optional>
 
@@ -10,8 +9,6 @@
 namespace quelt::game {
 
 namespace {
-
-constexpr std::array<int, kStages> kStageSizes{4, 5, 6, 7, 7, 7, 7, 7, 7, 7};
 
 // Bar colours by stage (rows 1 to 4, then 5 for every later stage) and level in stage.
 constexpr int kBarColours[5][7] = {
@@ -30,34 +27,8 @@ std::string music_number(long long n) { return "Music_" + std::to_string(n) + ".
 
 }  // namespace
 
-int stage_size(int stage) { return stage >= 1 && stage <= kStages ? kStageSizes[static_cast<size_t>(stage - 1)] : 0; }
-
-StageLevel stage_of(int level) {
-  level = std::clamp(level, 1, kLastLevel);
-  StageLevel s;
-  for (int n = 1; n < level; ++n) {
-    if (s.level_in_stage < stage_size(s.stage)) {
-      ++s.level_in_stage;
-    } else {
-      ++s.stage;
-      s.level_in_stage = 1;
-    }
-  }
-  return s;
-}
-
-int overall_level(StageLevel s) {
-  int level = s.level_in_stage;
-  for (int st = 1; st < s.stage; ++st) level += stage_size(st);
-  return level;
-}
-
-bool first_of_stage(int level) { return stage_of(level).level_in_stage == 1; }
-
 std::string lev_txt(Mode mode, int level) {
-  if (mode == Mode::endless) return std::to_string(level);
-  const StageLevel s = stage_of(level);
-  return std::to_string(s.stage) + "-" + std::to_string(s.level_in_stage);
+  return mode == Mode::endless ? std::to_string(level) : config::adventure::level_name(level);
 }
 
 double next_lev_after(int n) {

@@ -5,30 +5,20 @@
 
 #include <string>
 
+#include "config/stages.h"
 #include "config/tuning_table.h"
 #include "game/level_params.h"
 
 namespace quelt::game {
 
-inline constexpr int kStages = 10;
-inline constexpr int kLastLevel = 64;
-
-// The level sizes of the stages: 4, 5, 6, then 7 each.
-int stage_size(int stage);
-
-struct StageLevel {
-  int stage = 1;           // `lv`
-  int level_in_stage = 1;  // `slv`
-  bool operator==(const StageLevel&) const = default;
-};
-
-// The stage and level in stage of an overall level 1 to 64, as the map finds them by walking
-// from 1-1; a level outside 1 to 64 is taken as the nearest of them.
-StageLevel stage_of(int level);
-// The overall level of a stage and level in stage (both within the adventure).
-int overall_level(StageLevel s);
-// True for the first level of a stage, where the map saves the stage checkpoint.
-bool first_of_stage(int level);
+// The stages are the tuning catalogue's: its per-level keys and the menus know them too.
+using config::adventure::first_of_stage;
+using config::adventure::kLastLevel;
+using config::adventure::kStages;
+using config::adventure::overall_level;
+using config::adventure::stage_of;
+using config::adventure::stage_size;
+using config::adventure::StageLevel;
 
 // The level label of the heads-up display: "3-2" in the adventure, "17" in the endless game.
 std::string lev_txt(Mode mode, int level);

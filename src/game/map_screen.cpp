@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "config/map_route.h"
 #include "game/levels.h"
 #include "shell/look.h"
 
@@ -10,53 +11,59 @@ namespace quelt::game {
 namespace {
 
 namespace look = shell::look;
+namespace route = config::adventure;
 using movie::Rect;
 
-constexpr int kPerRow = 8;
-constexpr double kMarker = 44;
+constexpr double kMarker = 36;
+// The level to come pulses between these sizes of its marker.
+constexpr double kPulseLeast = 1.12, kPulseMost = 1.32;
+
+// A stage's sign stands on the road where the stage begins, its post at the road.
+Rect sign_box(int stage) {
+  const route::MapPoint p = route::sign_point(stage);
+  return {p.x - 16, p.y - 26, 32, 32};
+}
 
 }  // namespace
 
 Rect marker_box(int level) {
-  const int k = level - 1, row = k / kPerRow, col = k % kPerRow;
-  // Every other row runs back, so the way never jumps across the map.
-  const int along = row % 2 == 0 ? col : kPerRow - 1 - col;
-  const double x = 92 + 88 * along + 10 * std::sin(k * 1.3), y = 74 + 56 * row + 8 * std::cos(k * 0.9);
-  return {x - kMarker / 2, y - kMarker / 2, kMarker, kMarker};
+  const route::MapPoint p = route::marker_point(level);
+  return {p.x - kMarker / 2, p.y - kMarker / 2, kMarker, kMarker};
+}
+
+Rect marker_label_box(int level) {
+  const Rect m = marker_box(level);
+  // Clear of the marker at its largest, when it is the one to come.
+  return {m.cx() - 18, m.cy() + kMarker * kPulseMost / 2 + 1, 36, 15};
 }
 
 bool map_screen(shell::Shell& shell, const MapView& v) {
   auto& scene = shell.rt().scene();
   const long frame = shell.rt().frame();
-  scene.add(movie::sprite("background", 11, {0, 0, 800, 600}, 0));
-  // The way travelled, then the markers: done, the one to come, and those still ahead faintly.
-  for (int level = 2; level <= v.level; ++level) {
-    const Rect a = marker_box(level - 1), b = marker_box(level);
-    const double x = (a.cx() + b.cx()) / 2, y = (a.cy() + b.cy()) / 2;
-    const double len = std::hypot(b.cx() - a.cx(), b.cy() - a.cy());
-    scene.add(movie::sprite("map_path", 0, {x - len / 2, y - 6, len, 12}, 0,
-                            std::atan2(b.cy() - a.cy(), b.cx() - a.cx()) * 180 / M_PI));
+  // The road in the picture is trodden up to the level to come; the way on shows faint.
+  scene.add(movie::sprite("background", 11, {0, 0, 800, 600}, v.level));
+  for (int stage = 1; stage <= kStages; ++stage) {
+    const bool reached = overall_level({stage, 1}) <= v.level;
+    scene.add(movie::sprite("map_sign", stage, sign_box(stage), 0, 0, reached ? 1 : 0.55));
   }
-  for (int level = 1; level <= kLastLevel; ++level) {
-    const int state = level < v.level ? 0 : level == v.level ? 1 : 2;
+  for (int level = 1; level <= v.level; ++level) {
     Rect box = marker_box(level);
-    if (state == 1) {
-      const double grow = 1.12 + 0.1 * std::sin(frame * 0.25);
+    if (level == v.level) {
+      const double pulse = 0.5 + 0.5 * std::sin(frame * 0.25);
+      const double grow = kPulseLeast + (kPulseMost - kPulseLeast) * pulse;
       box = {box.cx() - box.w * grow / 2, box.cy() - box.h * grow / 2, box.w * grow, box.h * grow};
     }
-    scene.add(movie::sprite("marker", stage_of(level).stage, box, state));
+    scene.add(movie::sprite("marker", stage_of(level).stage, box, level == v.level ? 1 : 0));
   }
-  // The names over every marker, so that the next row's stones never hide them, each on a pale
-  // plate that keeps it readable over the trees and the water.
+  // Each name under its marker on a pale plate that keeps it readable on any ground.
   for (int level = 1; level <= v.level; ++level) {
-    const Rect box = marker_box(level);
+    const Rect label = marker_label_box(level);
     movie::Shape plate;
-    plate.box = {box.cx() - 17, box.y + box.h - 4, 34, 15};
-    plate.fill = {250, 244, 220, 200};
+    plate.box = label;
+    plate.fill = {250, 244, 220, 220};
     plate.radius = 7;
     scene.add(plate);
-    look::caption(scene, lev_txt(Mode::adventure, level), {box.x - 8, box.y + box.h - 6, box.w + 16, 16}, 12,
-                  movie::Align::center, look::kOnMeadow);
+    look::caption(scene, lev_txt(Mode::adventure, level), label, 12, movie::Align::center, look::kOnMeadow);
   }
   look::panel(scene, {150, 500, 500, 94}, "Уровень " + lev_txt(Mode::adventure, v.level));
   if (v.report) {

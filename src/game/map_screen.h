@@ -1,7 +1,7 @@
 #pragma once
-// The map between two adventure levels: a marker for every level reached so far along the way
-// through the ten stages, the level to come animated, what the last level gave, and the play
-// button.
+// The map between two adventure levels: the road through the ten stages with a sign where each
+// begins, a marker for every level reached so far along it, the level to come animated, what the
+// last level gave, and the play button.
 
 #include <optional>
 
@@ -17,8 +17,9 @@ struct MapView {
   bool enabled = true;                // false under the pause menu
 };
 
-// The stage point of a level's marker: the way winds across the map in rows of eight.
+// Where a level's marker stands on the map's road, and the plate with its name under it.
 movie::Rect marker_box(int level);
+movie::Rect marker_label_box(int level);
 
 // Draws the map and its play button; true when play was clicked.
 bool map_screen(shell::Shell& shell, const MapView& v);

@@ -68,15 +68,19 @@ play::PauseMenuDef definition(Mode mode) {
                               {"Разрушающий жук", "destroyer_tutor"}};
   // One column under the page's words, wide enough for every name at one size.
   for (size_t k = 0; k < std::size(lessons); ++k)
-    replays.push_back({lessons[k][0], lessons[k][1], {70, 188 + 41 * static_cast<double>(k), 280, 36}});
+    replays.push_back({lessons[k][0], lessons[k][1], {70, 122 + 42 * static_cast<double>(k), 280, 36}});
   def.help = {{adventure ? kControls : kEndlessControls, {}},
               {kSpecialBugs, {}},
               {kBombsAndWebs, {}},
               {adventure ? kBar : kEndlessBar, {}},
               {kLessons, std::move(replays)}};
-  def.back = {"В меню", {150, 400, 120, 44}};
-  def.previous = {"<", {30, 400, 100, 44}};
-  def.next = {">", {290, 400, 100, 44}};
+  // The words above, the page's pictures under them (see `decorate`), then the arrows with the
+  // page's number, and the way back at the foot.
+  def.help_text = {30, 78, 360, 150};
+  def.help_text_size = 18;
+  def.previous.box = {100, 344, 64, 40};
+  def.next.box = {256, 344, 64, 40};
+  def.back = {"В меню", {135, 398, 150, 44}};
   def.settings = settings();
   return def;
 }
@@ -129,15 +133,15 @@ void PauseMenu::decorate(shell::Shell& shell, const PauseInfo& info) const {
   }
   // The help pages in the order `definition` gives them.
   switch (menu_.help_page()) {
-    case 0: scene.add(movie::sprite("controls", adventure ? 0 : 1, {270, kBox.y + 232, 260, 123}, 0)); break;
-    case 1: row_of_bugs(scene, {13, 10, 9, 20}, kBox.y + 270); break;
+    case 0: scene.add(movie::sprite("controls", adventure ? 0 : 1, {282, kBox.y + 228, 236, 112}, 0)); break;
+    case 1: row_of_bugs(scene, {13, 10, 9, 20}, kBox.y + 256); break;
     case 2:
-      row_of_bugs(scene, {24, 0}, kBox.y + 270);
-      scene.add(movie::sprite("arrow", 0, {480, kBox.y + 280, 36, 36}, 0));
+      row_of_bugs(scene, {24, 0}, kBox.y + 256);
+      scene.add(movie::sprite("arrow", 0, {480, kBox.y + 266, 36, 36}, 0));
       break;
     case 3:
-      scene.add(movie::sprite("bar_frame", 0, {384, kBox.y + 230, 32, 140}, 0));
-      scene.add(movie::sprite("bar", 2, {390, kBox.y + 290, 20, 74}, 0));
+      scene.add(movie::sprite("bar_frame", 0, {384, kBox.y + 230, 32, 104}, 0));
+      scene.add(movie::sprite("bar", 2, {390, kBox.y + 276, 20, 52}, 0));
       break;
     default: break;
   }

@@ -24,6 +24,7 @@ constexpr int kRefusalFrames = 12;
 constexpr int kLookUpFrames = 6;
 constexpr double kAlertLevel = 19;
 constexpr int kDropFrames = 10;
+constexpr int kFlyOffFrames = 40;
 
 // The N of a combo banner, "N X КОМБО".
 int combo_of(const std::string& text) {
@@ -48,6 +49,7 @@ void PlayClip::tick(shell::Shell& shell) {
   refusal_ = std::max(0, refusal_ - 1);
   look_up_ = std::max(0, look_up_ - 1);
   arrival_ = std::min(arrival_ + 1, 99);  // only its first frames matter
+  effects_.step();
   fixtures(shell);
   paused_before_ = menu_shown_ || start_panel_ == StartPanel::shown;
   const bool lesson = lessons_.active();
@@ -76,7 +78,8 @@ void PlayClip::tick(shell::Shell& shell) {
 // only with the input, the variables and the few values summed up here (the gun turning towards
 // the pointer, the bar running down, the board dropping in).
 long PlayClip::look(long frame) const {
-  if (lessons_.active() || !banners_.empty() || blink_ > 0 || refusal_ > 0 || look_up_ > 0 || arrival_ < 6)
+  if (lessons_.active() || !banners_.empty() || !effects_.resting() || blink_ > 0 || refusal_ > 0 || look_up_ > 0 ||
+      arrival_ < 6)
     return frame;
   const long own = own_look(frame);
   if (view_ != View::board) return own == 0 ? -1 : frame;
@@ -112,6 +115,7 @@ void PlayClip::begin_level(const LevelParams& p, bool start_panel) {
   won_seen_ = false;
   start_panel_ = start_panel ? StartPanel::pending : StartPanel::none;
   banners_.clear();
+  effects_.clear();
   report_ = {};
   score_at_start_ = play_.score();
 }
@@ -182,15 +186,17 @@ void PlayClip::controls(shell::Shell& shell) {
     v.score = play_.score();
     v.time = play_.time();
     v.bar_colour = bar_colour();
-    // Below the alert's level the adventure's bar flashes with the alert.
-    const bool alert = mode_ == Mode::adventure && play_.time() <= kAlertLevel && shell.rt().frame() / 5 % 2 == 0;
-    v.blink = blink_ > 0 || alert;
+    // Below the alert's level the adventure's bar turns red and pulses with the alert.
+    v.frame = shell.rt().frame();
+    v.alarm = mode_ == Mode::adventure && play_.time() <= kAlertLevel && play_.phase() != Phase::lost;
+    v.blink = blink_ > 0 || (v.alarm && v.frame / 5 % 2 == 0);
     v.next = play_.next_ball();
     v.next_shows = play_.next_shows();
     v.next_fly_frame = play_.next_fly_frame();
     v.enabled = !menu_shown_ && start_panel_ != StartPanel::shown && !lessons_.active() && pausable();
     const HudPresses p = draw_hud(shell, v);
     banners_.draw(shell.rt().scene());
+    if (play_.phase() == Phase::fly_off) level_won_banner(shell.rt().scene(), play_.phase_frame());
     swap_ = p.swap;
     hint_ = p.hint;
     if (p.menu && pausable()) open_menu(shell);
@@ -252,13 +258,27 @@ void PlayClip::advance(shell::Shell& shell) {
     start_panel_ = StartPanel::shown;
 }
 
+void PlayClip::spark(const PlayEvents& e) {
+  if (play_.phase() == Phase::gun) cascade_ = 0;
+  if (e.cleared > 0) ++cascade_;
+  const double oy = play_.drop_y();
+  for (const BugSprite& s : play_.sprites())
+    if (s.fade == 1) effects_.burst(L::kBoardX + s.x, oy + s.y, s.bug.code % 10, cascade_);
+  for (const BlastSprite& b : play_.blasts())
+    if (b.frame == 1) effects_.blast(L::kBoardX + L::kCell * b.cell.col, oy + L::kCell * b.cell.row);
+  if (e.level_complete) effects_.confetti(kFlyOffFrames);
+}
+
 void PlayClip::events(shell::Shell& shell) {
   const PlayEvents& e = play_.events();
+  spark(e);
   for (const Cue& c : e.cues) {
     if (!c.stop && c.name.starts_with("bomb_")) ++report_.bombs;
     cue(shell, c.name, c.stop);
   }
   for (const Banner& b : e.banners) {
+    // A combo bursts in gold round its ribbon, the more steps the more.
+    if (b.points) effects_.sparkle_round(banners_.next_box(), 4 + 3 * std::min(combo_of(b.text), 4));
     banners_.add(b);
     if (b.points) report_.longest_combo = std::max(report_.longest_combo, combo_of(b.text));
   }
@@ -267,7 +287,11 @@ void PlayClip::events(shell::Shell& shell) {
   if (e.look_up) look_up_ = kLookUpFrames;
   if (e.bar_blink) blink_ = kBlinkFrames;
   report_.points = play_.score() - score_at_start_;
-  if (e.level_complete) level_complete(shell);
+  if (e.level_complete) {
+    // The level's end says it all: what the next turn would have brought is gone with the board.
+    banners_.clear();
+    level_complete(shell);
+  }
   if (e.game_lost) game_lost(shell);
   if (play_.phase() == Phase::won && !won_seen_) {
     won_seen_ = true;
@@ -290,6 +314,7 @@ void PlayClip::draw(shell::Shell& shell) {
   look.look_up = look_up_;
   look.frame = shell.rt().frame();
   draw_level(scene, play_, look);
+  effects_.draw(scene);
 }
 
 }  // namespace quelt::game

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <utility>
 
+#include "game/effects.h"
 #include "game/fixture.h"
 #include "game/hud.h"
 #include "game/level_play.h"
@@ -85,6 +86,7 @@ class PlayClip : public shell::GameClip {
 
   LevelPlay& play() { return play_; }
   const LevelPlay& play() const { return play_; }
+  Effects& effects() { return effects_; }
   const LevelReport& report() const { return report_; }
   bool menu_shown() const { return menu_shown_; }
 
@@ -98,6 +100,8 @@ class PlayClip : public shell::GameClip {
   void controls(shell::Shell& shell);
   void advance(shell::Shell& shell);
   void events(shell::Shell& shell);
+  // Sparks for the bugs that began to burst on this frame, flashes for the bombs.
+  void spark(const PlayEvents& e);
   void draw(shell::Shell& shell);
   long look(long frame) const;
   void start_panel(shell::Shell& shell);
@@ -110,6 +114,7 @@ class PlayClip : public shell::GameClip {
   play::LessonPlayer lessons_;
   PauseMenu menu_;
   Banners banners_;
+  Effects effects_;
   movie::PictureMemo memo_;
   LevelReport report_;
   std::set<std::pair<std::string, bool>> played_;  // the cues of this frame
@@ -121,6 +126,7 @@ class PlayClip : public shell::GameClip {
   bool click_held_back_ = false;  // the left button went down on them
   long score_at_start_ = 0;
   int blink_ = 0, refusal_ = 0, look_up_ = 0, arrival_ = 99;
+  int cascade_ = 0;  // clearing steps of this turn that found groups
 };
 
 }  // namespace quelt::game

@@ -152,6 +152,8 @@ class HeadlessSession::Driver {
     loop_->finish();
   }
 
+  const movie::Scene& scene() const { return host_->scene(); }
+
  private:
   // What the directive queued reaches the host at once, as a real event would.
   void settle() { loop_->drain(); }
@@ -253,6 +255,8 @@ HeadlessSession::~HeadlessSession() = default;
 bool HeadlessSession::run(const Directive& directive) { return driver_->run(directive); }
 
 void HeadlessSession::finish() { driver_->finish(); }
+
+const movie::Scene& HeadlessSession::scene() const { return driver_->scene(); }
 
 int run_headless(std::string_view script, const HeadlessOptions& options, std::ostream& out) {
   std::vector<Directive> directives;

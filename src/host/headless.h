@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/movie/scene.h"
+
 namespace quelt::host {
 
 struct Directive;
@@ -35,6 +37,8 @@ class HeadlessSession {
   bool run(const Directive& directive);
   // Ends the program as closing its window would.
   void finish();
+  // What the last frame shows, as `dump` and `shot` see it.
+  const movie::Scene& scene() const;
 
  private:
   class Driver;

@@ -391,25 +391,25 @@ void LogicGame::draw_hud(shell::Shell& shell) {
 // Beside the board, over the column of next bugs, so the player sees the picture they made.
 void LogicGame::result_panel(shell::Shell& shell) {
   const double x = L::kResultPanel.x + 12, w = L::kResultPanel.w - 24, y = L::kResultPanel.y;
-  const std::vector<play::PanelLine> lines{{"Очки на текущем уровне:", {x, y + 40, w, 28}, 18},
-                                           {std::to_string(cur_lev_score_), {x, y + 68, w, 34}, 28, true},
-                                           {"всего Очков:", {x, y + 120, w, 28}, 18},
-                                           {std::to_string(score_), {x, y + 148, w, 34}, 28, true},
-                                           {"ваши ходы: " + std::to_string(board_.moves()), {x, y + 200, w, 24}, 16},
-                                           {"лучшее решение: " + std::to_string(par(level_)), {x, y + 224, w, 24}, 16}};
-  const movie::Rect ok{L::kResultPanel.cx() - 75, y + 270, 150, 44};
-  if (play::result_panel(shell, L::kResultPanel, lines, ok)) {
+  const std::vector<play::PanelLine> lines{{"Очки на текущем уровне:", {x, y + 62, w, 28}, 18},
+                                           {std::to_string(cur_lev_score_), {x, y + 88, w, 34}, 28, true},
+                                           {"всего Очков:", {x, y + 130, w, 28}, 18},
+                                           {std::to_string(score_), {x, y + 156, w, 34}, 28, true},
+                                           {"ваши ходы: " + std::to_string(board_.moves()), {x, y + 204, w, 24}, 16},
+                                           {"лучшее решение: " + std::to_string(par(level_)), {x, y + 228, w, 24}, 16}};
+  const movie::Rect ok{L::kResultPanel.cx() - 75, y + 272, 150, 44};
+  if (play::result_panel(shell, L::kResultPanel, "Уровень " + std::to_string(level_), lines, ok)) {
     if (level_ == kLevels) game_complete(shell);
     else next_level(shell);
   }
 }
 
 void LogicGame::complete_screen(shell::Shell& shell) {
-  const std::vector<play::PanelLine> lines{{"Поздравляем!", {190, 170, 420, 40}, 30, true},
-                                           {"Все головоломки решены.", {190, 220, 420, 30}, 20},
-                                           {"всего Очков:", {190, 270, 420, 30}, 20},
-                                           {std::to_string(score_), {190, 300, 420, 36}, 30, true}};
-  if (play::result_panel(shell, {170, 140, 460, 320}, lines, {325, 385, 150, 44})) shell.goto_frame("main");
+  const std::vector<play::PanelLine> lines{{"Все головоломки решены.", {190, 206, 420, 30}, 20},
+                                           {"всего Очков:", {190, 256, 420, 30}, 20},
+                                           {std::to_string(score_), {190, 286, 420, 36}, 30, true}};
+  if (play::result_panel(shell, {170, 140, 460, 320}, "Поздравляем!", lines, {325, 385, 150, 44}))
+    shell.goto_frame("main");
 }
 
 }  // namespace

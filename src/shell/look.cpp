@@ -66,10 +66,11 @@ void game_title(movie::Scene& scene, const movie::Rect& box) {
   t.size = 68;
   t.bold = true;
   t.align = movie::Align::center;
-  t.color = {24, 56, 14, 230};
+  t.color = {18, 44, 10, 200};
   scene.add(t);
   t.box = box;
-  t.color = {104, 178, 52, 255};
+  // A leaf green dark enough to read against the pale sky of the menu.
+  t.color = {52, 118, 28, 255};
   scene.add(t);
 }
 

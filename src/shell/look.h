@@ -10,7 +10,7 @@ namespace quelt::shell::look {
 
 inline constexpr movie::Color kTitle{255, 230, 150, 255};
 inline constexpr movie::Color kText{250, 244, 225, 255};
-inline constexpr movie::Color kDim{215, 205, 175, 255};
+inline constexpr movie::Color kDim{235, 228, 205, 255};
 inline constexpr movie::Color kHighlight{255, 200, 60, 110};
 inline constexpr movie::Color kOnMeadow{46, 88, 28, 255};  // text straight on the menu background
 

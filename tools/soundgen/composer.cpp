@@ -27,6 +27,11 @@ enum Channel {
 };
 static_assert(kCrashChannel + 1 == kChannels);
 
+// The music plays under the game's sounds: at full volume a shot or a button is still heard
+// clearly over it. This share of each tune's own level keeps the tunes' typical loudness well
+// below the shots' and the buttons', which cannot grow any louder without clipping.
+constexpr double kUnderEffects = 0.35;
+
 int pitch_class(const std::string& s, std::size_t& at) {
   static const int natural[] = {9, 11, 0, 2, 4, 5, 7};  // A..G
   if (at >= s.size() || s[at] < 'A' || s[at] > 'G') throw std::invalid_argument("bad note: " + s);
@@ -265,7 +270,8 @@ XmPattern compose(const Score& s, int next, bool entry) {
   p.at(0, kOpenHatChannel).effect = kEffectSpeed;
   p.at(0, kOpenHatChannel).param = static_cast<std::uint8_t>(t.bpm);
   p.at(0, kHatChannel).effect = kEffectGlobalVolume;
-  p.at(0, kHatChannel).param = static_cast<std::uint8_t>(std::clamp(s.global_volume, 0, 64));
+  p.at(0, kHatChannel).param =
+      static_cast<std::uint8_t>(std::lround(std::clamp(s.global_volume, 0, 64) * kUnderEffects));
   XmCell& last = p.at(kBars * kRowsPerBar - 1, kCrashChannel);
   last.effect = kEffectJump;
   last.param = static_cast<std::uint8_t>(next);

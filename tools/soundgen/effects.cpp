@@ -16,19 +16,21 @@ constexpr double kInterface = -18.0;
 // Lossy coding lifts a peak by up to a tenth; this keeps the decoded file under -1 dBFS.
 constexpr double kPeak = -2.2;
 
-// Two bright beeps, high then lower: urgent without being harsh.
+// Two bright beeps, high then lower: urgent without being harsh. Below the alert's level the
+// game sounds it every 10 frames, so the whole of it, its echo included, ends within 0.4 s and
+// one alert never runs into the next.
 Wave time_alert() {
   Wave w;
-  const double notes[] = {midi_hz(88), midi_hz(83), midi_hz(88), midi_hz(83)};
-  for (int n = 0; n < 4; ++n) {
+  const double notes[] = {midi_hz(88), midi_hz(83)};
+  for (int n = 0; n < 2; ++n) {
     Phasor p;
-    Wave beep = render(0.14, [&](double t) {
-      const double env = ramp(t, 0.0, 0.004) * (1.0 - ramp(t, 0.09, 0.05));
+    Wave beep = render(0.12, [&](double t) {
+      const double env = ramp(t, 0.0, 0.004) * (1.0 - ramp(t, 0.08, 0.04));
       return env * (p.triangle(notes[n]) * 0.8 + 0.2 * std::sin(kTau * 2 * notes[n] * t));
     });
-    mix_into(w, beep, n * 0.16, n < 2 ? 1.0 : 0.8);
+    mix_into(w, beep, n * 0.14, 1.0);
   }
-  add_room(w, 0.15, 0.8, 0.2);
+  add_room(w, 0.15, 0.8, 0.1);
   return w;
 }
 

@@ -121,10 +121,11 @@ double envelope_distance(const std::vector<double>& a, const std::vector<double>
   return sum / static_cast<double>(a.size());
 }
 
-// The power-weighted mean frequency of the sound: where its brightness sits.
-double centroid(const Wave& w, int rate) {
+// The sound's power by frequency, 1024 frames at a time under a Hann window, summed: bin k holds
+// the power at k * rate / 1024 Hz.
+std::vector<double> spectrum(const Wave& w) {
   constexpr std::size_t kWindow = 1024;
-  double weighted = 0.0, total = 0.0;
+  std::vector<double> power(kWindow / 2, 0.0);
   for (std::size_t at = 0; at + kWindow <= w.size(); at += kWindow) {
     for (std::size_t k = 1; k < kWindow / 2; ++k) {
       double re = 0.0, im = 0.0;
@@ -133,12 +134,34 @@ double centroid(const Wave& w, int rate) {
         re += x * std::cos(kTau * static_cast<double>(k * i) / kWindow);
         im -= x * std::sin(kTau * static_cast<double>(k * i) / kWindow);
       }
-      const double power = re * re + im * im;
-      weighted += power * static_cast<double>(k) * rate / kWindow;
-      total += power;
+      power[k] += re * re + im * im;
     }
   }
+  return power;
+}
+
+double bin_hz(std::size_t k, int rate) { return static_cast<double>(k) * rate / 1024.0; }
+
+// The power-weighted mean frequency of the sound: where its brightness sits.
+double centroid(const Wave& w, int rate) {
+  const std::vector<double> power = spectrum(w);
+  double weighted = 0.0, total = 0.0;
+  for (std::size_t k = 0; k < power.size(); ++k) {
+    weighted += power[k] * bin_hz(k, rate);
+    total += power[k];
+  }
   return total > 0 ? weighted / total : 0.0;
+}
+
+// The share of the sound's power above `hz`: the hiss in it.
+double share_above(const Wave& w, int rate, double hz) {
+  const std::vector<double> power = spectrum(w);
+  double above = 0.0, total = 0.0;
+  for (std::size_t k = 0; k < power.size(); ++k) {
+    if (bin_hz(k, rate) > hz) above += power[k];
+    total += power[k];
+  }
+  return total > 0 ? above / total : 0.0;
 }
 
 TEST_F(Generated, TheThreeVariantsOfAHitOrAClearDifferInShapeAndColourNotJustPitch) {
@@ -162,6 +185,25 @@ TEST_F(Generated, TheThreeVariantsOfAHitOrAClearDifferInShapeAndColourNotJustPit
       }
     }
   }
+}
+
+TEST_F(Generated, TheThreeClearsAreAlikeInHowMuchTheyHiss) {
+  // Heard over and over in a cascade, one bright variant among dull ones stands out as a hiss.
+  for (int k = 1; k <= 3; ++k) {
+    int rate = 0;
+    const std::string file = "Sounds/03_sbivanie_" + std::to_string(k) + ".ogg";
+    const Wave w = decode(out(file), rate);
+    ASSERT_FALSE(w.empty()) << file;
+    EXPECT_LT(share_above(w, rate, 5000), 0.03) << file << " has its power above 5 kHz";
+  }
+}
+
+TEST_F(Generated, TheTimeAlertIsOverBeforeItSoundsAgain) {
+  // Near the end of the bar it sounds every 10 frames, 0.4 s.
+  int rate = 0;
+  const Wave w = decode(out("Sounds/01_warning.ogg"), rate);
+  ASSERT_FALSE(w.empty());
+  EXPECT_LE(static_cast<double>(w.size()) / rate, 0.4);
 }
 
 TEST_F(Generated, TheHoverSoundIsWarmAndAsLoudAsTheClick) {
@@ -238,6 +280,60 @@ TEST_F(Generated, EachTunePlaysItsOwnSectionsForLongAndLoopsBackToItsOwnStart) {
     }
     EXPECT_LT(r.peak, 0.95);
     EXPECT_GT(db(r.rms), -35.0);
+  }
+}
+
+// The loudness of a sound 100 ms at a time (all of it, if it is shorter), a window every `hop`
+// frames, weighed as the effects' own levels are (the lowest octaves count less), in dB.
+std::vector<double> loudness_steps(const Wave& w, int rate, std::size_t hop) {
+  const std::size_t window = std::min(w.size(), static_cast<std::size_t>(rate / 10));
+  Biquad weight;
+  weight.highpass(150.0, 0.5, rate);
+  std::vector<double> heard;
+  for (float x : w) heard.push_back(weight.process(x));
+  std::vector<double> steps;
+  for (std::size_t at = 0; at + window <= heard.size(); at += hop) {
+    double energy = 0.0;
+    for (std::size_t i = at; i < at + window; ++i) energy += heard[i] * heard[i];
+    steps.push_back(db(std::sqrt(energy / static_cast<double>(window))));
+  }
+  return steps;
+}
+
+TEST_F(Generated, ButtonsAndShotsStandWellAboveTheMusic) {
+  // At full volume an effect plays at 64 of the sound library's 100 and the music at 100: the
+  // sound bank's arithmetic, which the files' own levels must allow for.
+  const double effect_gain_db = db(64.0 / 100.0);
+  constexpr int kGameRate = 22050;
+  std::ifstream file(out("Music/Music.mo3"), std::ios::binary);
+  openmpt::module module(file);
+  module.set_repeat_count(-1);
+  double music_db = -100.0;
+  int loudest_tune = -1;
+  for (int tune = 0; tune < 6; ++tune) {
+    module.set_position_order_row(tune, 0);
+    Wave heard;
+    std::vector<float> left(4096), right(4096);
+    while (heard.size() < 40u * kGameRate) {
+      const std::size_t n = module.read(kGameRate, left.size(), left.data(), right.data());
+      ASSERT_GT(n, 0u);
+      for (std::size_t i = 0; i < n; ++i) heard.push_back((left[i] + right[i]) / 2);
+    }
+    // Its typical level: the median of its 100 ms steps.
+    std::vector<double> steps = loudness_steps(heard, kGameRate, kGameRate / 10);
+    std::nth_element(steps.begin(), steps.begin() + static_cast<std::ptrdiff_t>(steps.size() / 2), steps.end());
+    if (steps[steps.size() / 2] > music_db) music_db = steps[steps.size() / 2], loudest_tune = tune;
+  }
+  for (const char* name :
+       {"07_button.ogg", "07_button_2.ogg", "13_Bug_St_1.ogg", "13_Bug_St_2.ogg", "13_Bug_St_3.ogg"}) {
+    int rate = 0;
+    const Wave w = decode(out(std::string("Sounds/") + name), rate);
+    ASSERT_FALSE(w.empty()) << name;
+    const std::vector<double> steps = loudness_steps(w, rate, static_cast<std::size_t>(rate / 200));
+    ASSERT_FALSE(steps.empty()) << name;
+    const double effect_db = *std::max_element(steps.begin(), steps.end()) + effect_gain_db;
+    EXPECT_GE(effect_db - music_db, 6.0) << name << " plays at " << effect_db << " dB, tune " << loudest_tune
+                                         << " typically at " << music_db << " dB";
   }
 }
 

@@ -95,13 +95,19 @@ Wave bubbles() {
   return w;
 }
 
-// Bright glassy splinters falling away, two inharmonic rings, and a slow soft whump under them.
+// Glassy splinters falling away, two inharmonic rings, and a slow soft whump under them. Like its
+// siblings' brightness, the splinters' stops short of the top octaves: up there a clear sounding
+// again and again in a cascade hisses over the music.
 Wave shatter() {
   Wave w = thump(220.0, 60.0, 0.1, 0.12, 0.5);
-  for (float& x : w) x *= 0.7f;
-  mix_into(w, crackle(2600, 5200, 0.4, 13), 0.0, 0.5);
-  mix_into(w, bell(midi_hz(93), 0.35, 0.09, 2.2, 2.76), 0.0, 0.3);
-  mix_into(w, bell(midi_hz(88), 0.35, 0.12, 2.0, 2.76), 0.045, 0.25);
+  for (float& x : w) x *= 0.35f;
+  mix_into(w, crackle(1800, 3400, 0.4, 13), 0.0, 0.7);
+  mix_into(w, bell(midi_hz(96), 0.35, 0.09, 0.6, 2.76), 0.0, 0.3);
+  mix_into(w, bell(midi_hz(91), 0.35, 0.12, 0.5, 2.76), 0.045, 0.25);
+  Biquad top, top_again;
+  top.lowpass(5000, 0.7);
+  top_again.lowpass(5000, 0.7);
+  for (float& x : w) x = static_cast<float>(top_again.process(top.process(x)));
   add_room(w, 0.25, 0.9, 0.3);
   return w;
 }

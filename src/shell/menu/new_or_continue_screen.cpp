@@ -1,6 +1,7 @@
 // The new-or-continue screen of the adventure and logic games: the stored progress is asked for
 // on entry, and Continue is offered once it shows a game worth going on with.
 
+#include "config/stages.h"
 #include "shell/look.h"
 #include "shell/menu/menu.h"
 #include "shell/menu/screens.h"
@@ -11,6 +12,13 @@ namespace {
 
 bool is_zero(const movie::Value& v) { return v.is_text("0") || (v.is_number() && v.number() == 0); }
 bool is_one(const movie::Value& v) { return v.is_text("1") || (v.is_number() && v.number() == 1); }
+
+// The saved level as the game names it: "3-3" in the adventure, "3" in the logic game.
+std::string level_name(int type, const movie::Value& level) {
+  const double n = level.number();
+  if (type != 0 || !(n >= 1 && n <= config::adventure::kLastLevel)) return level.text();
+  return config::adventure::level_name(static_cast<int>(n));
+}
 
 class NewOrContinueScreen : public Screen {
  public:
@@ -34,7 +42,7 @@ class NewOrContinueScreen : public Screen {
     const int type = rt.get("game_type").integer();
     const bool offered = (type == 0 && !is_zero(rt.get("last_score"))) || (type == 2 && !is_one(rt.get("last_lev")));
     look::dialog_screen(scene, rt.frame(), {200, 140, 400, 330}, type == 2 ? "Логика" : "Приключение");
-    const std::string progress = offered ? "Сохранённая игра: уровень " + rt.get("last_lev").text() +
+    const std::string progress = offered ? "Сохранённая игра: уровень " + level_name(type, rt.get("last_lev")) +
                                                (type == 0 ? ", очки " + rt.get("last_score").text() : "")
                                          : "Сохранённой игры нет";
     look::caption(scene, progress, {210, 206, 380, 24}, 16, movie::Align::center, look::kDim);

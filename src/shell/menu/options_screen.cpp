@@ -23,7 +23,7 @@ play::SettingsLayout options_layout() {
   l.music_volume = play::SettingsLayout::MusicVolume::menu_entry;
   l.tutorials = {230, 310, 340, 28};
   l.full_screen = {230, 352, 340, 28};
-  l.done_label = "Готово";
+  l.done_label = "ОК";
   l.done = {300, 424, 200, 46};
   return l;
 }

@@ -1,5 +1,9 @@
 #include "shell/play/pause_menu.h"
 
+#include <algorithm>
+#include <string>
+
+#include "shell/look.h"
 #include "shell/screen_title.h"
 
 namespace quelt::play {
@@ -66,14 +70,27 @@ Choice PauseMenu::help_page(shell::Shell& shell) {
     return {};
   }
   const HelpPage& page = def_.help[help_page_];
-  movie::Text t = movie::text(page.text, at({40, 90, def_.box.w - 80, 150}), 20, movie::Align::center);
+  // Over a page's replay buttons the words keep to the room above the first.
+  movie::Rect words = def_.help_text;
+  if (!page.replays.empty()) words.h = std::min(words.h, page.replays.front().box.y - words.y);
+  movie::Text t = movie::text(page.text, at(words), def_.help_text_size, movie::Align::center);
   t.wrap = true;
+  t.color = shell::look::kText;
   shell.rt().scene().add(t);
   auto& ui = shell.ui();
   for (const HelpPage::Replay& r : page.replays)
     if (ui.button(r.label, at(r.box))) return Choice::replay(r.lesson);
-  if (help_page_ > 0 && ui.button(def_.previous.label, at(def_.previous.box))) --help_page_;
-  if (help_page_ + 1 < def_.help.size() && ui.button(def_.next.label, at(def_.next.box))) ++help_page_;
+  // The arrows stay in their places on every page, the one with no page to turn to greyed, and
+  // the page's number stands between them.
+  const size_t pages = def_.help.size();
+  if (pages > 1) {
+    if (ui.button(def_.previous.label, at(def_.previous.box), help_page_ > 0)) --help_page_;
+    if (ui.button(def_.next.label, at(def_.next.box), help_page_ + 1 < pages)) ++help_page_;
+    const movie::Rect& p = def_.previous.box;
+    const movie::Rect between = at({p.x + p.w, p.y, def_.next.box.x - p.x - p.w, p.h});
+    shell::look::caption(shell.rt().scene(), std::to_string(help_page_ + 1) + " / " + std::to_string(pages), between,
+                         18);
+  }
   if (ui.button(def_.back.label, at(def_.back.box))) page_ = Page::main;
   return {};
 }

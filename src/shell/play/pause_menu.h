@@ -12,7 +12,7 @@
 //   def.main = {{"Продолжить", Opens::resume, 0}, {"Настройки", Opens::settings, 0},
 //               {"Помощь", Opens::help, 0}, {"Сохранить", Opens::game, kSave}};
 //   def.help = {{"Как играть ...", {}}, {"Уроки", {{"Основы", "tutor1", {85, 90, 250, 44}}}}};
-//   def.previous = {"<", {...}};  def.next = {">", {...}};  // the game's own labels and places
+//   def.previous.box = {...};  def.next.box = {...};  // where the game puts its arrows
 //   def.settings = ...;  // where the settings page puts its rows, in stage units
 
 #include <string>
@@ -53,11 +53,15 @@ struct PauseMenuDef {
   };
   std::vector<MainButton> main;
 
-  // The help pages, the first shown first. `back` returns to the main page; `previous` and `next`
-  // turn the pages and show only where there is a page to turn to.
+  // The help pages, the first shown first, each page's words wrapped in `help_text` (above its
+  // replay buttons, if it has any). `back`
+  // returns to the main page; with more than one page, the arrows `previous` and `next` turn them
+  // and the page's number stands between the two.
   std::vector<HelpPage> help;
+  movie::Rect help_text{40, 90, 340, 150};
+  double help_text_size = 20;
   MenuButton back{"Назад", {135, 340, 150, 44}};
-  MenuButton previous, next;
+  MenuButton previous{"◀", {}}, next{"▶", {}};
 
   SettingsLayout settings;
 };
