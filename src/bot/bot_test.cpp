@@ -131,7 +131,7 @@ TEST(Bot, PumpsTheStrongBugToThePowerItChose) {
     game::PumpGauge before;
     for (int frame = 0; frame < 200 && play.phase() == game::Phase::gun; ++frame) {
       before = play.pump();
-      play.tick(bot.input(play));
+      play.tick(bot.input(sight_of(play)));
     }
     ASSERT_EQ(play.phase(), game::Phase::push) << "seed " << seed;
     if (before.active) {

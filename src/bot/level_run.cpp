@@ -49,7 +49,7 @@ LevelOutcome play_level(const game::LevelParams& params, const BotConfig& config
   bool hint_shown = false;
   while (out.frames < max_frames) {
     const double bar = play.time();
-    play.tick(bot.input(play));
+    play.tick(bot.input(sight_of(play)));
     ++out.frames;
     if (watch) watch(play);
     const game::Phase now = play.phase();

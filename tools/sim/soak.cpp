@@ -52,7 +52,7 @@ SoakReport soak(game::Mode mode, int64_t frames, uint64_t seed) {
     while (report.frames < frames) {
       const int score = play.score();
       const game::Phase before = play.phase();
-      play.tick(player.input(play));
+      play.tick(player.input(bot::sight_of(play)));
       ++report.frames;
       if (before == game::Phase::gun && (play.phase() == game::Phase::push || play.phase() == game::Phase::rainbow))
         ++report.shots;
