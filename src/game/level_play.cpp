@@ -69,6 +69,11 @@ struct LevelPlay::State {
   int next_fly = 0, gun_fly = 0;
   bool mouse_downed = false;
   bool press_on = true;  // the move scan switches press handling off while it runs
+  // The gun's target as the frame began, and whether it stood ready on it. The target stays
+  // while the button is down, so a release fires at the line its press was made on, whatever
+  // line the pointer has reached by then.
+  Aim held_target{};
+  bool held_ready = false;
   PumpGauge pump;
   std::optional<Hint> arrow;
   bool needhint = false;
@@ -86,7 +91,7 @@ struct LevelPlay::State {
   void gun_frame(const PlayInput& in);
   void press(const PlayInput& in);
   void release(const PlayInput& in);
-  void try_fire(int power);
+  void try_fire(int power, Aim aim);
   void refuse();
   void stop_pump();
   void scan_frame();
@@ -183,15 +188,15 @@ void LevelPlay::State::press(const PlayInput& in) {
 void LevelPlay::State::release(const PlayInput& in) {
   mouse_downed = false;
   const int power = pump.active ? pump.power : 2;
-  if (in.bottom_strip || !ready()) {
+  if (in.bottom_strip || !held_ready) {
     stop_pump();
     return;
   }
-  try_fire(power);
+  try_fire(power, held_target);
 }
 
-void LevelPlay::State::try_fire(int power) {
-  const std::optional<Shot> shot = plan_shot(board, search, gun.target(), current, power);
+void LevelPlay::State::try_fire(int power, Aim aim) {
+  const std::optional<Shot> shot = plan_shot(board, search, aim, current, power);
   if (!shot) {
     stop_pump();
     refuse();
@@ -237,7 +242,7 @@ void LevelPlay::State::gun_frame(const PlayInput& in) {
   if (pump.active && ++pump.frames >= kPumpPower3) pump.power = 3;
   if (pump.active && pump.frames >= kPumpFire) {
     mouse_downed = false;
-    try_fire(3);
+    try_fire(3, gun.target());
     if (phase != Phase::gun) return;
   }
   if (in.pressed) press(in);
@@ -381,6 +386,8 @@ void LevelPlay::tick(const PlayInput& raw) {
     s.gun_fly = 0;
     s.events.arrival = true;
   }
+  s.held_target = s.gun.target();
+  s.held_ready = s.ready();
   if (!in.paused && s.phase != Phase::lost && s.gun.frame(in.u, in.v, in.held)) s.events.look_up = true;
 
   if (s.clear_first) {
