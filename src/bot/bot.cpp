@@ -1,6 +1,6 @@
 #include "bot/bot.h"
 
-#include "game/gun_track.h"
+#include "game/rules/gun_track.h"
 
 namespace quelt::bot {
 

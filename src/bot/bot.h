@@ -15,7 +15,7 @@
 #include "bot/shot_choice.h"
 #include "bot/sight.h"
 #include "bot/think_time.h"
-#include "game/level_play.h"
+#include "game/rules/level_play.h"
 
 namespace quelt::bot {
 

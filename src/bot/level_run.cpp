@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "game/next_bug.h"
+#include "game/rules/next_bug.h"
 
 namespace quelt::bot {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "bot/match_sight.h"
-#include "game/move_scan.h"
+#include "game/rules/move_scan.h"
 
 namespace quelt::bot {
 

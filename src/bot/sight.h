@@ -4,8 +4,8 @@
 // and whether the Gun phase is on. The bot reads nothing else, so it can play the model in the
 // simulator and the game itself from its picture alike.
 
-#include "game/board.h"
-#include "game/level_play.h"
+#include "game/rules/board.h"
+#include "game/rules/level_play.h"
 
 namespace quelt::bot {
 

@@ -7,11 +7,12 @@
 #include <cmath>
 
 #include "config/catalogue.h"
-#include "game/levels.h"
+#include "game/level_scenery.h"
 #include "game/map_screen.h"
 #include "game/play_clip.h"
 #include "game/progress.h"
 #include "game/result_panels.h"
+#include "game/rules/levels.h"
 
 namespace quelt::game {
 

@@ -5,8 +5,9 @@
 
 #include "config/catalogue.h"
 #include "game/games.h"
-#include "game/levels.h"
+#include "game/level_scenery.h"
 #include "game/play_clip.h"
+#include "game/rules/levels.h"
 
 namespace quelt::game {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/stage_layout.h"
+#include "game/view/stage_layout.h"
 
 namespace quelt::game {
 

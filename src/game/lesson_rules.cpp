@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "game/board.h"
-#include "game/group_search.h"
-#include "game/score.h"
-#include "game/shot.h"
-#include "game/turn.h"
+#include "game/rules/board.h"
+#include "game/rules/group_search.h"
+#include "game/rules/score.h"
+#include "game/rules/shot.h"
+#include "game/rules/turn.h"
 
 namespace quelt::game {
 

@@ -6,9 +6,9 @@
 #include <initializer_list>
 #include <utility>
 
-#include "game/board_view.h"
 #include "game/lesson_rules.h"
-#include "game/stage_layout.h"
+#include "game/view/board_view.h"
+#include "game/view/stage_layout.h"
 #include "shell/look.h"
 #include "shell/play/pause_flags.h"
 #include "shell/play/redraw_frame.h"

@@ -13,11 +13,11 @@
 #include <string_view>
 #include <utility>
 
-#include "game/effects.h"
 #include "game/fixture.h"
-#include "game/hud.h"
-#include "game/level_play.h"
 #include "game/pause_menu.h"
+#include "game/rules/level_play.h"
+#include "game/view/effects.h"
+#include "game/view/hud.h"
 #include "platform/movie/picture_memo.h"
 #include "shell/play/lesson_player.h"
 #include "shell/shell.h"

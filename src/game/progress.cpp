@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "game/levels.h"
+#include "game/rules/levels.h"
 
 namespace quelt::game {
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "bot/bot.h"
-#include "game/level_params.h"
+#include "game/rules/level_params.h"
 
 namespace quelt::botplay {
 

@@ -8,7 +8,7 @@
 #include <mutex>
 #include <thread>
 
-#include "game/levels.h"
+#include "game/rules/levels.h"
 
 namespace quelt::sim {
 

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "game/levels.h"
+#include "game/rules/levels.h"
 
 namespace quelt::sim {
 

@@ -5,7 +5,7 @@
 #include "bot/bot.h"
 #include "config/texts.h"
 #include "config/transfer.h"
-#include "game/levels.h"
+#include "game/rules/levels.h"
 #include "sim/level_table.h"
 
 namespace quelt::sim {

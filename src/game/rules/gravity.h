@@ -1,0 +1,35 @@
+#pragma once
+// The two board operations that follow every clearing: gravity compacts each column downwards,
+// the refill puts a new plain bug into every empty cell. Both note what moved, for the picture.
+
+#include <array>
+
+#include "game/rules/board.h"
+#include "platform/movie/random.h"
+
+namespace quelt::game {
+
+inline constexpr int kFallFrames = 5;    // gravity: y0 + (y1 - y0) x 0.04 f^2, f = 1 to 5
+inline constexpr int kRefillFrames = 6;  // five 96-unit steps from 480 above, the cue on the 6th
+
+// Per cell, after gravity: the row its bug fell from (-1: it did not fall); after the refill:
+// whether its bug is new.
+struct Motion {
+  std::array<std::array<int, Board::kMax>, Board::kMax> from_row;
+  std::array<std::array<bool, Board::kMax>, Board::kMax> fresh;
+  void clear();
+};
+
+// Passes from the bottom up, column by column, until a pass moves nothing. True if a bug moved.
+bool gravity(Board& board, Motion& motion);
+
+// Every empty cell, column by column and top to bottom, gets a plain bug of a drawn colour and
+// rotation. True if there was an empty cell.
+bool refill(Board& board, Motion& motion, movie::RandomSource& random);
+
+// How far above its cell a bug is drawn on frame f of the fall from `rows` rows up, in cells.
+inline double fall_lift(int rows, int f) { return rows * (1 - 0.04 * f * f); }
+// Likewise for a new bug of the refill: 480 units up, 96 units a frame.
+inline double refill_lift(int f) { return f >= 5 ? 0.0 : 8 - 1.6 * f; }
+
+}  // namespace quelt::game

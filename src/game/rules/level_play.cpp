@@ -1,0 +1,514 @@
+#include "game/rules/level_play.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "game/rules/bombs.h"
+#include "game/rules/generate.h"
+#include "game/rules/gun_track.h"
+#include "game/rules/move_scan.h"
+#include "game/rules/score.h"
+#include "game/rules/turn.h"
+#include "game/rules/webs.h"
+
+namespace quelt::game {
+
+namespace {
+constexpr int kDropFrames = 10;
+constexpr int kFlyOffFrames = 40;
+constexpr int kPumpPower3 = 10;
+constexpr int kPumpFire = 21;
+constexpr int kLastLevel = 64;
+
+Phase phase_of(Turn::Stage s) {
+  switch (s) {
+    case Turn::Stage::clearing: return Phase::clearing;
+    case Turn::Stage::gravity: return Phase::gravity;
+    case Turn::Stage::refill: return Phase::refill;
+    case Turn::Stage::push: return Phase::push;
+    case Turn::Stage::rainbow: return Phase::rainbow;
+    case Turn::Stage::idle: break;
+  }
+  return Phase::gun;
+}
+
+// A pointer that is not a number or far away still aims somewhere on the board's edge.
+double sane(double x) { return std::isfinite(x) ? std::clamp(x, -1e6, 1e6) : 150.0; }
+
+struct Vec {
+  double x, y;
+};
+Vec centre(Cell c) { return {kCell * c.col, kCell * c.row}; }
+// The way into the line, one cell long.
+Vec inward(Aim a, int n) {
+  const Cell c0 = board::cell_of(a, 0, n), c1 = board::cell_of(a, 1, n);
+  return {kCell * (c1.col - c0.col), kCell * (c1.row - c0.row)};
+}
+}  // namespace
+
+struct LevelPlay::State {
+  explicit State(movie::RandomSource& r) : random(r), ctx{r, events, bar} {}
+
+  movie::RandomSource& random;
+  LevelParams params;
+  Board board;
+  GroupSearch search;
+  Turn turn;
+  GunTrack gun;
+  MoveScan scan;
+  Webs webs;
+  ScoreBar bar;
+  PlayEvents events;
+  PlayContext ctx;
+
+  Phase phase = Phase::idle;
+  int phase_frame = 0;
+  int current = 0, next_ball = 0;
+  bool next_shows = false;
+  int next_fly = 0, gun_fly = 0;
+  bool mouse_downed = false;
+  bool press_on = true;  // the move scan switches press handling off while it runs
+  // The gun's target as the frame began, and whether it stood ready on it. The target stays
+  // while the button is down, so a release fires at the line its press was made on, whatever
+  // line the pointer has reached by then.
+  Aim held_target{};
+  bool held_ready = false;
+  PumpGauge pump;
+  std::optional<Hint> arrow;
+  bool needhint = false;
+  bool clear_first = false;  // a board set by hand starts its clearing step with the next tick
+  int bombs_left = 0;
+  std::array<std::array<int, Board::kMax>, Board::kMax> fly_speed{};
+
+  bool endless() const { return params.mode == Mode::endless; }
+  bool ready() const { return gun.ready_to_shoot() && gun_fly == 0; }
+
+  void begin_cascade();
+  void gun_start();
+  void enter_gun();
+  void level_won();
+  void gun_frame(const PlayInput& in);
+  void press(const PlayInput& in);
+  void release(const PlayInput& in);
+  void try_fire(int power, Aim aim);
+  void refuse();
+  void stop_pump();
+  void scan_frame();
+  void show_hint(Aim a);
+  void swap();
+  void hint_button();
+  void step(const PlayInput& in);
+  double shot_along() const;
+};
+
+void LevelPlay::State::begin_cascade() {
+  turn.begin_clearing(board, search, ctx);
+  if (turn.stage() == Turn::Stage::idle) {
+    gun_start();
+    return;
+  }
+  phase = Phase::clearing;
+  phase_frame = 0;
+}
+
+// The cascade is over: the next bug is drawn, and the Gun phase begins unless the bar is full.
+void LevelPlay::State::gun_start() {
+  // The clearing step that found nothing began this very frame, and it takes the hint's arrow
+  // with it like every clearing step; the check after the phase in `tick` misses it.
+  arrow.reset();
+  next_ball = draw_next_bug(params, random);
+  next_shows = true;
+  next_fly = 1;
+  if (const std::string_view name = banner_name(next_ball); !name.empty())
+    events.banners.push_back({std::string(name), {}});
+  if (bar.level_complete()) {
+    level_won();
+    return;
+  }
+  enter_gun();
+}
+
+void LevelPlay::State::enter_gun() {
+  phase = Phase::gun;
+  phase_frame = 0;
+  turn.start_turn(bar.score());
+  scan.start();
+  // The scan started for the next bug switches presses off, and the Gun phase that follows
+  // switches them on again: only a scan run again after a web keeps them off while it runs.
+  press_on = true;
+  webs.begin(board, params.level);
+}
+
+void LevelPlay::State::level_won() {
+  bar.clear_level_complete();
+  events.level_complete = true;
+  scan.stop();
+  stop_pump();
+  mouse_downed = false;
+  phase_frame = 0;
+  if (!endless() && params.level >= kLastLevel) {
+    phase = Phase::won;
+    return;
+  }
+  events.snd("level_complete");
+  bombs_left = board.bomb_count();
+  for (auto& column : fly_speed)
+    for (int& v : column) v = 10 + random.draw(40);
+  phase = Phase::fly_off;
+}
+
+void LevelPlay::State::stop_pump() {
+  if (pump.active) events.sndstop("power_pump");
+  pump = {};
+}
+
+void LevelPlay::State::refuse() {
+  events.snd("bad_move");
+  events.refused = true;
+}
+
+void LevelPlay::State::press(const PlayInput& in) {
+  if (!press_on) return;
+  if (!in.bottom_strip && ready() && !mouse_downed) {
+    const bool locked = board.locked(gun.target());
+    const bool strong = code::strong(current);
+    // The endless game gives the refusal on a locked line whatever the gun holds, even the
+    // rainbow bug, whose release still crosses the line.
+    if (locked && (strong || endless())) {
+      refuse();
+    } else if (strong) {
+      pump = {true, 2, 0};
+      events.snd("power_pump");
+    }
+  }
+  mouse_downed = true;
+}
+
+void LevelPlay::State::release(const PlayInput& in) {
+  mouse_downed = false;
+  const int power = pump.active ? pump.power : 2;
+  if (in.bottom_strip || !held_ready) {
+    stop_pump();
+    return;
+  }
+  try_fire(power, held_target);
+}
+
+void LevelPlay::State::try_fire(int power, Aim aim) {
+  const std::optional<Shot> shot = plan_shot(board, search, aim, current, power);
+  if (!shot) {
+    stop_pump();
+    refuse();
+    return;
+  }
+  if (!shot->rainbow()) events.snd(bugs_hit(random.draw(3)));
+  if (code::strong(current)) {
+    events.sndstop("power_pump");
+    events.snd("power_start");
+  }
+  pump = {};
+  mouse_downed = false;
+  scan.stop();
+  turn.fire(*shot, events);
+  current = next_ball;
+  next_shows = false;
+  next_fly = 0;
+  gun_fly = 1;
+  phase = phase_of(turn.stage());
+  phase_frame = 0;
+}
+
+void LevelPlay::State::show_hint(Aim a) {
+  arrow = Hint{board::cell_of(a, 0, board.size()), hint_angle(a.side), a};
+  bar.take_hint();
+  needhint = false;
+}
+
+void LevelPlay::State::scan_frame() {
+  if (!scan.running()) return;
+  std::optional<Aim> first;
+  const MoveScan::Step step = scan.frame(board, search, current, first);
+  if (first && needhint) show_hint(*first);
+  if (step == MoveScan::Step::running) return;
+  press_on = true;
+  if (step == MoveScan::Step::no_move && current <= code::universal) {
+    current = upgrade(current, params, random);
+    events.arrival = true;
+  }
+}
+
+void LevelPlay::State::gun_frame(const PlayInput& in) {
+  if (pump.active && ++pump.frames >= kPumpPower3) pump.power = 3;
+  if (pump.active && pump.frames >= kPumpFire) {
+    mouse_downed = false;
+    try_fire(3, gun.target());
+    if (phase != Phase::gun) return;
+  }
+  if (in.pressed) press(in);
+  if (in.released) release(in);
+  if (phase != Phase::gun) return;
+  scan_frame();
+  if (webs.frame(board, params, random, events)) {
+    scan.start();
+    press_on = false;
+  }
+  if (bar.act_time(events)) {
+    phase = Phase::lost;
+    phase_frame = 0;
+    events.game_lost = true;
+    scan.stop();
+    stop_pump();
+  }
+}
+
+void LevelPlay::State::swap() {
+  if (phase != Phase::gun || !next_shows || gun_fly > 0) return;
+  std::swap(current, next_ball);
+  stop_pump();
+  events.arrival = true;
+}
+
+void LevelPlay::State::hint_button() {
+  if (phase == Phase::gun) {
+    if (const std::optional<Aim> a = scan.hint()) show_hint(*a);
+    return;
+  }
+  if (phase != Phase::lost) needhint = true;
+}
+
+LevelPlay::LevelPlay(movie::RandomSource& random) : s_(std::make_unique<State>(random)) {}
+LevelPlay::~LevelPlay() = default;
+
+void LevelPlay::start_game(int score) {
+  s_->bar.start_game(score);
+  s_->current = 1 + s_->random.draw(COLORS_COUNT);
+  s_->next_ball = 1 + s_->random.draw(COLORS_COUNT);
+  s_->next_shows = false;
+}
+
+void LevelPlay::place_gun(double u, double v) { s_->gun.place(sane(u), sane(v)); }
+
+void LevelPlay::start_level(const LevelParams& params) {
+  State& s = *s_;
+  s.params = params;
+  s.turn = Turn(params.mode == Mode::endless);
+  s.bar.start_level(params.time, params.next_lev, params.tick, params.mode == Mode::adventure);
+  const int drawn = draw_level_bombs(params.bomb_factor, s.random);
+  generate(s.board, s.random, bombs_to_place(params, drawn), params.webs);
+  s.phase = Phase::drop_in;
+  s.phase_frame = 0;
+  s.next_shows = false;
+  s.next_fly = s.gun_fly = 0;
+  s.mouse_downed = false;
+  s.pump = {};
+  s.arrow.reset();
+  s.needhint = false;
+  s.scan.stop();
+  s.bombs_left = 0;
+}
+
+void LevelPlay::set_layout(const Layout& layout) {
+  State& s = *s_;
+  if (layout.cells.size() == static_cast<size_t>(Board::kMax * Board::kMax)) {
+    s.board = Board(Board::kMax);
+    for (int k = 0; k < Board::kMax * Board::kMax; ++k) {
+      Bug& b = s.board.at(k % Board::kMax, k / Board::kMax);
+      b.code = layout.cells[k];
+      b.bomb = code::bomb(b.code);
+    }
+    for (Cell c : layout.webs)
+      if (s.board.on_board(c.col, c.row)) s.board.at(c).web = Web::full;
+  }
+  if (layout.current) s.current = layout.current;
+  s.next_shows = layout.next.has_value();
+  if (layout.next) s.next_ball = *layout.next;
+  s.next_fly = s.gun_fly = 0;
+  s.turn = Turn(s.endless());
+  s.arrow.reset();
+  s.pump = {};
+  s.mouse_downed = false;
+  s.clear_first = layout.clearing_first;
+  if (s.clear_first) {
+    s.phase = Phase::clearing;
+    s.phase_frame = 0;
+  } else {
+    s.enter_gun();
+  }
+}
+
+// One frame of the phase the level is in.
+void LevelPlay::State::step(const PlayInput& in) {
+  switch (phase) {
+    case Phase::drop_in:
+      if (++phase_frame >= kDropFrames && !in.paused) begin_cascade();
+      break;
+    case Phase::clearing:
+    case Phase::gravity:
+    case Phase::refill:
+    case Phase::push:
+    case Phase::rainbow:
+      if (turn.frame(board, search, ctx)) {
+        gun_start();
+      } else {
+        phase = phase_of(turn.stage());
+        phase_frame = turn.frame_in_stage();
+      }
+      break;
+    case Phase::gun:
+      ++phase_frame;
+      if (!in.paused) gun_frame(in);
+      break;
+    case Phase::fly_off:
+      if (++phase_frame >= kFlyOffFrames) {
+        board.clear();
+        next_shows = false;
+        phase = Phase::won;
+        phase_frame = 0;
+        if (!endless()) events.snd("level_up");
+      }
+      break;
+    case Phase::idle:
+    case Phase::won:
+    case Phase::lost: break;
+  }
+}
+
+void LevelPlay::tick(const PlayInput& raw) {
+  State& s = *s_;
+  PlayInput in = raw;
+  in.u = sane(in.u);
+  in.v = sane(in.v);
+  s.events.clear();
+  form_webs(s.board);
+  if (s.next_fly > 0) s.next_fly = s.next_fly >= kFlyFrames ? 0 : s.next_fly + 1;
+  if (s.gun_fly > 0 && ++s.gun_fly > kFlyFrames) {
+    s.gun_fly = 0;
+    s.events.arrival = true;
+  }
+  s.held_target = s.gun.target();
+  s.held_ready = s.ready();
+  if (!in.paused && s.phase != Phase::lost && s.gun.frame(in.u, in.v, in.held)) s.events.look_up = true;
+
+  if (s.clear_first) {
+    s.clear_first = false;
+    s.begin_cascade();
+  } else {
+    s.step(in);
+  }
+  if (s.phase == Phase::clearing || s.phase == Phase::gravity) {
+    s.arrow.reset();
+    s.scan.forget_hint();
+  }
+  if (!in.paused) {
+    if (in.swap) s.swap();
+    if (in.hint) s.hint_button();
+  }
+}
+
+const PlayEvents& LevelPlay::events() const { return s_->events; }
+const LevelParams& LevelPlay::params() const { return s_->params; }
+Phase LevelPlay::phase() const { return s_->phase; }
+int LevelPlay::phase_frame() const { return s_->phase_frame; }
+const Board& LevelPlay::board() const { return s_->board; }
+int LevelPlay::bombs_left() const { return s_->bombs_left; }
+int LevelPlay::gun_pos() const { return s_->gun.pos(); }
+Aim LevelPlay::target() const { return s_->gun.target(); }
+bool LevelPlay::ready_to_shoot() const { return s_->gun.ready_to_shoot(); }
+bool LevelPlay::gun_hidden() const { return s_->gun_fly > 0; }
+int LevelPlay::gun_fly_frame() const { return s_->gun_fly; }
+int LevelPlay::current() const { return s_->current; }
+PumpGauge LevelPlay::pump() const { return s_->pump; }
+bool LevelPlay::mouseDowned() const { return s_->mouse_downed; }
+int LevelPlay::next_ball() const { return s_->next_ball; }
+bool LevelPlay::next_shows() const { return s_->next_shows; }
+int LevelPlay::next_fly_frame() const { return s_->next_fly; }
+std::optional<Hint> LevelPlay::hint() const { return s_->arrow; }
+bool LevelPlay::needhint() const { return s_->needhint; }
+double LevelPlay::time() const { return s_->bar.time(); }
+int LevelPlay::score() const { return s_->bar.score(); }
+bool LevelPlay::level_complete() const { return s_->bar.level_complete(); }
+bool LevelPlay::lost() const { return s_->phase == Phase::lost; }
+
+double LevelPlay::drop_y() const {
+  if (s_->phase != Phase::drop_in) return 140;
+  const double t = std::min(s_->phase_frame, kDropFrames) / static_cast<double>(kDropFrames);
+  return -480 + 620 * t * t;
+}
+
+// How far the shot bug is along its line, in cells from the entry cell's centre.
+double LevelPlay::State::shot_along() const {
+  const double f = phase_frame;
+  if (turn.shot()->rainbow()) return -1.5 + (board.size() + 2) * f / kRainbowFrames;
+  const double t = 1 - f / kPushFrames;
+  return -1.5 + (turn.shot()->power + 0.5) * (1 - t * t);
+}
+
+std::optional<ShotSprite> LevelPlay::shot() const {
+  const State& s = *s_;
+  const std::optional<Shot>& shot = s.turn.shot();
+  if (!shot || (s.phase != Phase::push && s.phase != Phase::rainbow)) return std::nullopt;
+  const int n = s.board.size();
+  const double along = s.shot_along();
+  const Vec e = centre(board::cell_of(shot->aim, 0, n)), d = inward(shot->aim, n);
+  return ShotSprite{shot->code, e.x + d.x * along, e.y + d.y * along, s.phase_frame, shot->aim};
+}
+
+std::vector<BugSprite> LevelPlay::sprites() const {
+  const State& s = *s_;
+  const int n = s.board.size();
+  const int f = s.phase_frame;
+  std::vector<BugSprite> out;
+  std::optional<Aim> pushed;
+  if (s.phase == Phase::push && s.turn.shot()) pushed = s.turn.shot()->aim;
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < n; ++j) {
+      const Bug& b = s.board.at(i, j);
+      if (b.empty()) continue;
+      BugSprite sp{b, {i, j}, kCell * i, kCell * j, 0};
+      switch (s.phase) {
+        case Phase::clearing: sp.fade = s.turn.step().fade(i, j); break;
+        case Phase::gravity:
+          if (const int from = s.turn.motion().from_row[i][j]; from >= 0) sp.y -= kCell * fall_lift(j - from, f);
+          break;
+        case Phase::refill:
+          if (s.turn.motion().fresh[i][j]) sp.y -= kCell * refill_lift(f);
+          break;
+        case Phase::fly_off: {
+          constexpr double kDeg = 3.14159265358979323846 / 180;
+          const double v = s.fly_speed[i][j] * f;
+          sp.x += v * std::sin(b.rotation * kDeg);
+          sp.y -= v * std::cos(b.rotation * kDeg);
+          break;
+        }
+        default: break;
+      }
+      if (pushed && (pushed->side == Side::left || pushed->side == Side::right ? j == pushed->line : i == pushed->line))
+        continue;
+      out.push_back(sp);
+    }
+  if (pushed) {
+    // The line is drawn pushed ahead of the sliding bug; the bugs beyond the far end fall off.
+    const Vec e = centre(board::cell_of(*pushed, 0, n)), d = inward(*pushed, n);
+    const double lead = std::max(0.0, s.shot_along() + 1);
+    for (int k = 0; k < n; ++k) {
+      const Cell c = board::cell_of(*pushed, k, n);
+      const Bug& b = s.board.at(c);
+      if (b.empty()) continue;
+      out.push_back({b, c, e.x + d.x * (k + lead), e.y + d.y * (k + lead), 0});
+    }
+  }
+  if (s.phase == Phase::clearing)
+    for (const Ghost& g : s.turn.step().ghosts())
+      out.push_back({g.bug, g.cell, kCell * g.cell.col, kCell * g.cell.row, g.frame});
+  return out;
+}
+
+std::vector<BlastSprite> LevelPlay::blasts() const {
+  std::vector<BlastSprite> out;
+  if (s_->phase != Phase::clearing) return out;
+  for (const Blast& b : s_->turn.step().blasts()) out.push_back({b.cell, b.frame, b.det});
+  return out;
+}
+
+}  // namespace quelt::game

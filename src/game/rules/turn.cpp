@@ -1,0 +1,83 @@
+#include "game/rules/turn.h"
+
+#include <string>
+
+namespace quelt::game {
+
+void Turn::start_turn(int score) {
+  combos_ = 0;
+  b_last_score_ = score;
+}
+
+void Turn::enter(Stage s) {
+  stage_ = s;
+  frame_ = 0;
+}
+
+void Turn::fire(const Shot& shot, PlayEvents& events) {
+  shot_ = shot;
+  motion_.clear();
+  enter(shot.rainbow() ? Stage::rainbow : Stage::push);
+  if (shot.rainbow()) events.snd("rainbow_fly");
+}
+
+void Turn::clearing(Board& board, GroupSearch& search, int destroy_color, PlayContext& ctx) {
+  shot_.reset();
+  motion_.clear();
+  enter(Stage::clearing);
+  const ClearingStep::Found found = step_.begin(board, search, destroy_color, instant_seed_bomb_, bombexplode_, ctx);
+  ctx.events.cleared += found.cleared;
+  if (found.groups > 0) {
+    ++combos_;
+  } else {
+    bombexplode_ = false;
+    if (combos_ >= 2) {
+      ctx.events.banners.push_back({std::to_string(combos_) + " X КОМБО", ctx.bar.score() - b_last_score_});
+      ctx.events.snd(combo_cue(ctx.random.draw(3)));
+    }
+  }
+  if (found.cleared == 0) enter(Stage::idle);
+}
+
+bool Turn::frame(Board& board, GroupSearch& search, PlayContext& ctx) {
+  if (stage_ == Stage::idle) return false;
+  ++frame_;
+  switch (stage_) {
+    case Stage::push:
+      if (frame_ < kPushFrames) return false;
+      commit_push(board, *shot_, ctx.random);
+      if (shot_->destroy_color) {
+        clearing(board, search, shot_->destroy_color, ctx);
+        break;
+      }
+      shot_.reset();
+      enter(Stage::gravity);
+      moved_ = gravity(board, motion_);
+      return false;
+    case Stage::rainbow:
+      if (frame_ <= board.size()) rainbow_recolor(board.in_line(shot_->aim, frame_ - 1), ctx.random);
+      if (frame_ < kRainbowFrames) return false;
+      clearing(board, search, 0, ctx);
+      break;
+    case Stage::gravity:
+      if (frame_ < kFallFrames) return false;
+      if (moved_) ctx.events.snd(bugs_hit(ctx.random.draw(3)));
+      enter(Stage::refill);
+      moved_ = refill(board, motion_, ctx.random);
+      return false;
+    case Stage::refill:
+      if (frame_ < kRefillFrames) return false;
+      if (moved_) ctx.events.snd(bugs_hit(ctx.random.draw(3)));
+      clearing(board, search, 0, ctx);
+      break;
+    case Stage::clearing:
+      if (!step_.frame(board, bombexplode_, ctx)) return false;
+      enter(Stage::gravity);
+      moved_ = gravity(board, motion_);
+      return false;
+    case Stage::idle: return false;
+  }
+  return stage_ == Stage::idle;
+}
+
+}  // namespace quelt::game
