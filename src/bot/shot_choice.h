@@ -40,7 +40,7 @@ class ShotChooser {
   static constexpr int kFinalists = 2;
 
  private:
-  game::PlayEvents events_;
+  game::Events events_;
   struct Candidate {
     Choice choice;
     game::Shot shot;

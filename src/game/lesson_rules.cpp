@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/event_cues.h"
 #include "game/rules/board.h"
 #include "game/rules/group_search.h"
 #include "game/rules/score.h"
@@ -39,8 +40,12 @@ class LessonRules final : public board::LiveRules {
   bool step(movie::RandomSource& random, std::vector<std::string>& cues) override {
     PlayContext ctx{random, events_, bar_};
     turn_.frame(board_, search_, ctx);
-    for (const Cue& c : events_.cues)
-      if (!c.stop) cues.emplace_back(c.name);
+    for (const Event& e : events_) {
+      heard_.clear();
+      cues_of(e, Mode::adventure, heard_);
+      for (const Cue& c : heard_)
+        if (!c.stop) cues.push_back(c.name);
+    }
     events_.clear();
     show();
     return turn_.stage() == Turn::Stage::idle;
@@ -60,7 +65,8 @@ class LessonRules final : public board::LiveRules {
   GroupSearch search_;
   Turn turn_;
   ScoreBar bar_;  // the lessons keep no score; the clearing step still counts into something
-  PlayEvents events_;
+  Events events_;
+  std::vector<Cue> heard_;
   std::vector<int> cells_;
 };
 }  // namespace

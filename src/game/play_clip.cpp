@@ -1,11 +1,11 @@
 #include "game/play_clip.h"
 
 #include <algorithm>
-#include <charconv>
 #include <functional>
 #include <initializer_list>
 #include <utility>
 
+#include "game/event_cues.h"
 #include "game/lesson_rules.h"
 #include "game/view/board_view.h"
 #include "game/view/stage_layout.h"
@@ -25,13 +25,6 @@ constexpr int kLookUpFrames = 6;
 constexpr double kAlertLevel = 19;
 constexpr int kDropFrames = 10;
 constexpr int kFlyOffFrames = 40;
-
-// The N of a combo banner, "N X КОМБО".
-int combo_of(const std::string& text) {
-  int n = 0;
-  std::from_chars(text.data(), text.data() + text.size(), n);
-  return n;
-}
 
 }  // namespace
 
@@ -112,7 +105,6 @@ long PlayClip::look(long frame) const {
 void PlayClip::begin_level(const LevelParams& p, bool start_panel) {
   play_.start_level(p);
   view_ = View::board;
-  won_seen_ = false;
   start_panel_ = start_panel ? StartPanel::pending : StartPanel::none;
   banners_.clear();
   effects_.clear();
@@ -258,44 +250,58 @@ void PlayClip::advance(shell::Shell& shell) {
     start_panel_ = StartPanel::shown;
 }
 
-void PlayClip::spark(const PlayEvents& e) {
+void PlayClip::spark(const Events& events) {
   if (play_.phase() == Phase::gun) cascade_ = 0;
-  if (e.cleared > 0) ++cascade_;
+  if (count<StepCleared>(events) > 0) ++cascade_;
   const double oy = play_.drop_y();
-  for (const BugSprite& s : play_.sprites())
-    if (s.fade == 1) effects_.burst(L::kBoardX + s.x, oy + s.y, s.bug.code % 10, cascade_);
-  for (const BlastSprite& b : play_.blasts())
-    if (b.frame == 1) effects_.blast(L::kBoardX + L::kCell * b.cell.col, oy + L::kCell * b.cell.row);
-  if (e.level_complete) effects_.confetti(kFlyOffFrames);
+  const auto burst = [&](Cell c, int colour) {
+    effects_.burst(L::kBoardX + L::kCell * c.col, oy + L::kCell * c.row, colour, cascade_);
+  };
+  for (const Event& event : events) {
+    if (const auto* e = std::get_if<BugCleared>(&event)) burst(e->cell, e->colour);
+    if (const auto* e = std::get_if<SeedCleared>(&event)) burst(e->cell, e->colour);
+    if (const auto* e = std::get_if<BombMade>(&event); e && !e->at_once) burst(e->cell, e->colour);
+  }
+  for (const Event& event : events)
+    if (const auto* e = std::get_if<BombExploded>(&event))
+      effects_.blast(L::kBoardX + L::kCell * e->cell.col, oy + L::kCell * e->cell.row);
+  if (count<LevelComplete>(events) > 0) effects_.confetti(kFlyOffFrames);
+}
+
+// What the player hears and reads of one event, and the moments it starts in the pictures.
+void PlayClip::show(shell::Shell& shell, const Event& event) {
+  heard_.clear();
+  cues_of(event, mode_, heard_);
+  for (const Cue& c : heard_) cue(shell, c.name, c.stop);
+  if (const std::optional<Banner> b = banner_of(event)) {
+    // A combo bursts in gold round its ribbon, the more steps the more.
+    if (const auto* combo = std::get_if<Combo>(&event)) {
+      effects_.sparkle_round(banners_.next_box(), 4 + 3 * std::min(combo->steps, 4));
+      report_.longest_combo = std::max(report_.longest_combo, combo->steps);
+    }
+    banners_.add(*b);
+  }
+  if (std::holds_alternative<BombExploded>(event)) ++report_.bombs;
+  if (std::holds_alternative<ShotRefused>(event)) refusal_ = kRefusalFrames;
+  if (std::holds_alternative<GunLoaded>(event)) arrival_ = 0;
+  if (std::holds_alternative<GunReady>(event)) look_up_ = kLookUpFrames;
+  if (std::holds_alternative<Scored>(event)) blink_ = kBlinkFrames;
 }
 
 void PlayClip::events(shell::Shell& shell) {
-  const PlayEvents& e = play_.events();
-  spark(e);
-  for (const Cue& c : e.cues) {
-    if (!c.stop && c.name.starts_with("bomb_")) ++report_.bombs;
-    cue(shell, c.name, c.stop);
-  }
-  for (const Banner& b : e.banners) {
-    // A combo bursts in gold round its ribbon, the more steps the more.
-    if (b.points) effects_.sparkle_round(banners_.next_box(), 4 + 3 * std::min(combo_of(b.text), 4));
-    banners_.add(b);
-    if (b.points) report_.longest_combo = std::max(report_.longest_combo, combo_of(b.text));
-  }
-  if (e.refused) refusal_ = kRefusalFrames;
-  if (e.arrival) arrival_ = 0;
-  if (e.look_up) look_up_ = kLookUpFrames;
-  if (e.bar_blink) blink_ = kBlinkFrames;
+  const Events& events = play_.events();
+  spark(events);
+  for (const Event& e : events) show(shell, e);
   report_.points = play_.score() - score_at_start_;
-  if (e.level_complete) {
-    // The level's end says it all: what the next turn would have brought is gone with the board.
-    banners_.clear();
-    level_complete(shell);
-  }
-  if (e.game_lost) game_lost(shell);
-  if (play_.phase() == Phase::won && !won_seen_) {
-    won_seen_ = true;
-    level_won(shell);
+  // The game's own moments come once the frame's sounds and banners are out.
+  for (const Event& e : events) {
+    if (std::holds_alternative<LevelComplete>(e)) {
+      // The level's end says it all: what the next turn would have brought is gone with the board.
+      banners_.clear();
+      level_complete(shell);
+    }
+    if (std::holds_alternative<GameLost>(e)) game_lost(shell);
+    if (std::holds_alternative<LevelOver>(e)) level_won(shell);
   }
 }
 

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <utility>
 
+#include "game/event_cues.h"
 #include "game/fixture.h"
 #include "game/pause_menu.h"
 #include "game/rules/level_play.h"
@@ -101,7 +102,8 @@ class PlayClip : public shell::GameClip {
   void advance(shell::Shell& shell);
   void events(shell::Shell& shell);
   // Sparks for the bugs that began to burst on this frame, flashes for the bombs.
-  void spark(const PlayEvents& e);
+  void spark(const Events& events);
+  void show(shell::Shell& shell, const Event& event);
   void draw(shell::Shell& shell);
   long look(long frame) const;
   void start_panel(shell::Shell& shell);
@@ -118,12 +120,12 @@ class PlayClip : public shell::GameClip {
   movie::PictureMemo memo_;
   LevelReport report_;
   std::set<std::pair<std::string, bool>> played_;  // the cues of this frame
+  std::vector<Cue> heard_;
   StartPanel start_panel_ = StartPanel::none;
   bool menu_shown_ = false;
   bool swap_ = false, hint_ = false;  // pressed on this frame's display
-  bool won_seen_ = false;
-  bool paused_before_ = false;    // the menu or the start panel showed as the frame began
-  bool click_held_back_ = false;  // the left button went down on them
+  bool paused_before_ = false;        // the menu or the start panel showed as the frame began
+  bool click_held_back_ = false;      // the left button went down on them
   long score_at_start_ = 0;
   int blink_ = 0, refusal_ = 0, look_up_ = 0, arrival_ = 99;
   int cascade_ = 0;  // clearing steps of this turn that found groups

@@ -19,8 +19,7 @@ void ClearingStep::explode(Board& board, Cell c, int cue_level, int det, bool& b
     --fading_;
   }
   bombexplode = true;
-  ctx.events.snd(bomb_cue(cue_level));
-  ctx.events.snd("pop");
+  ctx.events.emplace_back(BombExploded{c, cue_level});
   blasts_.push_back({c, det, 1});
 }
 
@@ -37,10 +36,7 @@ ClearingStep::Found ClearingStep::begin(Board& board, GroupSearch& search, int d
       const bool destroyed = destroy_color != 0 && b.color() == destroy_color;
       if (search.r(i, j) <= 2 && !destroyed) continue;
       ++cleared;
-      if (destroyed) {
-        ctx.events.snd("destroyer_blow");
-        ctx.events.snd("pop");
-      }
+      if (destroyed) ctx.events.emplace_back(BugDestroyed{{i, j}});
       if (code::bomb(b.code)) {
         explode(board, {i, j}, 1, 2, bombexplode, ctx);
         continue;
@@ -53,18 +49,20 @@ ClearingStep::Found ClearingStep::begin(Board& board, GroupSearch& search, int d
         if (instant_seed_bomb) {
           b.code = color + 20;
           b.bomb = true;
+          ctx.events.emplace_back(BombMade{{i, j}, color, true});
         } else if (b.code < 10) {
           b.code = color;
           b.bomb = true;
           start_fade({i, j}, true);
+          ctx.events.emplace_back(BombMade{{i, j}, color, false});
         } else {
           start_fade({i, j}, false);
+          ctx.events.emplace_back(SeedCleared{{i, j}, b.color()});
         }
         continue;
       }
       score(bombexplode, ctx);
-      ctx.events.snd("pop");
-      ctx.events.snd(chainblow(ctx.random.draw(3)));
+      ctx.events.emplace_back(BugCleared{{i, j}, b.color(), 1 + ctx.random.draw(3)});
       start_fade({i, j}, false);
     }
   return {groups, cleared};
@@ -84,9 +82,9 @@ void ClearingStep::blow(Board& board, const Blast& blast, bool& bombexplode, Pla
     }
     score(bombexplode, ctx);
     ghosts_.push_back({c, b, 1});
+    const int colour = b.color();
     b = Bug{};
-    ctx.events.snd("pop");
-    ctx.events.snd(chainblow(ctx.random.draw(3)));
+    ctx.events.emplace_back(BugCleared{c, colour, 1 + ctx.random.draw(3)});
   }
 }
 

@@ -21,7 +21,7 @@ inline constexpr int kClearFrames = 15;
 // Where a turn's happenings go: the draws, the frame's events and the bar.
 struct PlayContext {
   movie::RandomSource& random;
-  PlayEvents& events;
+  Events& events;
   ScoreBar& bar;
 };
 

@@ -13,12 +13,12 @@ struct Step {
   Board board;
   GroupSearch search;
   ScriptedRandom random;
-  PlayEvents events;
+  Events events;
   ScoreBar bar;
   PlayContext ctx{random, events, bar};
   ClearingStep step;
   bool bombexplode = false;
-  std::vector<std::string> bomb_cues;
+  std::vector<int> bomb_levels;  // of every explosion, in order
 
   bool loaded = false;
 
@@ -43,8 +43,8 @@ struct Step {
     return frames;
   }
   void collect() {
-    for (const Cue& c : events.cues)
-      if (c.name.starts_with("bomb_")) bomb_cues.emplace_back(c.name);
+    for (const Event& e : events)
+      if (const auto* b = std::get_if<BombExploded>(&e)) bomb_levels.push_back(b->level);
     events.clear();
   }
   int empty_cells() const {
@@ -96,7 +96,7 @@ TEST(Clearing, UniversalBetweenTwoPairsClearsFive) {
   EXPECT_EQ(s.empty_cells(), 36);
 }
 
-TEST(Clearing, BombChainCuesGoByBlastLevel) {
+TEST(Clearing, BombChainsGoByBlastLevel) {
   Step s;
   put(s.cells, 0, 2, 1);
   put(s.cells, 1, 2, 1);
@@ -106,11 +106,11 @@ TEST(Clearing, BombChainCuesGoByBlastLevel) {
   put(s.cells, 0, 0, 27);  // and one next to each of those
   put(s.cells, 4, 4, 28);
   s.begin();
-  EXPECT_EQ(s.bomb_cues, (std::vector<std::string>{"bomb_1"}));
+  EXPECT_EQ(s.bomb_levels, std::vector<int>{1});
   EXPECT_TRUE(s.bombexplode);
   EXPECT_EQ(s.step.inaction(), 1);
   EXPECT_EQ(s.run(), 45) << "three waves of 15-frame blasts";
-  EXPECT_EQ(s.bomb_cues, (std::vector<std::string>{"bomb_1", "bomb_2", "bomb_2", "bomb_3", "bomb_3"}));
+  EXPECT_EQ(s.bomb_levels, (std::vector<int>{1, 2, 2, 3, 3}));
   EXPECT_EQ(s.empty_cells(), 36);
   EXPECT_EQ(s.bar.score(), 1 + 2 + 3 + 4 + 5 + 6 + 7) << "two bugs, then five bombs as their blasts end";
 }
@@ -129,7 +129,7 @@ TEST(Clearing, CornerBombClearsTheThreeCellsOnTheBoardWebsOrNot) {
   EXPECT_EQ(s.bar.score(), 10);
 }
 
-TEST(Clearing, ADestroyedBugSoundsTheDestroyerAndItsOwnClearing) {
+TEST(Clearing, ADestroyedBugIsClearedAsOneOfAGroup) {
   Step s;
   for (int i = 0; i < 6; ++i)
     for (int j = 0; j < 6; ++j) put(s.cells, i, j, 7 + (i + j) % 2);
@@ -139,10 +139,16 @@ TEST(Clearing, ADestroyedBugSoundsTheDestroyerAndItsOwnClearing) {
   s.load();
   const auto found = s.step.begin(s.board, s.search, 1, false, s.bombexplode, s.ctx);
   EXPECT_EQ(found.cleared, 2);
-  std::vector<std::string> cues;
-  for (const Cue& c : s.events.cues) cues.emplace_back(c.name);
-  EXPECT_EQ(cues, (std::vector<std::string>{"destroyer_blow", "pop", "pop", "chainblow_2", "destroyer_blow", "pop",
-                                            "pop", "chainblow_3"}));
+  ASSERT_EQ(s.events.size(), 6u);
+  EXPECT_TRUE(std::holds_alternative<BugDestroyed>(s.events[0]));
+  EXPECT_TRUE(std::holds_alternative<Scored>(s.events[1]));
+  ASSERT_TRUE(std::holds_alternative<BugCleared>(s.events[2]));
+  EXPECT_EQ(std::get<BugCleared>(s.events[2]).cell, (Cell{2, 2}));
+  EXPECT_EQ(std::get<BugCleared>(s.events[2]).colour, 1) << "the landed destroying bug bursts in its colour";
+  EXPECT_EQ(std::get<BugCleared>(s.events[2]).chain, 2) << "the sound drawn for it";
+  ASSERT_TRUE(std::holds_alternative<BugCleared>(s.events[5]));
+  EXPECT_EQ(std::get<BugCleared>(s.events[5]).cell, (Cell{4, 4}));
+  EXPECT_EQ(std::get<BugCleared>(s.events[5]).chain, 3);
 }
 
 TEST(Clearing, BlastReachesThroughAWeb) {

@@ -59,7 +59,7 @@ struct LevelPlay::State {
   MoveScan scan;
   Webs webs;
   ScoreBar bar;
-  PlayEvents events;
+  Events events;
   PlayContext ctx;
 
   Phase phase = Phase::idle;
@@ -120,8 +120,7 @@ void LevelPlay::State::gun_start() {
   next_ball = draw_next_bug(params, random);
   next_shows = true;
   next_fly = 1;
-  if (const std::string_view name = banner_name(next_ball); !name.empty())
-    events.banners.push_back({std::string(name), {}});
+  events.emplace_back(NextBugDrawn{next_ball});
   if (bar.level_complete()) {
     level_won();
     return;
@@ -142,16 +141,17 @@ void LevelPlay::State::enter_gun() {
 
 void LevelPlay::State::level_won() {
   bar.clear_level_complete();
-  events.level_complete = true;
   scan.stop();
   stop_pump();
   mouse_downed = false;
   phase_frame = 0;
   if (!endless() && params.level >= kLastLevel) {
+    events.emplace_back(LevelComplete{true});
+    events.emplace_back(LevelOver{false});
     phase = Phase::won;
     return;
   }
-  events.snd("level_complete");
+  events.emplace_back(LevelComplete{false});
   bombs_left = board.bomb_count();
   for (auto& column : fly_speed)
     for (int& v : column) v = 10 + random.draw(40);
@@ -159,14 +159,11 @@ void LevelPlay::State::level_won() {
 }
 
 void LevelPlay::State::stop_pump() {
-  if (pump.active) events.sndstop("power_pump");
+  if (pump.active) events.emplace_back(PumpStopped{});
   pump = {};
 }
 
-void LevelPlay::State::refuse() {
-  events.snd("bad_move");
-  events.refused = true;
-}
+void LevelPlay::State::refuse() { events.emplace_back(ShotRefused{}); }
 
 void LevelPlay::State::press(const PlayInput& in) {
   if (!press_on) return;
@@ -179,7 +176,7 @@ void LevelPlay::State::press(const PlayInput& in) {
       refuse();
     } else if (strong) {
       pump = {true, 2, 0};
-      events.snd("power_pump");
+      events.emplace_back(PumpStarted{});
     }
   }
   mouse_downed = true;
@@ -202,11 +199,7 @@ void LevelPlay::State::try_fire(int power, Aim aim) {
     refuse();
     return;
   }
-  if (!shot->rainbow()) events.snd(bugs_hit(random.draw(3)));
-  if (code::strong(current)) {
-    events.sndstop("power_pump");
-    events.snd("power_start");
-  }
+  events.emplace_back(ShotFired{aim, current, shot->power, shot->rainbow() ? 0 : 1 + random.draw(3)});
   pump = {};
   mouse_downed = false;
   scan.stop();
@@ -223,6 +216,7 @@ void LevelPlay::State::show_hint(Aim a) {
   arrow = Hint{board::cell_of(a, 0, board.size()), hint_angle(a.side), a};
   bar.take_hint();
   needhint = false;
+  events.emplace_back(HintShown{});
 }
 
 void LevelPlay::State::scan_frame() {
@@ -234,7 +228,7 @@ void LevelPlay::State::scan_frame() {
   press_on = true;
   if (step == MoveScan::Step::no_move && current <= code::universal) {
     current = upgrade(current, params, random);
-    events.arrival = true;
+    events.emplace_back(GunLoaded{});
   }
 }
 
@@ -256,7 +250,7 @@ void LevelPlay::State::gun_frame(const PlayInput& in) {
   if (bar.act_time(events)) {
     phase = Phase::lost;
     phase_frame = 0;
-    events.game_lost = true;
+    events.emplace_back(GameLost{});
     scan.stop();
     stop_pump();
   }
@@ -266,7 +260,7 @@ void LevelPlay::State::swap() {
   if (phase != Phase::gun || !next_shows || gun_fly > 0) return;
   std::swap(current, next_ball);
   stop_pump();
-  events.arrival = true;
+  events.emplace_back(GunLoaded{});
 }
 
 void LevelPlay::State::hint_button() {
@@ -365,7 +359,7 @@ void LevelPlay::State::step(const PlayInput& in) {
         next_shows = false;
         phase = Phase::won;
         phase_frame = 0;
-        if (!endless()) events.snd("level_up");
+        events.emplace_back(LevelOver{true});
       }
       break;
     case Phase::idle:
@@ -384,11 +378,11 @@ void LevelPlay::tick(const PlayInput& raw) {
   if (s.next_fly > 0) s.next_fly = s.next_fly >= kFlyFrames ? 0 : s.next_fly + 1;
   if (s.gun_fly > 0 && ++s.gun_fly > kFlyFrames) {
     s.gun_fly = 0;
-    s.events.arrival = true;
+    s.events.emplace_back(GunLoaded{});
   }
   s.held_target = s.gun.target();
   s.held_ready = s.ready();
-  if (!in.paused && s.phase != Phase::lost && s.gun.frame(in.u, in.v, in.held)) s.events.look_up = true;
+  if (!in.paused && s.phase != Phase::lost && s.gun.frame(in.u, in.v, in.held)) s.events.emplace_back(GunReady{});
 
   if (s.clear_first) {
     s.clear_first = false;
@@ -406,7 +400,7 @@ void LevelPlay::tick(const PlayInput& raw) {
   }
 }
 
-const PlayEvents& LevelPlay::events() const { return s_->events; }
+const Events& LevelPlay::events() const { return s_->events; }
 const LevelParams& LevelPlay::params() const { return s_->params; }
 Phase LevelPlay::phase() const { return s_->phase; }
 int LevelPlay::phase_frame() const { return s_->phase_frame; }

@@ -2,8 +2,9 @@
 // One level of the adventure or the endless game, as rules only: the board, the gun on its track,
 // the next-bug slot, the phases of the turn, the move scan, the webs and the bar. The game's clip
 // ticks it once a frame with that frame's input, builds its scene from what it reads here and
-// turns the frame's events into `snd` / `sndstop` calls. It draws nothing and sends nothing, and
-// everything random comes from the RandomSource it is given, so a seed replays a whole level.
+// turns the frame's events into cues, banners and moments of its pictures. It draws nothing, names
+// no cue and sends nothing, and everything random comes from the RandomSource it is given, so a
+// seed replays a whole level.
 //
 // Coordinates are board units: the centre of cell [0][0] is (0, 0) and cells are 60 apart, so
 // cell [i][j] rests at (60 i, 60 j) and the board's middle is (150, 150).
@@ -121,7 +122,7 @@ class LevelPlay {
 
   // One frame. The events of the frame are read from `events()` until the next tick.
   void tick(const PlayInput& in);
-  const PlayEvents& events() const;
+  const Events& events() const;
 
   // The level.
   const LevelParams& params() const;

@@ -27,12 +27,12 @@ struct PlayFixture : testing::Test {
   ScriptedRandom random;
   LevelPlay play{random};
   PlayInput in;
-  std::vector<std::string> cues;  // every cue given out, "-" before a stop
-  std::vector<Phase> phases;      // the phase after every tick
+  Events seen;                // every event given out
+  std::vector<Phase> phases;  // the phase after every tick
 
   void tick() {
     play.tick(in);
-    for (const Cue& c : play.events().cues) cues.push_back((c.stop ? "-" : "") + std::string(c.name));
+    seen.insert(seen.end(), play.events().begin(), play.events().end());
     phases.push_back(play.phase());
     in.pressed = in.released = in.swap = in.hint = false;
   }
@@ -60,7 +60,21 @@ struct PlayFixture : testing::Test {
     in.released = true;
     tick();
   }
-  int count(const std::string& cue) const { return static_cast<int>(std::count(cues.begin(), cues.end(), cue)); }
+  // Events of a kind: since the last `seen.clear()`, or the first of them, or on the last tick.
+  template <typename E>
+  int count() const {
+    return game::count<E>(seen);
+  }
+  template <typename E>
+  std::optional<E> first() const {
+    for (const Event& e : seen)
+      if (const auto* x = std::get_if<E>(&e)) return *x;
+    return std::nullopt;
+  }
+  template <typename E>
+  bool now() const {
+    return game::count<E>(play.events()) > 0;
+  }
 };
 
 TEST_F(PlayFixture, EveryPhaseOfAStrongShotLastsItsFrames) {
@@ -74,17 +88,18 @@ TEST_F(PlayFixture, EveryPhaseOfAStrongShotLastsItsFrames) {
   EXPECT_EQ(play.current(), 3) << "the next bug is on its way into the gun";
   EXPECT_FALSE(play.next_shows());
   phases.clear();
-  cues.clear();
+  seen.clear();
   frames(16);
   std::vector<Phase> expected(4, Phase::push);
   expected.insert(expected.end(), 5, Phase::gravity);
   expected.insert(expected.end(), 6, Phase::refill);
   expected.push_back(Phase::gun);
   EXPECT_EQ(phases, expected);
-  EXPECT_EQ(cues, (std::vector<std::string>{"bugs_hit_1"})) << "nothing fell; one new bug at the top";
+  EXPECT_EQ(count<BugsLanded>(), 1) << "nothing fell; one new bug at the top";
+  EXPECT_EQ(first<BugsLanded>()->hit, 1);
   EXPECT_TRUE(play.board().at(0, 0).code == 6 && play.board().at(0, 1).code == 1);
   EXPECT_FALSE(play.gun_hidden()) << "the flight into the gun takes 16 frames";
-  EXPECT_TRUE(play.events().arrival);
+  EXPECT_TRUE(now<GunLoaded>());
   EXPECT_TRUE(play.next_shows());
   EXPECT_EQ(play.next_fly_frame(), 1);
 }
@@ -93,7 +108,7 @@ TEST_F(PlayFixture, StrongBugHeldTwentyOneFramesFiresOnceByItself) {
   ready({Side::top, 0}, 11);
   press();
   EXPECT_TRUE(play.pump().active);
-  EXPECT_EQ(count("power_pump"), 1);
+  EXPECT_EQ(count<PumpStarted>(), 1);
   frames(9);
   EXPECT_EQ(play.pump().power, 2);
   tick();
@@ -105,7 +120,8 @@ TEST_F(PlayFixture, StrongBugHeldTwentyOneFramesFiresOnceByItself) {
   EXPECT_FALSE(play.pump().active);
   release();
   frames(4);
-  EXPECT_EQ(count("power_start"), 1);
+  EXPECT_EQ(count<ShotFired>(), 1);
+  EXPECT_EQ(first<ShotFired>()->power, 3);
   EXPECT_TRUE(play.board().at(0, 0).empty() && play.board().at(0, 1).empty()) << "power 3";
   EXPECT_EQ(play.board().at(0, 2).code, 1);
 }
@@ -113,12 +129,12 @@ TEST_F(PlayFixture, StrongBugHeldTwentyOneFramesFiresOnceByItself) {
 TEST_F(PlayFixture, StrongPressOnALockedLineIsRefusedAtPressAndRelease) {
   ready({Side::top, 0}, 12, {{0, 3}});
   press();
-  EXPECT_TRUE(play.events().refused);
+  EXPECT_TRUE(now<ShotRefused>());
   EXPECT_FALSE(play.pump().active);
   EXPECT_TRUE(play.mouseDowned());
   release();
-  EXPECT_TRUE(play.events().refused);
-  EXPECT_EQ(count("bad_move"), 2);
+  EXPECT_TRUE(now<ShotRefused>());
+  EXPECT_EQ(count<ShotRefused>(), 2);
   EXPECT_EQ(play.phase(), Phase::gun);
   EXPECT_EQ(play.current(), 12);
 }
@@ -130,16 +146,16 @@ TEST_F(PlayFixture, LockedLineRefusesEveryPressOnlyInTheEndlessGame) {
       LevelParams p;
       p.mode = mode;
       play.start_level(p);
-      cues.clear();
+      seen.clear();
       ready({Side::left, 3}, gun, {{0, 3}});
       press();
-      EXPECT_EQ(play.events().refused, endless) << "the press on a webbed row, gun bug " << gun;
+      EXPECT_EQ(now<ShotRefused>(), endless) << "the press on a webbed row, gun bug " << gun;
       release();
       if (gun == code::rainbow) {
-        EXPECT_EQ(count("bad_move"), endless ? 1 : 0);
+        EXPECT_EQ(count<ShotRefused>(), endless ? 1 : 0);
         EXPECT_EQ(play.phase(), Phase::rainbow) << "the rainbow crosses a locked line in either game";
       } else {
-        EXPECT_EQ(count("bad_move"), endless ? 2 : 1);
+        EXPECT_EQ(count<ShotRefused>(), endless ? 2 : 1);
       }
     }
 }
@@ -161,7 +177,7 @@ TEST_F(PlayFixture, PlainShotWithoutAGroupIsRefusedAndChangesNothing) {
   in.pressed = true;
   in.released = true;  // a click within one frame
   tick();
-  EXPECT_TRUE(play.events().refused);
+  EXPECT_TRUE(now<ShotRefused>());
   EXPECT_EQ(play.phase(), Phase::gun);
   EXPECT_EQ(play.current(), 5);
   EXPECT_EQ(play.board().at(5, 0).code, 1);
@@ -174,7 +190,7 @@ TEST_F(PlayFixture, RainbowIntoALockedLineKeepsItsWebs) {
   press();
   release();
   EXPECT_EQ(play.phase(), Phase::rainbow);
-  EXPECT_EQ(count("rainbow_fly"), 1);
+  EXPECT_EQ(count<RainbowFlies>(), 1);
   frames(11);
   EXPECT_EQ(play.phase(), Phase::rainbow);
   tick();
@@ -189,13 +205,13 @@ TEST_F(PlayFixture, SwapNeedsABugInTheSlot) {
   in.swap = true;
   tick();
   EXPECT_EQ(play.current(), 4);
-  EXPECT_FALSE(play.events().arrival);
+  EXPECT_FALSE(now<GunLoaded>());
   ready({Side::top, 0}, 4, {}, 16);
   in.swap = true;
   tick();
   EXPECT_EQ(play.current(), 16);
   EXPECT_EQ(play.next_ball(), 4);
-  EXPECT_TRUE(play.events().arrival);
+  EXPECT_TRUE(now<GunLoaded>());
   EXPECT_FALSE(play.pump().active) << "a strong bug arrives with a fresh gauge";
 }
 
@@ -207,7 +223,7 @@ TEST_F(PlayFixture, NoMoveUpgradesThePlainOrUniversalGunBug) {
   for (const auto& [gun, upgraded] : {std::pair{4, 14}, std::pair{9, 19}}) {
     ready({Side::top, 0}, gun, diagonal);
     EXPECT_EQ(play.current(), upgraded) << "gun bug " << gun;
-    EXPECT_TRUE(play.events().arrival) << "gun bug " << gun;
+    EXPECT_TRUE(now<GunLoaded>()) << "gun bug " << gun;
   }
 }
 
@@ -216,23 +232,22 @@ TEST_F(PlayFixture, ACascadeOfTwoStepsShowsTheComboBanner) {
   for (int j : {3, 4, 5}) put(cells, 0, j, 6);  // a vertical three in column 0
   put(cells, 1, 5, 3);                          // after it falls, 3 3 3 along row 5
   put(cells, 2, 5, 3);
-  random.then({0, 0, 0, 0, 6, 0, 5, 0, 3, 0, 0});  // step 1: cues, the fall's cue, refill, its cue
+  random.then({0, 0, 0, 0, 6, 0, 5, 0, 3, 0, 0});  // step 1: its sounds, the fall's, the refill, its sound
   random.then({0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0});  // step 2 likewise
   play.set_layout({cells, {}, 4, 3, true});
   EXPECT_EQ(play.phase(), Phase::clearing);
   tick();
-  EXPECT_EQ(play.events().cleared, 3);
-  EXPECT_EQ(count("pop"), 3);
-  std::vector<Banner> banners;
-  for (int f = 0; f < 100 && play.phase() != Phase::gun; ++f) {
-    tick();
-    for (const Banner& b : play.events().banners) banners.push_back(b);
-  }
+  ASSERT_TRUE(first<StepCleared>());
+  EXPECT_EQ(first<StepCleared>()->bugs, 3);
+  EXPECT_EQ(count<BugCleared>(), 3);
+  for (int f = 0; f < 100 && play.phase() != Phase::gun; ++f) tick();
   ASSERT_EQ(play.phase(), Phase::gun);
   EXPECT_EQ(play.score(), 12);
-  ASSERT_FALSE(banners.empty());
-  EXPECT_EQ(banners[0], (Banner{"2 X КОМБО", 12}));
-  EXPECT_EQ(count("combo_1"), 1);
+  EXPECT_EQ(count<Combo>(), 1);
+  ASSERT_TRUE(first<Combo>());
+  EXPECT_EQ(first<Combo>()->steps, 2);
+  EXPECT_EQ(first<Combo>()->points, 12);
+  EXPECT_EQ(first<Combo>()->sound, 1);
 }
 
 TEST_F(PlayFixture, FullBarMidCascadeEndsTheLevelOnlyAtTheGunPhase) {
@@ -241,7 +256,7 @@ TEST_F(PlayFixture, FullBarMidCascadeEndsTheLevelOnlyAtTheGunPhase) {
   play.start_level(p);
   auto cells = pattern_layout();
   for (int j : {3, 4, 5}) put(cells, 0, j, 6);
-  random.then({0, 0, 0, 0, 6, 0, 5, 0, 3, 0, 0});  // the step's cues, the fall, a quiet refill
+  random.then({0, 0, 0, 0, 6, 0, 5, 0, 3, 0, 0});  // the step's sounds, the fall, a quiet refill
   play.set_layout({cells, {}, 4, 3, true});
   tick();
   EXPECT_TRUE(play.level_complete());
@@ -249,18 +264,20 @@ TEST_F(PlayFixture, FullBarMidCascadeEndsTheLevelOnlyAtTheGunPhase) {
   for (int f = 0; f < 200 && play.phase() != Phase::fly_off; ++f) {
     tick();
     if (play.phase() != Phase::fly_off) {
-      EXPECT_FALSE(play.events().level_complete);
+      EXPECT_FALSE(now<LevelComplete>());
     }
   }
   ASSERT_EQ(play.phase(), Phase::fly_off);
-  EXPECT_TRUE(play.events().level_complete);
+  EXPECT_TRUE(now<LevelComplete>());
   EXPECT_TRUE(play.next_shows()) << "the next bug was drawn first";
-  EXPECT_EQ(count("level_complete"), 1);
+  EXPECT_EQ(count<LevelComplete>(), 1);
+  EXPECT_FALSE(first<LevelComplete>()->last);
   frames(39);
   EXPECT_EQ(play.phase(), Phase::fly_off);
   tick();
   EXPECT_EQ(play.phase(), Phase::won);
-  EXPECT_EQ(count("level_up"), 1);
+  EXPECT_EQ(count<LevelOver>(), 1);
+  EXPECT_TRUE(first<LevelOver>()->flew_off);
   EXPECT_TRUE(play.sprites().empty());
 }
 
@@ -279,7 +296,7 @@ TEST_F(PlayFixture, HintBelowThirtyLosesTheAdventureButNotTheEndlessGame) {
       EXPECT_LT(play.time(), 0);
       tick();
       EXPECT_EQ(play.phase(), Phase::lost);
-      EXPECT_TRUE(play.events().game_lost);
+      EXPECT_TRUE(now<GameLost>());
     } else {
       EXPECT_EQ(play.time(), 0);
       frames(100);
@@ -388,7 +405,7 @@ TEST_F(PlayFixture, TheBottomStripNeverShoots) {
   release();
   EXPECT_FALSE(play.mouseDowned());
   EXPECT_EQ(play.phase(), Phase::gun);
-  EXPECT_FALSE(play.events().refused);
+  EXPECT_FALSE(now<ShotRefused>());
   in.bottom_strip = false;
   press();
   release();
@@ -425,13 +442,13 @@ TEST_F(PlayFixture, TheGunLooksUpOnItsFirstReadyFrame) {
   aim({Side::bottom, 5});  // half the track away
   int moving = 0;
   for (tick(); !play.ready_to_shoot(); tick()) {
-    EXPECT_FALSE(play.events().look_up);
+    EXPECT_FALSE(now<GunReady>());
     ++moving;
   }
-  EXPECT_TRUE(play.events().look_up);
+  EXPECT_TRUE(now<GunReady>());
   EXPECT_LE(moving, 8);
   tick();
-  EXPECT_FALSE(play.events().look_up);
+  EXPECT_FALSE(now<GunReady>());
 }
 
 TEST_F(PlayFixture, SpritesFollowThePushAndTheFall) {

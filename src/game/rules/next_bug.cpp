@@ -41,14 +41,6 @@ int draw_next_bug(const LevelParams& params, movie::RandomSource& random) {
   return fallback(params, random);
 }
 
-std::string_view banner_name(int code) {
-  if (code::strong(code)) return "Сильный жук";
-  if (code == code::rainbow) return "радужный жук";
-  if (code == code::universal) return "универсальный жук";
-  if (code == code::destroying) return "разрушающий жук";
-  return {};
-}
-
 int upgrade(int code, const LevelParams& params, movie::RandomSource& random) {
   const int strong_until = params.mode == Mode::endless ? 6 : 5;
   if (params.level > strong_until && random.draw(2) == 0) return code::rainbow;

@@ -2,8 +2,6 @@
 // The next bug: drawn once a turn from the level's probability row (or the built-in fallback),
 // and the help when no move exists: the gun bug upgraded to a strong or a rainbow bug.
 
-#include <string_view>
-
 #include "game/rules/level_params.h"
 #include "platform/movie/random.h"
 
@@ -13,9 +11,6 @@ inline constexpr int kFlyFrames = 16;  // into the slot, and from the slot into 
 
 // The next bug for a turn of the level.
 int draw_next_bug(const LevelParams& params, movie::RandomSource& random);
-
-// The banner a drawn special bug shows; empty for a plain bug.
-std::string_view banner_name(int code);
 
 // The gun bug `code` (9 or less) made strong, or from the upgrade level on rainbow with chance 1/2.
 int upgrade(int code, const LevelParams& params, movie::RandomSource& random);

@@ -53,14 +53,6 @@ TEST(NextBug, FallbackOffersEachBugFromItsLevel) {
   EXPECT_EQ(kinds(1)[20], 3);
 }
 
-TEST(NextBug, BannersNameTheSpecialBugs) {
-  EXPECT_EQ(banner_name(13), "Сильный жук");
-  EXPECT_EQ(banner_name(10), "радужный жук");
-  EXPECT_EQ(banner_name(9), "универсальный жук");
-  EXPECT_EQ(banner_name(20), "разрушающий жук");
-  EXPECT_EQ(banner_name(4), "");
-}
-
 TEST(NextBug, UpgradeLevels) {
   LevelParams p;
   struct Case {

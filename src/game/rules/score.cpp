@@ -13,25 +13,25 @@ void ScoreBar::start_level(double time, double next_lev, double tick, bool drain
   level_complete_ = false;
 }
 
-void ScoreBar::add_score(int p, bool bombexplode, PlayEvents& events) {
+void ScoreBar::add_score(int p, bool bombexplode, Events& events) {
   score_ += p;
   const double bar = bombexplode ? p / 2.0 : p;
   time_ = std::min(kBarFull, time_ + 1.3 * bar / next_lev_ * kBarFull);
-  events.bar_blink = true;
+  events.emplace_back(Scored{p});
   if (time_ >= kBarFull) level_complete_ = true;
 }
 
-bool ScoreBar::act_time(PlayEvents& events) {
+bool ScoreBar::act_time(Events& events) {
   if (!drains_) return false;
   time_ = std::max(0.0, time_ - tick_);
   if (time_ <= 19) {
     if (time_ + tick_ > 19) {
-      events.snd("time_alert");
+      events.emplace_back(TimeAlert{});
       hb_ = 0;
     }
     hb_ += 0.2 / std::max(2.0, time_) + 0.01;
     if (hb_ >= 1) {
-      events.snd("time_alert");
+      events.emplace_back(TimeAlert{});
       hb_ = 0;
     }
   }

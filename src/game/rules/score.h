@@ -17,9 +17,9 @@ class ScoreBar {
   void start_game(int score) { score_ = score; }
 
   // One scored bug or blast of `p` points; after an explosion in the turn the bar gets half.
-  void add_score(int p, bool bombexplode, PlayEvents& events);
+  void add_score(int p, bool bombexplode, Events& events);
   // One frame of draining; true when the bar has run out (the game is lost).
-  bool act_time(PlayEvents& events);
+  bool act_time(Events& events);
   // The hint's price. In the endless game it never takes the bar below 0; in the adventure it
   // may, and the next drain frame then clamps it and loses.
   void take_hint();

@@ -7,12 +7,12 @@ namespace {
 
 TEST(ScoreBar, AGroupOfThreeOnTheFirstLevel) {
   ScoreBar bar;
-  PlayEvents ev;
+  Events ev;
   bar.start_level(96, 300, 0.033, true);
   for (int p : {1, 2, 3}) bar.add_score(p, false, ev);
   EXPECT_NEAR(bar.time() - 96, 4.992, 1e-9);
   EXPECT_EQ(bar.score(), 6);
-  EXPECT_TRUE(ev.bar_blink);
+  EXPECT_EQ(count<Scored>(ev), 3);
 
   bar.start_level(96, 300, 0.033, true);
   for (int p : {1, 2, 3}) bar.add_score(p, true, ev);
@@ -22,7 +22,7 @@ TEST(ScoreBar, AGroupOfThreeOnTheFirstLevel) {
 
 TEST(ScoreBar, FullBarCompletesTheLevel) {
   ScoreBar bar;
-  PlayEvents ev;
+  Events ev;
   bar.start_level(190, 300, 0.033, true);
   bar.add_score(100, false, ev);
   EXPECT_DOUBLE_EQ(bar.time(), 192);
@@ -31,7 +31,7 @@ TEST(ScoreBar, FullBarCompletesTheLevel) {
 
 TEST(ScoreBar, DrainAtSpeedFactorOneFiveRunsOutAfter2771Frames) {
   ScoreBar bar;
-  PlayEvents ev;
+  Events ev;
   bar.start_level(96, 300, 0.033 * 1.05, true);
   bar.act_time(ev);
   EXPECT_NEAR(96 - bar.time(), 0.03465, 1e-12);
@@ -42,14 +42,13 @@ TEST(ScoreBar, DrainAtSpeedFactorOneFiveRunsOutAfter2771Frames) {
 
 TEST(ScoreBar, TimeAlertWhenCrossingNineteenAndThenByHb) {
   ScoreBar bar;
-  PlayEvents ev;
+  Events ev;
   bar.start_level(19.02, 300, 0.033, true);
   bar.act_time(ev);
-  ASSERT_EQ(ev.cues.size(), 1u);
-  EXPECT_EQ(ev.cues[0].name, "time_alert");
+  EXPECT_EQ(count<TimeAlert>(ev), 1);
   int frames = 0;
   ev.clear();
-  while (ev.cues.empty()) {
+  while (count<TimeAlert>(ev) == 0) {
     bar.act_time(ev);
     ++frames;
   }
@@ -58,7 +57,7 @@ TEST(ScoreBar, TimeAlertWhenCrossingNineteenAndThenByHb) {
 
 TEST(ScoreBar, HintBelowThirty) {
   ScoreBar adventure, endless;
-  PlayEvents ev;
+  Events ev;
   adventure.start_level(20, 300, 0.033, true);
   adventure.take_hint();
   EXPECT_LT(adventure.time(), 0);

@@ -1,7 +1,5 @@
 #include "game/rules/turn.h"
 
-#include <string>
-
 namespace quelt::game {
 
 void Turn::start_turn(int score) {
@@ -14,11 +12,11 @@ void Turn::enter(Stage s) {
   frame_ = 0;
 }
 
-void Turn::fire(const Shot& shot, PlayEvents& events) {
+void Turn::fire(const Shot& shot, Events& events) {
   shot_ = shot;
   motion_.clear();
   enter(shot.rainbow() ? Stage::rainbow : Stage::push);
-  if (shot.rainbow()) events.snd("rainbow_fly");
+  if (shot.rainbow()) events.emplace_back(RainbowFlies{});
 }
 
 void Turn::clearing(Board& board, GroupSearch& search, int destroy_color, PlayContext& ctx) {
@@ -26,14 +24,13 @@ void Turn::clearing(Board& board, GroupSearch& search, int destroy_color, PlayCo
   motion_.clear();
   enter(Stage::clearing);
   const ClearingStep::Found found = step_.begin(board, search, destroy_color, instant_seed_bomb_, bombexplode_, ctx);
-  ctx.events.cleared += found.cleared;
+  if (found.cleared > 0) ctx.events.emplace_back(StepCleared{found.cleared});
   if (found.groups > 0) {
     ++combos_;
   } else {
     bombexplode_ = false;
     if (combos_ >= 2) {
-      ctx.events.banners.push_back({std::to_string(combos_) + " X КОМБО", ctx.bar.score() - b_last_score_});
-      ctx.events.snd(combo_cue(ctx.random.draw(3)));
+      ctx.events.emplace_back(Combo{combos_, ctx.bar.score() - b_last_score_, 1 + ctx.random.draw(3)});
     }
   }
   if (found.cleared == 0) enter(Stage::idle);
@@ -61,13 +58,13 @@ bool Turn::frame(Board& board, GroupSearch& search, PlayContext& ctx) {
       break;
     case Stage::gravity:
       if (frame_ < kFallFrames) return false;
-      if (moved_) ctx.events.snd(bugs_hit(ctx.random.draw(3)));
+      if (moved_) ctx.events.emplace_back(BugsLanded{1 + ctx.random.draw(3)});
       enter(Stage::refill);
       moved_ = refill(board, motion_, ctx.random);
       return false;
     case Stage::refill:
       if (frame_ < kRefillFrames) return false;
-      if (moved_) ctx.events.snd(bugs_hit(ctx.random.draw(3)));
+      if (moved_) ctx.events.emplace_back(BugsLanded{1 + ctx.random.draw(3)});
       clearing(board, search, 0, ctx);
       break;
     case Stage::clearing:

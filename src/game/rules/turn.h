@@ -23,7 +23,7 @@ class Turn {
   // Entering the Gun phase: `combos` 0 and the score the turn's points are counted from.
   void start_turn(int score);
   // An allowed shot starts its push or its flight.
-  void fire(const Shot& shot, PlayEvents& events);
+  void fire(const Shot& shot, Events& events);
   // A clearing step without a shot before it (a level's first, or a board set by hand).
   void begin_clearing(Board& board, GroupSearch& search, PlayContext& ctx) { clearing(board, search, 0, ctx); }
   // One frame; true on the frame the cascade ends (the next bug is due).

@@ -18,13 +18,13 @@ void Webs::arm(int level) {
   if (level > 3 && cages_ <= 1) timer_ = 20 * std::max(7, 23 - level);
 }
 
-void Webs::fall(Board& board, int level, movie::RandomSource& random, PlayEvents& events) {
+void Webs::fall(Board& board, int level, movie::RandomSource& random, Events& events) {
   ++cages_;
   drop_web(board, random, events);
   arm(level);
 }
 
-bool Webs::frame(Board& board, const LevelParams& params, movie::RandomSource& random, PlayEvents& events) {
+bool Webs::frame(Board& board, const LevelParams& params, movie::RandomSource& random, Events& events) {
   bool fell = false;
   if (--timer2_ <= 0) {
     timer2_ = kUnplannedEvery;
@@ -46,14 +46,14 @@ bool Webs::frame(Board& board, const LevelParams& params, movie::RandomSource& r
   return fell;
 }
 
-bool drop_web(Board& board, movie::RandomSource& random, PlayEvents& events) {
+bool drop_web(Board& board, movie::RandomSource& random, Events& events) {
   const int n = board.size();
   if (board.webbed_count() >= n * n) return false;
   Cell c{random.draw(n), random.draw(n)};
   while (board.at(c).webbed()) c = {random.draw(n), random.draw(n)};
   board.at(c).web = Web::forming;
   board.at(c).web_frame = 1;
-  events.snd("lock");
+  events.emplace_back(WebFell{c});
   return true;
 }
 

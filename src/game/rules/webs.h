@@ -17,21 +17,20 @@ class Webs {
   // The start of a Gun phase: `cages` counted, `timer2` 90, `timer` off, then rule R.
   void begin(const Board& board, int level);
   // One frame of the Gun phase; true when a web fell (the move scan must run again).
-  bool frame(Board& board, const LevelParams& params, movie::RandomSource& random, PlayEvents& events);
+  bool frame(Board& board, const LevelParams& params, movie::RandomSource& random, Events& events);
 
   int cages() const { return cages_; }
   int timer() const { return timer_; }  // the planned countdown, -1 when off
 
  private:
   void arm(int level);
-  void fall(Board& board, int level, movie::RandomSource& random, PlayEvents& events);
+  void fall(Board& board, int level, movie::RandomSource& random, Events& events);
 
   int cages_ = 0, timer_ = -1, timer2_ = kUnplannedEvery;
 };
 
-// A falling web: on a drawn bug without one, forming, with the cue "lock". False when every bug
-// already has one.
-bool drop_web(Board& board, movie::RandomSource& random, PlayEvents& events);
+// A falling web: on a drawn bug without one, forming. False when every bug already has one.
+bool drop_web(Board& board, movie::RandomSource& random, Events& events);
 
 // One frame of every forming web; a web is full after its 9th frame.
 void form_webs(Board& board);

@@ -12,7 +12,7 @@ namespace {
 struct WebFixture : testing::Test {
   Board board = board_of(pattern_layout());
   LevelParams params;
-  PlayEvents events;
+  Events events;
   Webs webs;
 
   // Frames of the Gun phase until a web falls (at most `limit`); the frame count, or -1.
@@ -36,14 +36,15 @@ TEST_F(WebFixture, NoUnplannedWebWithThreeOnTheBoard) {
   EXPECT_EQ(board.webbed_count(), 3);
 }
 
-TEST_F(WebFixture, UnplannedWebEveryNinetyFramesWithItsCue) {
+TEST_F(WebFixture, UnplannedWebEveryNinetyFrames) {
   params.level = 2;
   params.web = 0.5;
   webs.begin(board, params.level);
   ScriptedRandom r{50, 49, 1, 2};  // the first check misses, the second falls on [1][2]
   EXPECT_EQ(wait(r, 1000), 180);
   EXPECT_EQ(board.at(1, 2).web, Web::forming);
-  EXPECT_EQ(events.cues, (std::vector<Cue>{{"lock"}}));
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(std::get<WebFell>(events[0]).cell, (Cell{1, 2}));
   EXPECT_EQ(webs.cages(), 1);
   for (int f = 0; f < kWebFormFrames; ++f) form_webs(board);
   EXPECT_EQ(board.at(1, 2).web, Web::full);

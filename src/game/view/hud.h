@@ -2,6 +2,7 @@
 // The heads-up display of a level: the level, the score, the time bar, the next-bug slot with
 // its swap button, the hint and menu buttons, and the banners over the board.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,13 @@ HudPresses draw_hud(shell::Shell& shell, const HudValues& v);
 // "Уровень пройден!" on its ribbon over the board while a won level's bugs fly off, springing up
 // on the fly-off's first frames.
 void level_won_banner(movie::Scene& scene, int frame);
+
+// A banner: a special bug's name when it is drawn, or a combo with the points of its turn.
+struct Banner {
+  std::string text;
+  std::optional<int> points;
+  bool operator==(const Banner&) const = default;
+};
 
 // The banners of special bugs and combos: each springs up over the board, rises and fades, one
 // under another. A combo's banner holds its points on a second line, and is the taller for it.
