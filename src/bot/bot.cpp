@@ -5,8 +5,6 @@
 namespace quelt::bot {
 
 namespace {
-// The pump reaches power 3 after this many frames held; it fires by itself at 21.
-constexpr int kPumpToThree = 10;
 // Off the board on the line's own side: the gun's target is the line under the pointer.
 constexpr double kOutside = 100;
 }  // namespace
@@ -87,7 +85,7 @@ game::PlayInput Bot::shoot(const Sight& sight, game::PlayInput in) {
   if (pumping_) {
     // A press the model did not take as a pump (its move scan was still running) fires at
     // power 2 on the release, as a person's would.
-    const bool let_go = !sight.pumping || sight.pump_frames >= kPumpToThree;
+    const bool let_go = !sight.pumping || sight.pump_frames >= game::kPumpPowerThree;
     in.held = !let_go;
     in.released = let_go;
     pumping_ = !let_go;

@@ -14,8 +14,7 @@ std::vector<Cue> heard(const Event& e, Mode mode = Mode::adventure) {
 TEST(EventCues, EachEventSoundsItsCuesInTheirOrder) {
   const Aim row2{Side::left, 2};
   EXPECT_EQ(heard(ShotFired{row2, 3, 1, 2}), (std::vector<Cue>{{"bugs_hit_2"}}));
-  EXPECT_EQ(heard(ShotFired{row2, 13, 3, 1}),
-            (std::vector<Cue>{{"bugs_hit_1"}, {"power_pump", true}, {"power_start"}}))
+  EXPECT_EQ(heard(ShotFired{row2, 13, 3, 1}), (std::vector<Cue>{{"bugs_hit_1"}, {"power_pump", true}, {"power_start"}}))
       << "a strong bug stops its pump as it goes";
   EXPECT_EQ(heard(ShotFired{row2, 10, 0, 0}), std::vector<Cue>{}) << "the rainbow sounds as it flies";
   EXPECT_EQ(heard(RainbowFlies{}), (std::vector<Cue>{{"rainbow_fly"}}));

@@ -30,7 +30,7 @@ class LessonRules final : public board::LiveRules {
   }
 
   bool shoot(board::Aim aim, int code) override {
-    if (turn_.stage() != Turn::Stage::idle || aim.line < 0 || aim.line >= board_.size()) return false;
+    if (!settled() || aim.line < 0 || aim.line >= board_.size()) return false;
     const std::optional<Shot> shot = plan_shot(board_, search_, aim, code, 2);
     if (!shot) return false;
     turn_.fire(*shot, events_);
@@ -48,12 +48,15 @@ class LessonRules final : public board::LiveRules {
     }
     events_.clear();
     show();
-    return turn_.stage() == Turn::Stage::idle;
+    return settled();
   }
 
   const std::vector<int>& cells() const override { return cells_; }
 
  private:
+  // At rest before the first shot, and back at the Gun phase after each cascade.
+  bool settled() const { return turn_.phase() == Phase::idle || turn_.phase() == Phase::gun; }
+
   void show() {
     const int n = board_.size();
     cells_.resize(static_cast<size_t>(n) * n);

@@ -23,8 +23,6 @@ constexpr int kBlinkFrames = 6;
 constexpr int kRefusalFrames = 12;
 constexpr int kLookUpFrames = 6;
 constexpr double kAlertLevel = 19;
-constexpr int kDropFrames = 10;
-constexpr int kFlyOffFrames = 40;
 
 }  // namespace
 

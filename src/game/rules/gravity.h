@@ -9,9 +9,6 @@
 
 namespace quelt::game {
 
-inline constexpr int kFallFrames = 5;    // gravity: y0 + (y1 - y0) x 0.04 f^2, f = 1 to 5
-inline constexpr int kRefillFrames = 6;  // five 96-unit steps from 480 above, the cue on the 6th
-
 // Per cell, after gravity: the row its bug fell from (-1: it did not fall); after the refill:
 // whether its bug is new.
 struct Motion {

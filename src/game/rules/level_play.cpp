@@ -7,32 +7,14 @@
 #include "game/rules/bombs.h"
 #include "game/rules/generate.h"
 #include "game/rules/gun_track.h"
+#include "game/rules/levels.h"
 #include "game/rules/move_scan.h"
 #include "game/rules/score.h"
-#include "game/rules/turn.h"
 #include "game/rules/webs.h"
 
 namespace quelt::game {
 
 namespace {
-constexpr int kDropFrames = 10;
-constexpr int kFlyOffFrames = 40;
-constexpr int kPumpPower3 = 10;
-constexpr int kPumpFire = 21;
-constexpr int kLastLevel = 64;
-
-Phase phase_of(Turn::Stage s) {
-  switch (s) {
-    case Turn::Stage::clearing: return Phase::clearing;
-    case Turn::Stage::gravity: return Phase::gravity;
-    case Turn::Stage::refill: return Phase::refill;
-    case Turn::Stage::push: return Phase::push;
-    case Turn::Stage::rainbow: return Phase::rainbow;
-    case Turn::Stage::idle: break;
-  }
-  return Phase::gun;
-}
-
 // A pointer that is not a number or far away still aims somewhere on the board's edge.
 double sane(double x) { return std::isfinite(x) ? std::clamp(x, -1e6, 1e6) : 150.0; }
 
@@ -62,8 +44,6 @@ struct LevelPlay::State {
   Events events;
   PlayContext ctx;
 
-  Phase phase = Phase::idle;
-  int phase_frame = 0;
   int current = 0, next_ball = 0;
   bool next_shows = false;
   int next_fly = 0, gun_fly = 0;
@@ -82,6 +62,7 @@ struct LevelPlay::State {
   std::array<std::array<int, Board::kMax>, Board::kMax> fly_speed{};
 
   bool endless() const { return params.mode == Mode::endless; }
+  bool in(Phase p) const { return turn.phase() == p; }
   bool ready() const { return gun.ready_to_shoot() && gun_fly == 0; }
 
   void begin_cascade();
@@ -103,13 +84,7 @@ struct LevelPlay::State {
 };
 
 void LevelPlay::State::begin_cascade() {
-  turn.begin_clearing(board, search, ctx);
-  if (turn.stage() == Turn::Stage::idle) {
-    gun_start();
-    return;
-  }
-  phase = Phase::clearing;
-  phase_frame = 0;
+  if (turn.begin_clearing(board, search, ctx) == Turn::Moment::next_bug) gun_start();
 }
 
 // The cascade is over: the next bug is drawn, and the Gun phase begins unless the bar is full.
@@ -129,8 +104,7 @@ void LevelPlay::State::gun_start() {
 }
 
 void LevelPlay::State::enter_gun() {
-  phase = Phase::gun;
-  phase_frame = 0;
+  turn.go(Phase::gun);
   turn.start_turn(bar.score());
   scan.start();
   // The scan started for the next bug switches presses off, and the Gun phase that follows
@@ -144,18 +118,17 @@ void LevelPlay::State::level_won() {
   scan.stop();
   stop_pump();
   mouse_downed = false;
-  phase_frame = 0;
   if (!endless() && params.level >= kLastLevel) {
     events.emplace_back(LevelComplete{true});
     events.emplace_back(LevelOver{false});
-    phase = Phase::won;
+    turn.go(Phase::won);
     return;
   }
   events.emplace_back(LevelComplete{false});
   bombs_left = board.bomb_count();
   for (auto& column : fly_speed)
     for (int& v : column) v = 10 + random.draw(40);
-  phase = Phase::fly_off;
+  turn.go(Phase::fly_off);
 }
 
 void LevelPlay::State::stop_pump() {
@@ -208,8 +181,6 @@ void LevelPlay::State::try_fire(int power, Aim aim) {
   next_shows = false;
   next_fly = 0;
   gun_fly = 1;
-  phase = phase_of(turn.stage());
-  phase_frame = 0;
 }
 
 void LevelPlay::State::show_hint(Aim a) {
@@ -233,23 +204,22 @@ void LevelPlay::State::scan_frame() {
 }
 
 void LevelPlay::State::gun_frame(const PlayInput& in) {
-  if (pump.active && ++pump.frames >= kPumpPower3) pump.power = 3;
-  if (pump.active && pump.frames >= kPumpFire) {
+  if (pump.active && ++pump.frames >= kPumpPowerThree) pump.power = 3;
+  if (pump.active && pump.frames >= kPumpFires) {
     mouse_downed = false;
     try_fire(3, gun.target());
-    if (phase != Phase::gun) return;
+    if (!this->in(Phase::gun)) return;
   }
   if (in.pressed) press(in);
   if (in.released) release(in);
-  if (phase != Phase::gun) return;
+  if (!this->in(Phase::gun)) return;
   scan_frame();
   if (webs.frame(board, params, random, events)) {
     scan.start();
     press_on = false;
   }
   if (bar.act_time(events)) {
-    phase = Phase::lost;
-    phase_frame = 0;
+    turn.go(Phase::lost);
     events.emplace_back(GameLost{});
     scan.stop();
     stop_pump();
@@ -257,18 +227,18 @@ void LevelPlay::State::gun_frame(const PlayInput& in) {
 }
 
 void LevelPlay::State::swap() {
-  if (phase != Phase::gun || !next_shows || gun_fly > 0) return;
+  if (!in(Phase::gun) || !next_shows || gun_fly > 0) return;
   std::swap(current, next_ball);
   stop_pump();
   events.emplace_back(GunLoaded{});
 }
 
 void LevelPlay::State::hint_button() {
-  if (phase == Phase::gun) {
+  if (in(Phase::gun)) {
     if (const std::optional<Aim> a = scan.hint()) show_hint(*a);
     return;
   }
-  if (phase != Phase::lost) needhint = true;
+  if (!in(Phase::lost)) needhint = true;
 }
 
 LevelPlay::LevelPlay(movie::RandomSource& random) : s_(std::make_unique<State>(random)) {}
@@ -290,8 +260,7 @@ void LevelPlay::start_level(const LevelParams& params) {
   s.bar.start_level(params.time, params.next_lev, params.tick, params.mode == Mode::adventure);
   const int drawn = draw_level_bombs(params.bomb_factor, s.random);
   generate(s.board, s.random, bombs_to_place(params, drawn), params.webs);
-  s.phase = Phase::drop_in;
-  s.phase_frame = 0;
+  s.turn.go(Phase::drop_in);
   s.next_shows = false;
   s.next_fly = s.gun_fly = 0;
   s.mouse_downed = false;
@@ -323,49 +292,23 @@ void LevelPlay::set_layout(const Layout& layout) {
   s.pump = {};
   s.mouse_downed = false;
   s.clear_first = layout.clearing_first;
-  if (s.clear_first) {
-    s.phase = Phase::clearing;
-    s.phase_frame = 0;
-  } else {
-    s.enter_gun();
-  }
+  if (s.clear_first) s.turn.go(Phase::clearing);
+  else s.enter_gun();
 }
 
-// One frame of the phase the level is in.
+// One frame of the turn machine; the Gun phase's frame is the level's own.
 void LevelPlay::State::step(const PlayInput& in) {
-  switch (phase) {
-    case Phase::drop_in:
-      if (++phase_frame >= kDropFrames && !in.paused) begin_cascade();
+  const bool aiming = this->in(Phase::gun);
+  switch (turn.frame(board, search, ctx, in.paused)) {
+    case Turn::Moment::none: break;
+    case Turn::Moment::next_bug: gun_start(); break;
+    case Turn::Moment::board_gone:
+      board.clear();
+      next_shows = false;
+      events.emplace_back(LevelOver{true});
       break;
-    case Phase::clearing:
-    case Phase::gravity:
-    case Phase::refill:
-    case Phase::push:
-    case Phase::rainbow:
-      if (turn.frame(board, search, ctx)) {
-        gun_start();
-      } else {
-        phase = phase_of(turn.stage());
-        phase_frame = turn.frame_in_stage();
-      }
-      break;
-    case Phase::gun:
-      ++phase_frame;
-      if (!in.paused) gun_frame(in);
-      break;
-    case Phase::fly_off:
-      if (++phase_frame >= kFlyOffFrames) {
-        board.clear();
-        next_shows = false;
-        phase = Phase::won;
-        phase_frame = 0;
-        events.emplace_back(LevelOver{true});
-      }
-      break;
-    case Phase::idle:
-    case Phase::won:
-    case Phase::lost: break;
   }
+  if (aiming && !in.paused) gun_frame(in);
 }
 
 void LevelPlay::tick(const PlayInput& raw) {
@@ -382,7 +325,7 @@ void LevelPlay::tick(const PlayInput& raw) {
   }
   s.held_target = s.gun.target();
   s.held_ready = s.ready();
-  if (!in.paused && s.phase != Phase::lost && s.gun.frame(in.u, in.v, in.held)) s.events.emplace_back(GunReady{});
+  if (!in.paused && !s.in(Phase::lost) && s.gun.frame(in.u, in.v, in.held)) s.events.emplace_back(GunReady{});
 
   if (s.clear_first) {
     s.clear_first = false;
@@ -390,7 +333,7 @@ void LevelPlay::tick(const PlayInput& raw) {
   } else {
     s.step(in);
   }
-  if (s.phase == Phase::clearing || s.phase == Phase::gravity) {
+  if (s.in(Phase::clearing) || s.in(Phase::gravity)) {
     s.arrow.reset();
     s.scan.forget_hint();
   }
@@ -402,8 +345,8 @@ void LevelPlay::tick(const PlayInput& raw) {
 
 const Events& LevelPlay::events() const { return s_->events; }
 const LevelParams& LevelPlay::params() const { return s_->params; }
-Phase LevelPlay::phase() const { return s_->phase; }
-int LevelPlay::phase_frame() const { return s_->phase_frame; }
+Phase LevelPlay::phase() const { return s_->turn.phase(); }
+int LevelPlay::phase_frame() const { return s_->turn.frame_in_phase(); }
 const Board& LevelPlay::board() const { return s_->board; }
 int LevelPlay::bombs_left() const { return s_->bombs_left; }
 int LevelPlay::gun_pos() const { return s_->gun.pos(); }
@@ -422,17 +365,17 @@ bool LevelPlay::needhint() const { return s_->needhint; }
 double LevelPlay::time() const { return s_->bar.time(); }
 int LevelPlay::score() const { return s_->bar.score(); }
 bool LevelPlay::level_complete() const { return s_->bar.level_complete(); }
-bool LevelPlay::lost() const { return s_->phase == Phase::lost; }
+bool LevelPlay::lost() const { return s_->turn.phase() == Phase::lost; }
 
 double LevelPlay::drop_y() const {
-  if (s_->phase != Phase::drop_in) return 140;
-  const double t = std::min(s_->phase_frame, kDropFrames) / static_cast<double>(kDropFrames);
+  if (s_->turn.phase() != Phase::drop_in) return 140;
+  const double t = std::min(s_->turn.frame_in_phase(), kDropFrames) / static_cast<double>(kDropFrames);
   return -480 + 620 * t * t;
 }
 
 // How far the shot bug is along its line, in cells from the entry cell's centre.
 double LevelPlay::State::shot_along() const {
-  const double f = phase_frame;
+  const double f = turn.frame_in_phase();
   if (turn.shot()->rainbow()) return -1.5 + (board.size() + 2) * f / kRainbowFrames;
   const double t = 1 - f / kPushFrames;
   return -1.5 + (turn.shot()->power + 0.5) * (1 - t * t);
@@ -441,26 +384,26 @@ double LevelPlay::State::shot_along() const {
 std::optional<ShotSprite> LevelPlay::shot() const {
   const State& s = *s_;
   const std::optional<Shot>& shot = s.turn.shot();
-  if (!shot || (s.phase != Phase::push && s.phase != Phase::rainbow)) return std::nullopt;
+  if (!shot || (s.turn.phase() != Phase::push && s.turn.phase() != Phase::rainbow)) return std::nullopt;
   const int n = s.board.size();
   const double along = s.shot_along();
   const Vec e = centre(board::cell_of(shot->aim, 0, n)), d = inward(shot->aim, n);
-  return ShotSprite{shot->code, e.x + d.x * along, e.y + d.y * along, s.phase_frame, shot->aim};
+  return ShotSprite{shot->code, e.x + d.x * along, e.y + d.y * along, s.turn.frame_in_phase(), shot->aim};
 }
 
 std::vector<BugSprite> LevelPlay::sprites() const {
   const State& s = *s_;
   const int n = s.board.size();
-  const int f = s.phase_frame;
+  const int f = s.turn.frame_in_phase();
   std::vector<BugSprite> out;
   std::optional<Aim> pushed;
-  if (s.phase == Phase::push && s.turn.shot()) pushed = s.turn.shot()->aim;
+  if (s.turn.phase() == Phase::push && s.turn.shot()) pushed = s.turn.shot()->aim;
   for (int i = 0; i < n; ++i)
     for (int j = 0; j < n; ++j) {
       const Bug& b = s.board.at(i, j);
       if (b.empty()) continue;
       BugSprite sp{b, {i, j}, kCell * i, kCell * j, 0};
-      switch (s.phase) {
+      switch (s.turn.phase()) {
         case Phase::clearing: sp.fade = s.turn.step().fade(i, j); break;
         case Phase::gravity:
           if (const int from = s.turn.motion().from_row[i][j]; from >= 0) sp.y -= kCell * fall_lift(j - from, f);
@@ -492,7 +435,7 @@ std::vector<BugSprite> LevelPlay::sprites() const {
       out.push_back({b, c, e.x + d.x * (k + lead), e.y + d.y * (k + lead), 0});
     }
   }
-  if (s.phase == Phase::clearing)
+  if (s.turn.phase() == Phase::clearing)
     for (const Ghost& g : s.turn.step().ghosts())
       out.push_back({g.bug, g.cell, kCell * g.cell.col, kCell * g.cell.row, g.frame});
   return out;
@@ -500,7 +443,7 @@ std::vector<BugSprite> LevelPlay::sprites() const {
 
 std::vector<BlastSprite> LevelPlay::blasts() const {
   std::vector<BlastSprite> out;
-  if (s_->phase != Phase::clearing) return out;
+  if (s_->turn.phase() != Phase::clearing) return out;
   for (const Blast& b : s_->turn.step().blasts()) out.push_back({b.cell, b.frame, b.det});
   return out;
 }

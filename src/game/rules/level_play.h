@@ -18,27 +18,15 @@
 #include "game/rules/events.h"
 #include "game/rules/level_params.h"
 #include "game/rules/next_bug.h"
+#include "game/rules/turn.h"
 #include "platform/movie/random.h"
 
 namespace quelt::game {
 
-// Where the level is. The turn cycle runs clearing -> gravity -> refill -> clearing ... until a
-// clearing step finds nothing; the next bug is then drawn in the same frame and the Gun phase
-// begins. A shot leads to push (5 frames) or rainbow (12 frames).
-enum class Phase {
-  idle,      // no level started yet
-  drop_in,   // the new board slides in from above: 10 frames, then waits while paused
-  clearing,  // a clearing step's animations and bomb blasts (15 frames a wave)
-  gravity,   // 5 frames
-  refill,    // 6 frames
-  gun,       // the player aims and shoots; waits while paused
-  push,      // a normal, strong or destroying shot slides in: 5 frames
-  rainbow,   // the rainbow bug crosses its line: 12 frames
-  fly_off,   // a won level's bugs fly off: 40 frames, then `won`
-  won,       // the level is over, its board empty and the slot hidden; the game goes on to its
-             // next level. After the adventure's level 64 it comes at once, without a fly-off.
-  lost,      // the bar ran out (adventure only); nothing moves any more
-};
+// The strong bug's pump: power 3 after this many frames of holding, and the shot fires by itself
+// once held this long.
+inline constexpr int kPumpPowerThree = 10;
+inline constexpr int kPumpFires = 21;
 
 // One frame of the player's hands, as the clip hands it in.
 struct PlayInput {
@@ -127,7 +115,7 @@ class LevelPlay {
   // The level.
   const LevelParams& params() const;
   Phase phase() const;
-  int phase_frame() const;                 // frames into the current phase, 1 on its first frame
+  int phase_frame() const;                 // frames into the current phase (Turn::frame_in_phase)
   double drop_y() const;                   // the board container's stage y: -480 to 140 in the drop-in
   const Board& board() const;              // `balls`: what the cells hold by the rules
   std::vector<BugSprite> sprites() const;  // every bug drawn now, fading and flying ones too

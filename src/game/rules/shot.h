@@ -10,9 +10,6 @@
 
 namespace quelt::game {
 
-inline constexpr int kPushFrames = 5;
-inline constexpr int kRainbowFrames = 12;
-
 // An allowed shot, ready to play.
 struct Shot {
   Aim aim;
