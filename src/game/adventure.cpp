@@ -146,11 +146,6 @@ class Adventure final : public PlayClip {
     }
   }
 
-  // The map's next marker pulses and the victory screen moves; the game-over panel stands still.
-  long own_look(long frame) const override {
-    return screen_ == Screen::map || screen_ == Screen::start_map || screen_ == Screen::victory ? frame : 0;
-  }
-
   void start_pressed(shell::Shell& shell) {
     cue(shell, "go");
     shell.music(kFirstLevelMusic);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <initializer_list>
 #include <utility>
 
 #include "game/event_cues.h"
@@ -22,7 +21,6 @@ namespace L = layout;
 constexpr int kBlinkFrames = 6;
 constexpr int kRefusalFrames = 12;
 constexpr int kLookUpFrames = 6;
-constexpr double kAlertLevel = 19;
 
 }  // namespace
 
@@ -47,7 +45,7 @@ void PlayClip::tick(shell::Shell& shell) {
   // The frame shows the game as the actions and the model's frame have left it; under a lesson
   // the game stands still.
   play::act_then_redraw(
-      shell.ui(), shell.rt(), memo_,
+      shell.ui(), shell.rt().scene(),
       [&] {
         if (lesson) return true;
         flags(shell);
@@ -55,49 +53,14 @@ void PlayClip::tick(shell::Shell& shell) {
         advance(shell);
         return true;
       },
-      [&] { return look(shell.rt().frame()); },
       [&] {
         draw(shell);
         controls(shell);
       });
   if (lesson) lessons_.tick(shell);
-}
-
-// What moves by itself: a lesson, banners, the display's flashes, the gun's head shaking or popping
-// up, a hint arrow bobbing, the pump's gauge, bugs fading, webs forming, blasts, a shot, the next
-// bug flying, a cascade or a fly-off, the game's own screen. Else what the frame shows changes
-// only with the input, the variables and the few values summed up here (the gun turning towards
-// the pointer, the bar running down, the board dropping in).
-long PlayClip::look(long frame) const {
-  if (lessons_.active() || !banners_.empty() || !effects_.resting() || blink_ > 0 || refusal_ > 0 || look_up_ > 0 ||
-      arrival_ < 6)
-    return frame;
-  const long own = own_look(frame);
-  if (view_ != View::board) return own == 0 ? -1 : frame;
-  const Phase ph = play_.phase();
-  const bool turning =
-      ph != Phase::gun && ph != Phase::drop_in && ph != Phase::idle && ph != Phase::won && ph != Phase::lost;
-  const bool alert = mode_ == Mode::adventure && play_.time() <= kAlertLevel;
-  if (own != 0 || turning || alert || play_.hint() || play_.pump().active || play_.shot() || play_.gun_hidden() ||
-      play_.next_fly_frame() > 0 || !play_.blasts().empty())
-    return frame;
-  for (const BugSprite& s : play_.sprites())
-    if (s.fade > 0 || s.bug.web == Web::forming) return frame;
-  const Aim aim = play_.target();
-  size_t h = std::hash<double>{}(play_.time()) ^ std::hash<double>{}(play_.drop_y()) * 31;
-  const std::initializer_list<long> values{long(ph),
-                                           long(play_.gun_pos()),
-                                           long(aim.side),
-                                           long(aim.line),
-                                           long(play_.ready_to_shoot()),
-                                           long(play_.current()),
-                                           long(play_.next_ball()),
-                                           long(play_.next_shows()),
-                                           long(play_.score()),
-                                           long(menu_shown_),
-                                           long(start_panel_)};
-  for (const long v : values) h = h * 1000003 ^ std::hash<long>{}(v);
-  return -2 - static_cast<long>(h >> 2);  // never a frame number
+  // The picture follows from what the game holds and how far its steps have gone, drawn whole
+  // every frame: one that comes out as the last frame's is kept, and nothing is drawn anew.
+  play::keep_if_unchanged(shell.rt());
 }
 
 void PlayClip::begin_level(const LevelParams& p, bool start_panel) {
@@ -251,7 +214,7 @@ void PlayClip::advance(shell::Shell& shell) {
 void PlayClip::spark(const Events& events) {
   if (play_.phase() == Phase::gun) cascade_ = 0;
   if (count<StepCleared>(events) > 0) ++cascade_;
-  const double oy = play_.drop_y();
+  const double oy = board_y(play_);
   const auto burst = [&](Cell c, int colour) {
     effects_.burst(L::kBoardX + L::kCell * c.col, oy + L::kCell * c.row, colour, cascade_);
   };
@@ -317,7 +280,7 @@ void PlayClip::draw(shell::Shell& shell) {
   look.arrival = arrival_;
   look.look_up = look_up_;
   look.frame = shell.rt().frame();
-  draw_level(scene, play_, look);
+  draw_level(scene, play_, picture_of(play_), look);
   effects_.draw(scene);
 }
 

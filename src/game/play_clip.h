@@ -19,7 +19,6 @@
 #include "game/rules/level_play.h"
 #include "game/view/effects.h"
 #include "game/view/hud.h"
-#include "platform/movie/picture_memo.h"
 #include "shell/play/lesson_player.h"
 #include "shell/shell.h"
 
@@ -63,9 +62,6 @@ class PlayClip : public shell::GameClip {
   // The widgets and pictures of the game's own screens (a map, a result panel), over whatever the
   // frame shows; on the frame's redraw the widgets only draw.
   virtual void own_screen(shell::Shell&) {}
-  // What of the game's own screen moves by itself on `frame` (movie::PictureMemo's look): a
-  // screen that stands still returns the same on every frame.
-  virtual long own_look(long) const { return 0; }
   // Whether Escape, focus loss and the menu button open the pause menu now.
   virtual bool pausable() const { return true; }
   virtual std::string level_label() const = 0;
@@ -105,7 +101,6 @@ class PlayClip : public shell::GameClip {
   void spark(const Events& events);
   void show(shell::Shell& shell, const Event& event);
   void draw(shell::Shell& shell);
-  long look(long frame) const;
   void start_panel(shell::Shell& shell);
   void open_menu(shell::Shell& shell);
   void menu(shell::Shell& shell);
@@ -117,7 +112,6 @@ class PlayClip : public shell::GameClip {
   PauseMenu menu_;
   Banners banners_;
   Effects effects_;
-  movie::PictureMemo memo_;
   LevelReport report_;
   std::set<std::pair<std::string, bool>> played_;  // the cues of this frame
   std::vector<Cue> heard_;

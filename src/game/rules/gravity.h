@@ -24,9 +24,4 @@ bool gravity(Board& board, Motion& motion);
 // rotation. True if there was an empty cell.
 bool refill(Board& board, Motion& motion, movie::RandomSource& random);
 
-// How far above its cell a bug is drawn on frame f of the fall from `rows` rows up, in cells.
-inline double fall_lift(int rows, int f) { return rows * (1 - 0.04 * f * f); }
-// Likewise for a new bug of the refill: 480 units up, 96 units a frame.
-inline double refill_lift(int f) { return f >= 5 ? 0.0 : 8 - 1.6 * f; }
-
 }  // namespace quelt::game

@@ -46,13 +46,5 @@ TEST(Gravity, FullBoardMovesNothing) {
     for (int j = 0; j < 6; ++j) EXPECT_EQ(b.at(i, j).code, before.at(i, j).code);
 }
 
-TEST(Gravity, CurvesLandOnTheirLastFrame) {
-  EXPECT_DOUBLE_EQ(fall_lift(2, 0), 2);
-  EXPECT_NEAR(fall_lift(2, 5), 0, 1e-12);
-  EXPECT_DOUBLE_EQ(refill_lift(0) * 60, 480);
-  EXPECT_DOUBLE_EQ((refill_lift(0) - refill_lift(1)) * 60, 96);
-  EXPECT_DOUBLE_EQ(refill_lift(5), 0);
-}
-
 }  // namespace
 }  // namespace quelt::game

@@ -18,15 +18,6 @@ namespace {
 // A pointer that is not a number or far away still aims somewhere on the board's edge.
 double sane(double x) { return std::isfinite(x) ? std::clamp(x, -1e6, 1e6) : 150.0; }
 
-struct Vec {
-  double x, y;
-};
-Vec centre(Cell c) { return {kCell * c.col, kCell * c.row}; }
-// The way into the line, one cell long.
-Vec inward(Aim a, int n) {
-  const Cell c0 = board::cell_of(a, 0, n), c1 = board::cell_of(a, 1, n);
-  return {kCell * (c1.col - c0.col), kCell * (c1.row - c0.row)};
-}
 }  // namespace
 
 struct LevelPlay::State {
@@ -80,7 +71,6 @@ struct LevelPlay::State {
   void swap();
   void hint_button();
   void step(const PlayInput& in);
-  double shot_along() const;
 };
 
 void LevelPlay::State::begin_cascade() {
@@ -347,7 +337,9 @@ const Events& LevelPlay::events() const { return s_->events; }
 const LevelParams& LevelPlay::params() const { return s_->params; }
 Phase LevelPlay::phase() const { return s_->turn.phase(); }
 int LevelPlay::phase_frame() const { return s_->turn.frame_in_phase(); }
+const Turn& LevelPlay::turn() const { return s_->turn; }
 const Board& LevelPlay::board() const { return s_->board; }
+int LevelPlay::fly_speed(Cell c) const { return s_->fly_speed[c.col][c.row]; }
 int LevelPlay::bombs_left() const { return s_->bombs_left; }
 int LevelPlay::gun_pos() const { return s_->gun.pos(); }
 Aim LevelPlay::target() const { return s_->gun.target(); }
@@ -366,86 +358,5 @@ double LevelPlay::time() const { return s_->bar.time(); }
 int LevelPlay::score() const { return s_->bar.score(); }
 bool LevelPlay::level_complete() const { return s_->bar.level_complete(); }
 bool LevelPlay::lost() const { return s_->turn.phase() == Phase::lost; }
-
-double LevelPlay::drop_y() const {
-  if (s_->turn.phase() != Phase::drop_in) return 140;
-  const double t = std::min(s_->turn.frame_in_phase(), kDropFrames) / static_cast<double>(kDropFrames);
-  return -480 + 620 * t * t;
-}
-
-// How far the shot bug is along its line, in cells from the entry cell's centre.
-double LevelPlay::State::shot_along() const {
-  const double f = turn.frame_in_phase();
-  if (turn.shot()->rainbow()) return -1.5 + (board.size() + 2) * f / kRainbowFrames;
-  const double t = 1 - f / kPushFrames;
-  return -1.5 + (turn.shot()->power + 0.5) * (1 - t * t);
-}
-
-std::optional<ShotSprite> LevelPlay::shot() const {
-  const State& s = *s_;
-  const std::optional<Shot>& shot = s.turn.shot();
-  if (!shot || (s.turn.phase() != Phase::push && s.turn.phase() != Phase::rainbow)) return std::nullopt;
-  const int n = s.board.size();
-  const double along = s.shot_along();
-  const Vec e = centre(board::cell_of(shot->aim, 0, n)), d = inward(shot->aim, n);
-  return ShotSprite{shot->code, e.x + d.x * along, e.y + d.y * along, s.turn.frame_in_phase(), shot->aim};
-}
-
-std::vector<BugSprite> LevelPlay::sprites() const {
-  const State& s = *s_;
-  const int n = s.board.size();
-  const int f = s.turn.frame_in_phase();
-  std::vector<BugSprite> out;
-  std::optional<Aim> pushed;
-  if (s.turn.phase() == Phase::push && s.turn.shot()) pushed = s.turn.shot()->aim;
-  for (int i = 0; i < n; ++i)
-    for (int j = 0; j < n; ++j) {
-      const Bug& b = s.board.at(i, j);
-      if (b.empty()) continue;
-      BugSprite sp{b, {i, j}, kCell * i, kCell * j, 0};
-      switch (s.turn.phase()) {
-        case Phase::clearing: sp.fade = s.turn.step().fade(i, j); break;
-        case Phase::gravity:
-          if (const int from = s.turn.motion().from_row[i][j]; from >= 0) sp.y -= kCell * fall_lift(j - from, f);
-          break;
-        case Phase::refill:
-          if (s.turn.motion().fresh[i][j]) sp.y -= kCell * refill_lift(f);
-          break;
-        case Phase::fly_off: {
-          constexpr double kDeg = 3.14159265358979323846 / 180;
-          const double v = s.fly_speed[i][j] * f;
-          sp.x += v * std::sin(b.rotation * kDeg);
-          sp.y -= v * std::cos(b.rotation * kDeg);
-          break;
-        }
-        default: break;
-      }
-      if (pushed && (pushed->side == Side::left || pushed->side == Side::right ? j == pushed->line : i == pushed->line))
-        continue;
-      out.push_back(sp);
-    }
-  if (pushed) {
-    // The line is drawn pushed ahead of the sliding bug; the bugs beyond the far end fall off.
-    const Vec e = centre(board::cell_of(*pushed, 0, n)), d = inward(*pushed, n);
-    const double lead = std::max(0.0, s.shot_along() + 1);
-    for (int k = 0; k < n; ++k) {
-      const Cell c = board::cell_of(*pushed, k, n);
-      const Bug& b = s.board.at(c);
-      if (b.empty()) continue;
-      out.push_back({b, c, e.x + d.x * (k + lead), e.y + d.y * (k + lead), 0});
-    }
-  }
-  if (s.turn.phase() == Phase::clearing)
-    for (const Ghost& g : s.turn.step().ghosts())
-      out.push_back({g.bug, g.cell, kCell * g.cell.col, kCell * g.cell.row, g.frame});
-  return out;
-}
-
-std::vector<BlastSprite> LevelPlay::blasts() const {
-  std::vector<BlastSprite> out;
-  if (s_->turn.phase() != Phase::clearing) return out;
-  for (const Blast& b : s_->turn.step().blasts()) out.push_back({b.cell, b.frame, b.det});
-  return out;
-}
 
 }  // namespace quelt::game

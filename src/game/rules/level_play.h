@@ -1,7 +1,8 @@
 #pragma once
 // One level of the adventure or the endless game, as rules only: the board, the gun on its track,
 // the next-bug slot, the phases of the turn, the move scan, the webs and the bar. The game's clip
-// ticks it once a frame with that frame's input, builds its scene from what it reads here and
+// ticks it once a frame with that frame's input, builds its picture from the state it reads here
+// and how far each step has gone, and
 // turns the frame's events into cues, banners and moments of its pictures. It draws nothing, names
 // no cue and sends nothing, and everything random comes from the RandomSource it is given, so a
 // seed replays a whole level.
@@ -38,30 +39,6 @@ struct PlayInput {
   bool swap = false;          // right-button release ("RMouseUp") or the swap button
   bool hint = false;          // the hint button was pressed
   bool paused = false;        // the pause menu or a panel is up
-};
-
-// A bug as it is drawn this frame.
-struct BugSprite {
-  Bug bug;
-  Cell cell;     // its cell on the board (for a bug pushed off or flying off: where it stood)
-  double x, y;   // its centre now, in board units (falls, refills, the push, the fly-off)
-  int fade = 0;  // frame 1 to 15 of its clearing animation; 0 when it is not being cleared
-};
-
-// A bomb's blast, 15 frames where the bomb stood.
-struct BlastSprite {
-  Cell cell;
-  int frame;  // 1 to 15
-  int det;    // its blast level, 2 to 5
-};
-
-// The bug in flight after a shot: the 5-frame slide (ease-out from 1.5 cells outside the entry to
-// its landing cell) or the rainbow's 12-frame crossing.
-struct ShotSprite {
-  int code;
-  double x, y;
-  int frame;
-  Aim aim;
 };
 
 struct PumpGauge {
@@ -115,12 +92,11 @@ class LevelPlay {
   // The level.
   const LevelParams& params() const;
   Phase phase() const;
-  int phase_frame() const;                 // frames into the current phase (Turn::frame_in_phase)
-  double drop_y() const;                   // the board container's stage y: -480 to 140 in the drop-in
-  const Board& board() const;              // `balls`: what the cells hold by the rules
-  std::vector<BugSprite> sprites() const;  // every bug drawn now, fading and flying ones too
-  std::vector<BlastSprite> blasts() const;
-  int bombs_left() const;  // bombs on the board when the level was won (for the carry)
+  int phase_frame() const;      // frames into the current phase (Turn::frame_in_phase)
+  const Turn& turn() const;     // the phase and how far its step has gone: the shot, the falls, the clearing
+  const Board& board() const;   // `balls`: what the cells hold by the rules
+  int fly_speed(Cell c) const;  // the speed of the bug of `c` in a won level's fly-off, in units a frame
+  int bombs_left() const;       // bombs on the board when the level was won (for the carry)
 
   // The gun.
   int gun_pos() const;  // 1 to 281 on the track
@@ -131,7 +107,6 @@ class LevelPlay {
   int current() const;        // the gun bug's code
   PumpGauge pump() const;
   bool mouseDowned() const;
-  std::optional<ShotSprite> shot() const;
 
   // The next-bug slot.
   int next_ball() const;

@@ -278,7 +278,7 @@ TEST_F(PlayFixture, FullBarMidCascadeEndsTheLevelOnlyAtTheGunPhase) {
   EXPECT_EQ(play.phase(), Phase::won);
   EXPECT_EQ(count<LevelOver>(), 1);
   EXPECT_TRUE(first<LevelOver>()->flew_off);
-  EXPECT_TRUE(play.sprites().empty());
+  for (int k = 0; k < 36; ++k) EXPECT_TRUE(play.board().at(k % 6, k / 6).empty()) << "the bugs have flown off";
 }
 
 TEST_F(PlayFixture, HintBelowThirtyLosesTheAdventureButNotTheEndlessGame) {
@@ -379,18 +379,16 @@ TEST_F(PlayFixture, LevelStartDropsTheBoardInThenClears) {
   p.all_bombs = true;
   lp.start_level(p);
   EXPECT_EQ(lp.phase(), Phase::drop_in);
-  EXPECT_EQ(lp.drop_y(), -480);
   EXPECT_TRUE(lp.board().full());
   PlayInput idle;
   for (int f = 1; f <= 9; ++f) {
     lp.tick(idle);
-    EXPECT_DOUBLE_EQ(lp.drop_y(), -480 + 620 * f * f / 100.0);
+    EXPECT_EQ(lp.phase_frame(), f);
   }
   idle.paused = true;  // the start panel holds the board at rest
   lp.tick(idle);
   lp.tick(idle);
   EXPECT_EQ(lp.phase(), Phase::drop_in);
-  EXPECT_EQ(lp.drop_y(), 140);
   idle.paused = false;
   lp.tick(idle);
   EXPECT_EQ(lp.phase(), Phase::gun) << "a fresh board has no group";
@@ -451,36 +449,6 @@ TEST_F(PlayFixture, TheGunLooksUpOnItsFirstReadyFrame) {
   EXPECT_FALSE(now<GunReady>());
 }
 
-TEST_F(PlayFixture, SpritesFollowThePushAndTheFall) {
-  ready({Side::top, 0}, 11);
-  random.then({0, 0, 5, 0, 0});
-  press();
-  release();
-  const auto shot = play.shot();
-  ASSERT_TRUE(shot);
-  EXPECT_DOUBLE_EQ(shot->y, -90) << "1.5 cells outside the entry";
-  EXPECT_EQ(shot->x, 0);
-  frames(4);
-  ASSERT_EQ(play.phase(), Phase::push);
-  EXPECT_GT(play.shot()->y, 40);
-  int column0 = 0;
-  for (const BugSprite& b : play.sprites()) {
-    if (b.cell.col != 0) continue;
-    ++column0;
-    EXPECT_GT(b.y, 60.0 * b.cell.row) << "the line is drawn pushed ahead";
-  }
-  EXPECT_EQ(column0, 6);
-  tick();
-  EXPECT_FALSE(play.shot()) << "landed";
-  frames(5);
-  ASSERT_EQ(play.phase(), Phase::refill);
-  for (const BugSprite& b : play.sprites()) {
-    if (b.cell.col == 0 && b.cell.row == 0) {
-      EXPECT_DOUBLE_EQ(b.y, -480) << "the new bug starts 480 above its cell";
-    }
-  }
-}
-
 // Whatever the hands do, every frame, the turn never sticks and nothing breaks.
 TEST(LevelPlayBadInput, RandomHandsNeverStickTheTurn) {
   movie::SeededRandom game(11), hands(12);
@@ -511,9 +479,6 @@ TEST(LevelPlayBadInput, RandomHandsNeverStickTheTurn) {
     in.hint = hands.draw(400) == 0;
     in.paused = hands.draw(5) == 0;
     play.tick(in);
-    (void)play.sprites();
-    (void)play.blasts();
-    (void)play.shot();
     if (play.phase() == Phase::push || play.phase() == Phase::rainbow) shots += last == Phase::gun;
     stuck = play.phase() == last && play.phase() != Phase::gun ? stuck + 1 : 0;
     ASSERT_LT(stuck, 200) << "frame " << f;

@@ -47,10 +47,4 @@ int upgrade(int code, const LevelParams& params, movie::RandomSource& random) {
   return code + 10;
 }
 
-double fly_in_progress(int f) {
-  double p = 0;
-  for (int k = 1; k <= f && k <= kFlyFrames; ++k) p += (1 - p) * k * k / 256.0;
-  return p;
-}
-
 }  // namespace quelt::game

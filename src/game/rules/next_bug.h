@@ -15,9 +15,4 @@ int draw_next_bug(const LevelParams& params, movie::RandomSource& random);
 // The gun bug `code` (9 or less) made strong, or from the upgrade level on rainbow with chance 1/2.
 int upgrade(int code, const LevelParams& params, movie::RandomSource& random);
 
-// How far along its way a flying bug is after frame f of 16 (into the slot, or into the gun):
-// p(f) = p(f - 1) + (1 - p(f - 1)) f^2 / 256, p(0) = 0, p(16) = 1. The same curve carries x, y
-// and the turn angle.
-double fly_in_progress(int f);
-
 }  // namespace quelt::game

@@ -72,12 +72,5 @@ TEST(NextBug, UpgradeLevels) {
   }
 }
 
-TEST(NextBug, FlyInLandsOnItsSixteenthFrame) {
-  EXPECT_DOUBLE_EQ(fly_in_progress(0), 0);
-  EXPECT_DOUBLE_EQ(fly_in_progress(1), 1.0 / 256);
-  EXPECT_LT(fly_in_progress(15), 1);
-  EXPECT_DOUBLE_EQ(fly_in_progress(16), 1);
-}
-
 }  // namespace
 }  // namespace quelt::game

@@ -24,8 +24,8 @@ void ScoreBar::add_score(int p, bool bombexplode, Events& events) {
 bool ScoreBar::act_time(Events& events) {
   if (!drains_) return false;
   time_ = std::max(0.0, time_ - tick_);
-  if (time_ <= 19) {
-    if (time_ + tick_ > 19) {
+  if (time_ <= kAlertLevel) {
+    if (time_ + tick_ > kAlertLevel) {
       events.emplace_back(TimeAlert{});
       hb_ = 0;
     }

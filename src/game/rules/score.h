@@ -7,6 +7,8 @@
 namespace quelt::game {
 
 inline constexpr double kBarFull = 192;
+// At this much or less the bar sounds its alert, and the screen shows it running out.
+inline constexpr double kAlertLevel = 19;
 inline constexpr double kHintCost = 30;
 
 class ScoreBar {

@@ -13,10 +13,8 @@ namespace {
 namespace L = layout;
 using movie::Rect;
 
-constexpr int kFadeFrames = 15;
 // The hint's arrow, in cells: its size, and how far out from the entry cell's centre it stands.
 constexpr double kHintSize = 0.5, kHintOut = 0.56;
-constexpr int kFlightFrames = 16;
 
 // A web's picture: three stages while it forms, then full.
 int web_state(const Bug& b) {
@@ -25,22 +23,22 @@ int web_state(const Bug& b) {
   return 0;
 }
 
-void bugs(movie::Scene& scene, const LevelPlay& play, int look_up) {
-  const double oy = play.drop_y();
+void bugs(movie::Scene& scene, const LevelPlay& play, const LevelPicture& picture, int look_up) {
+  const double oy = picture.board_y;
   const Cell entry = board::cell_of(play.target(), 0, L::kSize);
-  for (const BugSprite& s : play.sprites()) {
+  for (const BugSprite& s : picture.bugs) {
     // The entry bug of the line the gun has reached lifts its head, lit, for a few frames.
     const bool looks = look_up > 0 && s.fade == 0 && s.cell == entry;
     const double grow = 1 + 0.025 * s.fade + (looks ? 0.03 * look_up : 0);
-    const double alpha = s.fade > 0 ? std::max(0.0, 1.0 - static_cast<double>(s.fade) / kFadeFrames) : 1;
+    const double alpha = s.fade > 0 ? std::max(0.0, 1.0 - static_cast<double>(s.fade) / kClearFrames) : 1;
     const Rect box = L::bug_box(s.x, s.y, oy, 0.92 * grow);
     scene.add(movie::sprite("bug", s.bug.code, box, looks ? 1 : 0, s.bug.rotation, alpha));
     if (s.bug.webbed()) scene.add(movie::sprite("web", 0, L::bug_box(s.x, s.y, oy, 1.04), web_state(s.bug), 0, alpha));
   }
-  for (const BlastSprite& b : play.blasts())
+  for (const BlastSprite& b : picture.blasts)
     scene.add(
         movie::sprite("blast", b.det, L::bug_box(L::kCell * b.cell.col, L::kCell * b.cell.row, oy, 3.2), b.frame));
-  if (const auto shot = play.shot())
+  if (const auto& shot = picture.shot)
     scene.add(movie::sprite("bug", shot->code, L::bug_box(shot->x, shot->y, oy, 0.92), 0));
 }
 
@@ -62,7 +60,7 @@ void gun(movie::Scene& scene, const LevelPlay& play, const BoardLook& look) {
   if (play.gun_hidden()) {
     scene.add(movie::sprite("launcher", 0, at, 0, p.facing));
     // The next bug on its way from the slot into the gun.
-    const double t = fly_in_progress(std::clamp(play.gun_fly_frame(), 0, kFlightFrames));
+    const double t = fly_in_progress(std::clamp(play.gun_fly_frame(), 0, kFlyFrames));
     const double x = L::kSlot.cx() + (p.x - L::kSlot.cx()) * t, y = L::kSlot.cy() + (p.y - L::kSlot.cy()) * t;
     scene.add(movie::sprite("bug", play.current(), {x - 26, y - 26, 52, 52}, 0, p.facing * t));
     return;
@@ -76,7 +74,7 @@ void gun(movie::Scene& scene, const LevelPlay& play, const BoardLook& look) {
                             p.facing));
 }
 
-void hint(movie::Scene& scene, const LevelPlay& play, long frame) {
+void hint(movie::Scene& scene, const LevelPlay& play, double board_y, long frame) {
   const auto h = play.hint();
   if (!h) return;
   // The arrow stands at the entry cell's outer side, pointing into the line, its tip on the cell
@@ -84,7 +82,7 @@ void hint(movie::Scene& scene, const LevelPlay& play, long frame) {
   const double out = kHintOut + 0.06 * std::sin(frame * 0.3);
   const double a = h->angle * M_PI / 180;
   const double bx = L::kCell * (h->cell.col + std::sin(a) * out), by = L::kCell * (h->cell.row - std::cos(a) * out);
-  scene.add(movie::sprite("arrow", 0, L::bug_box(bx, by, play.drop_y(), kHintSize), 0, h->angle));
+  scene.add(movie::sprite("arrow", 0, L::bug_box(bx, by, board_y, kHintSize), 0, h->angle));
 }
 
 }  // namespace
@@ -97,14 +95,14 @@ movie::Color signal_colour(int code) {
   return index < 8 ? kSignals[index] : movie::Color{127, 127, 127, 255};
 }
 
-void draw_level(movie::Scene& scene, const LevelPlay& play, const BoardLook& look) {
+void draw_level(movie::Scene& scene, const LevelPlay& play, const LevelPicture& picture, const BoardLook& look) {
   scene.add(movie::sprite("background", look.picture, {0, 0, 800, 600}, 0));
   scene.add(movie::sprite("track", 0, {0, 0, 800, 600}, 0));
-  bugs(scene, play, look.look_up);
+  bugs(scene, play, picture, look.look_up);
   const Phase ph = play.phase();
   const bool board_up = ph != Phase::idle && ph != Phase::won && ph != Phase::fly_off && ph != Phase::drop_in;
   if (look.outline && board_up) outline(scene, play.target(), play.current());
-  hint(scene, play, look.frame);
+  hint(scene, play, picture.board_y, look.frame);
   gun(scene, play, look);
 }
 

@@ -3,6 +3,7 @@
 // blasts, the shot in flight, the gun with the strong bug's gauge, the aimed line and the hint.
 
 #include "game/rules/level_play.h"
+#include "game/view/level_picture.h"
 #include "platform/movie/scene.h"
 
 namespace quelt::game {
@@ -16,8 +17,8 @@ struct BoardLook {
   long frame = 0;       // the movie's frame, for what idles
 };
 
-// Everything of the board, back to front.
-void draw_level(movie::Scene& scene, const LevelPlay& play, const BoardLook& look);
+// Everything of the board, back to front, the bugs as this frame's picture has them.
+void draw_level(movie::Scene& scene, const LevelPlay& play, const LevelPicture& picture, const BoardLook& look);
 
 // The signal colour of a gun bug's outline: ((code - 1) mod 10) picks red to white for the
 // eight colours, grey for codes 9, 10, 19 and 20.

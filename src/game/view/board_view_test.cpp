@@ -8,6 +8,7 @@
 
 #include "game/rules/testing/scripted_random.h"
 #include "game/rules/testing/test_boards.h"
+#include "game/view/level_picture.h"
 #include "game/view/stage_layout.h"
 
 namespace quelt::game {
@@ -36,7 +37,7 @@ struct Board : testing::Test {
   }
   movie::Scene drawn() const {
     movie::Scene s;
-    draw_level(s, play, {});
+    draw_level(s, play, picture_of(play), {});
     return s;
   }
   static std::vector<movie::Sprite> sprites(const movie::Scene& s, const char* art) {
@@ -65,8 +66,8 @@ TEST_F(Board, TheHintArrowStandsAtItsEntryCellsOuterSideAndLeavesTheBugInSight) 
   const std::vector<movie::Sprite> arrows = sprites(s, "arrow");
   ASSERT_EQ(arrows.size(), 1u);
   const Rect& arrow = arrows[0].box;
-  const Rect cell = L::bug_box(L::kCell * hint->cell.col, L::kCell * hint->cell.row, play.drop_y());
-  const Rect bug = L::bug_box(L::kCell * hint->cell.col, L::kCell * hint->cell.row, play.drop_y(), 0.92);
+  const Rect cell = L::bug_box(L::kCell * hint->cell.col, L::kCell * hint->cell.row, board_y(play));
+  const Rect bug = L::bug_box(L::kCell * hint->cell.col, L::kCell * hint->cell.row, board_y(play), 0.92);
   EXPECT_TRUE(overlap(arrow, cell)) << "on the entry cell";
   EXPECT_FALSE(bug.contains(arrow.cx(), arrow.cy())) << "its middle off the bug";
   EXPECT_EQ(arrows[0].rotation, hint->angle) << "pointing into the line";

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/view/level_picture.h"
 #include "game/view/stage_layout.h"
 #include "shell/look.h"
 
