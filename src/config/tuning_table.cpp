@@ -60,4 +60,9 @@ void parse_data(std::string_view text, TuningTable& target) {
   }
 }
 
+const TuningTable& or_empty(const TuningTable* table) {
+  static const TuningTable kEmpty;
+  return table ? *table : kEmpty;
+}
+
 }  // namespace quelt::config

@@ -83,15 +83,6 @@ void PlayClip::cue(shell::Shell& shell, std::string_view name, bool stop) {
   else shell.snd(std::string(name));
 }
 
-void PlayClip::hand_in_score(shell::Shell& shell, const char* type) {
-  auto& rt = shell.rt();
-  rt.fscommand("saveScore", std::to_string(play_.score()));
-  rt.set("showscore", true);
-  rt.set("sv_score", play_.score());
-  rt.set("sv_type", type);
-  rt.set("sv_player", rt.get("last_player"));
-}
-
 // The fixture directives of quelt-headless: a level to jump to, a board to play on.
 void PlayClip::fixtures(shell::Shell& shell) {
   auto& rt = shell.rt();

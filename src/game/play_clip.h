@@ -76,8 +76,6 @@ class PlayClip : public shell::GameClip {
   bool tutorials(shell::Shell& shell) const { return !shell.skiptutorial(); }
   // `snd` and `sndstop`, each name at most once a frame.
   void cue(shell::Shell& shell, std::string_view name, bool stop = false);
-  // "saveScore" and the root variables the high-score screen reads; the way back stays the game's.
-  void hand_in_score(shell::Shell& shell, const char* type);
   // The pointer placed on the stage, in board units.
   std::pair<double, double> pointer(shell::Shell& shell) const;
 

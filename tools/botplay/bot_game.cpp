@@ -5,6 +5,7 @@
 
 #include "bot/level_run.h"
 #include "botplay/screen_sight.h"
+#include "game/view/stage_layout.h"
 #include "host/headless.h"
 #include "host/private_store.h"
 #include "host/script.h"
@@ -13,10 +14,7 @@ namespace quelt::botplay {
 
 namespace {
 
-// Where the game draws cell [0][0] of its board: the bot's pointer is in board units.
-constexpr double kBoardX = 250, kBoardY = 140;
-// The hint button, which a player's pointer rests on before clicking it.
-constexpr double kHintX = 735, kHintY = 282;
+namespace L = game::layout;
 
 bool shows_text(const movie::Scene& scene, std::string_view part) {
   for (const movie::Item& item : scene.items)
@@ -181,7 +179,7 @@ class Game {
   void hands(const game::PlayInput& in) {
     if (in.hint) {
       // The pointer rests on the button a moment before the click.
-      player_.mouse(kHintX, kHintY);
+      player_.mouse(L::kHintButton.cx(), L::kHintButton.cy());
       player_.frame();
       player_.say("down");
       player_.frame();
@@ -189,7 +187,7 @@ class Game {
       player_.frame();
       return;
     }
-    player_.mouse(kBoardX + in.u, kBoardY + in.v);
+    player_.mouse(L::kBoardX + in.u, L::kBoardY + in.v);
     if (in.swap) player_.say("rclick");
     if (in.pressed) player_.say("down");
     if (in.released) player_.say("up");

@@ -2,13 +2,16 @@
 
 #include <cmath>
 
+#include "game/view/stage_layout.h"
+
 namespace quelt::botplay {
 
 namespace {
 
-// Where the game draws its board: cell [0][0] centred here, cells this far apart.
-constexpr double kBoardX = 250, kBoardY = 140, kCell = 60;
-constexpr int kSize = game::Board::kMax;
+using game::layout::kBoardX;
+using game::layout::kBoardY;
+using game::layout::kCell;
+using game::layout::kSize;
 
 // The cell whose centre a picture stands on, or nothing when it stands between cells.
 std::optional<game::Cell> cell_at(const movie::Rect& box) {

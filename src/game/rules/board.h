@@ -14,6 +14,10 @@ using board::Aim;
 using board::Cell;
 using board::Side;
 
+// Board units: cells are 60 apart, cell [i][j] centred at (60 i, 60 j), the board's middle at
+// (150, 150).
+inline constexpr double kCell = 60;
+
 // The eight colours of the bugs, 1 to 8.
 inline constexpr int COLORS_COUNT = 8;
 

@@ -17,7 +17,7 @@ int draw_level_bombs(const std::optional<double>& factor, movie::RandomSource& r
 
 int bombs_to_place(const LevelParams& params, int drawn) {
   if (params.all_bombs) return params.carried_bombs + drawn;
-  return std::min(2, params.carried_bombs + drawn);
+  return std::min(kMaxCarriedBombs, params.carried_bombs + drawn);
 }
 
 int neighbourhood(const Board& board, Cell centre, Cell (&out)[8]) {

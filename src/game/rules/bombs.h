@@ -12,6 +12,8 @@ namespace quelt::game {
 
 inline constexpr int kBlastFrames = 15;
 inline constexpr int kMaxDet = 5;
+// Bombs a level's board gets at most, its own and the carried ones, but on a new game's first level.
+inline constexpr int kMaxCarriedBombs = 2;
 
 // The bombs a level's factor K adds: r drawn from 0 <= r < 100 K; r < 10 gives 3, r < 40 gives
 // 2, r < 100 gives 1, else none. No factor, no bombs (and no draw).

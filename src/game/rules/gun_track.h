@@ -4,16 +4,17 @@
 // the game is not paused, and may shoot while it stands on the target's firing position.
 
 #include "board/gun_ring.h"
+#include "game/rules/board.h"
 
 namespace quelt::game {
 
-using board::Aim;
-
-inline constexpr double kCell = 60;
+// Ten positions a cell along each side: 281 on the track.
+inline constexpr int kTrackPerCell = 10;
+inline constexpr int kTrackPositions = board::GunRing(Board::kMax, kTrackPerCell).size();
 
 class GunTrack {
  public:
-  GunTrack() : ring_(6, 10) {}
+  GunTrack() : ring_(Board::kMax, kTrackPerCell) {}
 
   // The target from the pointer (u, v) in board units; `hold` keeps it (the button is down).
   // Then one step along the track. True on the first frame the gun is ready.

@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include "game/rules/score.h"
+
 namespace quelt::game {
 
 // The two games play by one model; where they differ, this says which one is playing.
@@ -12,10 +14,10 @@ enum class Mode { adventure, endless };
 
 struct LevelParams {
   Mode mode = Mode::adventure;
-  int level = 1;          // the adventure's overall level 1 to 64, or the endless level 1, 2, ...
-  double tick = 0.033;    // the bar's drain per frame of aiming (the adventure only)
-  double next_lev = 300;  // points scale: the bar gains 1.3 x 192 / next_lev units a point
-  double time = 96;       // the bar when the level starts
+  int level = 1;           // the adventure's overall level 1 to 64, or the endless level 1, 2, ...
+  double tick = 0.033;     // the bar's drain per frame of aiming (the adventure only)
+  double next_lev = 300;   // points scale: the bar gains 1.3 x 192 / next_lev units a point
+  double time = kHalfBar;  // the bar when the level starts
 
   // Next-bug chances of a strong, rainbow, universal and destroying bug; none: the fallback
   // generator, which offers each bug from its level on (a missing level counts as reached).

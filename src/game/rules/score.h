@@ -7,6 +7,7 @@
 namespace quelt::game {
 
 inline constexpr double kBarFull = 192;
+inline constexpr double kHalfBar = 96;  // an adventure level's bar as it starts
 // At this much or less the bar sounds its alert, and the screen shows it running out.
 inline constexpr double kAlertLevel = 19;
 inline constexpr double kHintCost = 30;
@@ -32,7 +33,7 @@ class ScoreBar {
   void clear_level_complete() { level_complete_ = false; }
 
  private:
-  double time_ = 96, next_lev_ = 300, tick_ = 0.033, hb_ = 0;
+  double time_ = kHalfBar, next_lev_ = 300, tick_ = 0.033, hb_ = 0;
   bool drains_ = true;
   int score_ = 0;
   bool level_complete_ = false;

@@ -2,12 +2,14 @@
 // Where things sit on the stage during an adventure or endless game. Board units: cell [i][j] is
 // centred at (60 i, 60 j); the board's resting origin lies at kBoardX, kBoardY of the stage.
 
+#include "game/rules/board.h"
+#include "game/rules/gun_track.h"
 #include "platform/movie/scene.h"
 
 namespace quelt::game::layout {
 
-inline constexpr double kCell = 60;
-inline constexpr int kSize = 6;
+using game::kCell;
+inline constexpr int kSize = Board::kMax;
 inline constexpr double kBoardX = 250;
 inline constexpr double kBoardY = 140;
 // The gun's firing positions lie 1.5 cells beyond the edge cells' centres.
@@ -15,7 +17,7 @@ inline constexpr double kGunDistance = 90;
 // The pointer at this stage height or below never shoots.
 inline constexpr double kBottomStrip = 580;
 
-inline constexpr int kTrackPositions = 281;
+using game::kTrackPositions;
 
 // A place on the gun's track: stage point and the way the gun faces (0: down at the board from
 // the top, then clockwise: 90 from the right, 180 from the bottom, 270 from the left).
