@@ -23,6 +23,43 @@ void ClearingStep::explode(Board& board, Cell c, int cue_level, int det, bool& b
   blasts_.push_back({c, det, 1});
 }
 
+// The seed of a group of four or more: its web goes, and it turns into a bomb of the group's
+// colour (at once in the endless game); a landed destroying bug leaves its cell instead.
+void ClearingStep::seed(Bug& b, Cell c, int color, bool instant_seed_bomb, PlayContext& ctx) {
+  b.web = Web::none;
+  b.web_frame = 0;
+  if (instant_seed_bomb) {
+    b.code = color + 20;
+    b.bomb = true;
+    ctx.events.emplace_back(BombMade{c, color, true});
+  } else if (b.code < 10) {
+    b.code = color;
+    b.bomb = true;
+    start_fade(c, true);
+    ctx.events.emplace_back(BombMade{c, color, false});
+  } else {
+    start_fade(c, false);
+    ctx.events.emplace_back(SeedCleared{c, b.color()});
+  }
+}
+
+// One bug the step takes: a bomb explodes, a seed turns into a bomb, any other bursts.
+void ClearingStep::take(Board& board, const GroupSearch& search, Cell c, bool instant_seed_bomb, bool& bombexplode,
+                        PlayContext& ctx) {
+  Bug& b = board.at(c);
+  if (code::bomb(b.code)) {
+    explode(board, c, 1, 2, bombexplode, ctx);
+    return;
+  }
+  score(bombexplode, ctx);
+  if (search.seed(c.col, c.row) && search.r(c.col, c.row) >= 4) {
+    seed(b, c, b.color() == code::universal ? search.morph(c.col, c.row) : b.color(), instant_seed_bomb, ctx);
+    return;
+  }
+  ctx.events.emplace_back(BugCleared{c, b.color(), 1 + ctx.random.draw(3)});
+  start_fade(c, false);
+}
+
 ClearingStep::Found ClearingStep::begin(Board& board, GroupSearch& search, int destroy_color, bool instant_seed_bomb,
                                         bool& bombexplode, PlayContext& ctx) {
   const int groups = search.check_balls(board);
@@ -31,39 +68,13 @@ ClearingStep::Found ClearingStep::begin(Board& board, GroupSearch& search, int d
   const int n = board.size();
   for (int i = 0; i < n; ++i)
     for (int j = 0; j < n; ++j) {
-      Bug& b = board.at(i, j);
+      const Bug& b = board.at(i, j);
       if (b.empty()) continue;
       const bool destroyed = destroy_color != 0 && b.color() == destroy_color;
       if (search.r(i, j) <= 2 && !destroyed) continue;
       ++cleared;
       if (destroyed) ctx.events.emplace_back(BugDestroyed{{i, j}});
-      if (code::bomb(b.code)) {
-        explode(board, {i, j}, 1, 2, bombexplode, ctx);
-        continue;
-      }
-      if (search.seed(i, j) && search.r(i, j) >= 4) {
-        score(bombexplode, ctx);
-        const int color = b.color() == code::universal ? search.morph(i, j) : b.color();
-        b.web = Web::none;
-        b.web_frame = 0;
-        if (instant_seed_bomb) {
-          b.code = color + 20;
-          b.bomb = true;
-          ctx.events.emplace_back(BombMade{{i, j}, color, true});
-        } else if (b.code < 10) {
-          b.code = color;
-          b.bomb = true;
-          start_fade({i, j}, true);
-          ctx.events.emplace_back(BombMade{{i, j}, color, false});
-        } else {
-          start_fade({i, j}, false);
-          ctx.events.emplace_back(SeedCleared{{i, j}, b.color()});
-        }
-        continue;
-      }
-      score(bombexplode, ctx);
-      ctx.events.emplace_back(BugCleared{{i, j}, b.color(), 1 + ctx.random.draw(3)});
-      start_fade({i, j}, false);
+      take(board, search, {i, j}, instant_seed_bomb, bombexplode, ctx);
     }
   return {groups, cleared};
 }

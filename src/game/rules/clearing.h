@@ -56,6 +56,9 @@ class ClearingStep {
   void explode(Board& board, Cell c, int cue_level, int det, bool& bombexplode, PlayContext& ctx);
   void blow(Board& board, const Blast& blast, bool& bombexplode, PlayContext& ctx);
   void start_fade(Cell c, bool becomes_bomb);
+  void take(Board& board, const GroupSearch& search, Cell c, bool instant_seed_bomb, bool& bombexplode,
+            PlayContext& ctx);
+  void seed(Bug& b, Cell c, int color, bool instant_seed_bomb, PlayContext& ctx);
 
   int sc_ = 1;
   int fading_ = 0;

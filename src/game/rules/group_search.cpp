@@ -15,7 +15,7 @@ void GroupSearch::visit(int i, int j, int c) {
   if (joins(i, j + 1, c)) visit(i, j + 1, c);
 }
 
-int GroupSearch::check_balls(const Board& board) {
+void GroupSearch::load(const Board& board) {
   const int n = board.size();
   for (auto& column : class_) column.fill(-1);
   for (int i = 0; i < n; ++i)
@@ -27,28 +27,40 @@ int GroupSearch::check_balls(const Board& board) {
   r_ = {};
   morph_ = {};
   seed_ = {};
+}
+
+// The marks of the group just found, of colour `c`; the bugs it counts towards the result.
+int GroupSearch::mark_group(int c) {
+  int counted = 0;
+  for (int k = 0; k < size_; ++k) {
+    const Cell m = group_[k];
+    uint8_t& r = r_[m.col][m.row];
+    r = static_cast<uint8_t>(std::max<int>(r, size_));
+    if (size_ > 2) ++counted;
+    const bool universal = class_[m.col][m.row] == code::universal;
+    if (k == 3) {
+      seed_[m.col][m.row] = true;
+      if (universal) morph_[m.col][m.row] = static_cast<uint8_t>(c);
+    } else if (!universal) {
+      seed_[m.col][m.row] = false;
+    }
+  }
+  return counted;
+}
+
+int GroupSearch::check_balls(const Board& board) {
+  load(board);
+  const int n = board.size();
   int result = 0;
   for (int i = 1; i <= n; ++i)
     for (int j = 1; j <= n; ++j) {
-      const int c = class_[i][j];
+      const int c = static_cast<int>(class_[i][j]);
       // A universal bug never starts a group; a bug already taken by its colour's group starts
       // an empty one.
       if (c < 0 || c == code::universal || !joins(i, j, c)) continue;
       size_ = 0;
       visit(i, j, c);
-      for (int k = 0; k < size_; ++k) {
-        const Cell m = group_[k];
-        uint8_t& r = r_[m.col][m.row];
-        r = static_cast<uint8_t>(std::max<int>(r, size_));
-        if (size_ > 2) ++result;
-        const bool universal = class_[m.col][m.row] == code::universal;
-        if (k == 3) {
-          seed_[m.col][m.row] = true;
-          if (universal) morph_[m.col][m.row] = static_cast<uint8_t>(c);
-        } else if (!universal) {
-          seed_[m.col][m.row] = false;
-        }
-      }
+      result += mark_group(c);
     }
   return result;
 }

@@ -34,6 +34,8 @@ class GroupSearch {
     return (class_[i][j] == c || class_[i][j] == code::universal) && !(taken_[i][j] & (1u << c));
   }
   void visit(int i, int j, int c);
+  void load(const Board& board);
+  int mark_group(int c);
 
   Grid<int8_t> class_;    // the bug's colour class; -1 for an empty cell, the border and class 0
   Grid<uint16_t> taken_;  // bit c: taken by a group of colour c (a plain bug only for its own)

@@ -263,7 +263,7 @@ void LevelPlay::start_level(const LevelParams& params) {
 
 void LevelPlay::set_layout(const Layout& layout) {
   State& s = *s_;
-  if (layout.cells.size() == static_cast<size_t>(Board::kMax * Board::kMax)) {
+  if (layout.cells.size() == static_cast<size_t>(Board::kMax) * Board::kMax) {
     s.board = Board(Board::kMax);
     for (int k = 0; k < Board::kMax * Board::kMax; ++k) {
       Bug& b = s.board.at(k % Board::kMax, k / Board::kMax);

@@ -74,7 +74,7 @@ void gun(movie::Scene& scene, const LevelPlay& play, const BoardLook& look) {
                             p.facing));
 }
 
-void hint(movie::Scene& scene, const LevelPlay& play, double board_y, long frame) {
+void hint(movie::Scene& scene, const LevelPlay& play, const LevelPicture& picture, long frame) {
   const auto h = play.hint();
   if (!h) return;
   // The arrow stands at the entry cell's outer side, pointing into the line, its tip on the cell
@@ -82,7 +82,7 @@ void hint(movie::Scene& scene, const LevelPlay& play, double board_y, long frame
   const double out = kHintOut + 0.06 * std::sin(frame * 0.3);
   const double a = h->angle * M_PI / 180;
   const double bx = L::kCell * (h->cell.col + std::sin(a) * out), by = L::kCell * (h->cell.row - std::cos(a) * out);
-  scene.add(movie::sprite("arrow", 0, L::bug_box(bx, by, board_y, kHintSize), 0, h->angle));
+  scene.add(movie::sprite("arrow", 0, L::bug_box(bx, by, picture.board_y, kHintSize), 0, h->angle));
 }
 
 }  // namespace
@@ -102,7 +102,7 @@ void draw_level(movie::Scene& scene, const LevelPlay& play, const LevelPicture& 
   const Phase ph = play.phase();
   const bool board_up = ph != Phase::idle && ph != Phase::won && ph != Phase::fly_off && ph != Phase::drop_in;
   if (look.outline && board_up) outline(scene, play.target(), play.current());
-  hint(scene, play, picture.board_y, look.frame);
+  hint(scene, play, picture, look.frame);
   gun(scene, play, look);
 }
 
