@@ -5,6 +5,7 @@
 #include "channel/command_channel.h"
 #include "host/host.h"
 #include "platform/registry/registry.h"
+#include "store/keys.h"
 #include "store/store.h"
 
 namespace quelt::host {
@@ -24,7 +25,7 @@ class Replies final : public channel::ReplyWriter {
 
 struct MovieMode::Parts {
   Parts(Host& host, audiolib::AudioLib& audio)
-      : registry(registry::Registry::open_default()),
+      : registry(registry::default_store_file(), store::registry_options()),
         store(registry),
         sounds(audio, audio::game_data_folders(), [&host](const std::string& title) { host.set_title(title); }),
         replies(host),

@@ -9,8 +9,6 @@
 namespace quelt::store {
 namespace {
 
-constexpr std::string_view kDeleted = "deleted";
-
 // The number N of a record key named "Player N" (in any case, as the key's path is found), or 0
 // when the name is no record's: player_key(N) spells N without sign or leading zero.
 int32_t record_number(std::string_view child) {

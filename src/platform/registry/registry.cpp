@@ -2,80 +2,138 @@
 
 #include <stdexcept>
 
+#include "platform/registry/keeper.h"
 #include "platform/registry/open_store.h"
 #include "platform/registry/registry_impl.h"
 
 namespace quelt::registry {
 namespace {
 
-std::string normalise(std::string_view path) {
-  while (!path.empty() && path.front() == '\\') path.remove_prefix(1);
-  while (!path.empty() && path.back() == '\\') path.remove_suffix(1);
-  if (path.empty()) throw std::invalid_argument("a registry key needs a name");
-  return std::string(path);
+// Calls `part` with each part of a normalised path, from the top.
+template <typename F>
+void for_each_part(std::string_view path, F&& part) {
+  for (size_t start = 0;;) {
+    const size_t end = path.find('\\', start);
+    part(path.substr(start, end - start));
+    if (end == std::string_view::npos) return;
+    start = end + 1;
+  }
 }
 
 }  // namespace
 
-Registry::Registry(const std::filesystem::path& file) : impl_(std::make_unique<Impl>()) {
+std::string normalise(std::string_view path) {
+  while (!path.empty() && path.front() == '\\') path.remove_prefix(1);
+  while (!path.empty() && path.back() == '\\') path.remove_suffix(1);
+  if (path.empty()) throw std::invalid_argument("a registry key needs a name");
+  if (path.find("\\\\") != std::string_view::npos)
+    throw std::invalid_argument("a registry key's name has an empty part: " + std::string(path));
+  return std::string(path);
+}
+
+Registry::Impl::Impl() = default;
+
+std::optional<int64_t> Registry::Impl::find(std::string_view path) {
+  std::optional<int64_t> id = 0;
+  for_each_part(path, [&](std::string_view part) {
+    if (!id) return;
+    Statement st = prepare("SELECT id FROM keys WHERE parent = ?1 AND name = ?2");
+    id = st.bind(1, *id).bind(2, part).step("read") ? std::optional(st.integer(0)) : std::nullopt;
+  });
+  return id;
+}
+
+int64_t Registry::Impl::make(std::string_view path) {
+  int64_t id = 0;
+  for_each_part(path, [&](std::string_view part) {
+    Statement found = prepare("SELECT id FROM keys WHERE parent = ?1 AND name = ?2");
+    if (found.bind(1, id).bind(2, part).step("read")) {
+      id = found.integer(0);
+      return;
+    }
+    Statement made = prepare("INSERT INTO keys (parent, name) VALUES (?1, ?2)");
+    made.bind(1, id).bind(2, part).step("write");
+    id = sqlite3_last_insert_rowid(db);
+  });
+  return id;
+}
+
+void Registry::Impl::write(int64_t key, std::string_view name, std::string_view value) {
+  // A name that differs only in case writes the same value, which keeps its first spelling.
+  Statement st = prepare(
+      "INSERT INTO key_values (key, name, data) VALUES (?1, ?2, ?3) "
+      "ON CONFLICT (key, name) DO UPDATE SET data = excluded.data");
+  st.bind(1, key).bind(2, name).bind(3, value).step("write");
+}
+
+std::optional<std::string> write_records(sqlite3* db, const std::vector<Record>& records) {
+  Registry::Impl target;
+  target.db = db;
+  std::optional<std::string> failed;
+  try {
+    for (const Record& record : records) {
+      const int64_t key = target.make(record.path);
+      for (const auto& [name, data] : record.values) target.write(key, name, data);
+    }
+  } catch (const Error& e) {
+    failed = e.what();
+  }
+  target.db = nullptr;  // the caller's to close
+  return failed;
+}
+
+Registry::Registry(const std::filesystem::path& file, const Options& options) : impl_(std::make_unique<Impl>()) {
   impl_->file = file;
-  open_store(*impl_);
+  open_store(*impl_, options);
 }
 
 Registry::~Registry() = default;
 Registry::Registry(Registry&&) noexcept = default;
 Registry& Registry::operator=(Registry&&) noexcept = default;
 
-Registry Registry::open_default() { return Registry(default_store_file()); }
-
 const std::filesystem::path& Registry::file() const { return impl_->file; }
+
+State Registry::state() const { return impl_->state; }
 
 std::optional<Key> Registry::open_key(std::string_view path) {
   std::string p = normalise(path);
-  Statement st = impl_->prepare("SELECT 1 FROM keys WHERE path = ?1");
-  if (!st.bind(1, p).step("read")) return std::nullopt;
-  return Key(*impl_, std::move(p));
+  auto id = impl_->find(p);
+  if (!id) return std::nullopt;
+  return Key(*impl_, std::move(p), *id);
 }
 
 Key Registry::create_key(std::string_view path) {
-  // Only a missing key is written, so opening an existing key works in a store that is read-only.
-  if (auto key = open_key(path)) return *key;
   std::string p = normalise(path);
-  for (size_t end = p.find('\\');; end = p.find('\\', end + 1)) {
-    Statement st = impl_->prepare("INSERT OR IGNORE INTO keys (path) VALUES (?1)");
-    st.bind(1, std::string_view(p).substr(0, end)).step("write");
-    if (end == std::string::npos) break;
-  }
-  return Key(*impl_, std::move(p));
+  const int64_t id = impl_->make(p);
+  return Key(*impl_, std::move(p), id);
 }
 
 void Registry::delete_key(std::string_view path) {
-  std::string p = normalise(path);
+  auto id = impl_->find(normalise(path));
+  if (!id) return;
   Statement values = impl_->prepare(
-      "DELETE FROM key_values WHERE path = ?1 OR substr(path, 1, length(?1) + 1) = (?1 || '\\') "
-      "COLLATE NOCASE");
-  values.bind(1, p).step("write");
+      "WITH RECURSIVE below (id) AS (SELECT ?1 UNION ALL SELECT k.id FROM keys AS k JOIN below ON k.parent = below.id) "
+      "DELETE FROM key_values WHERE key IN below");
+  values.bind(1, *id).step("write");
   Statement keys = impl_->prepare(
-      "DELETE FROM keys WHERE path = ?1 OR substr(path, 1, length(?1) + 1) = (?1 || '\\') "
-      "COLLATE NOCASE");
-  keys.bind(1, p).step("write");
+      "WITH RECURSIVE below (id) AS (SELECT ?1 UNION ALL SELECT k.id FROM keys AS k JOIN below ON k.parent = below.id) "
+      "DELETE FROM keys WHERE id IN below");
+  keys.bind(1, *id).step("write");
 }
 
 std::vector<Registry::Child> Registry::children(std::string_view parent, std::string_view name) {
   const std::string p = normalise(parent);
-  // The paths after "parent\" and before "parent]" are those below it ("]" follows "\"), as the
-  // key table's own order has them; a child has no further "\".
-  Statement st = impl_->prepare(
-      "SELECT k.path, v.data FROM keys AS k "
-      "LEFT JOIN key_values AS v ON v.path = k.path AND v.name = ?2 "
-      "WHERE k.path > (?1 || '\\') AND k.path < (?1 || ']') "
-      "AND instr(substr(k.path, length(?1) + 2), '\\') = 0");
-  st.bind(1, p).bind(2, name);
   std::vector<Child> found;
+  auto id = impl_->find(p);
+  if (!id) return found;
+  Statement st = impl_->prepare(
+      "SELECT k.id, k.name, v.data FROM keys AS k "
+      "LEFT JOIN key_values AS v ON v.key = k.id AND v.name = ?2 "
+      "WHERE k.parent = ?1");
+  st.bind(1, *id).bind(2, name);
   while (st.step("read")) {
-    std::string path = st.text(0);
-    std::string child = path.substr(p.size() + 1);
-    found.push_back({std::move(child), Key(*impl_, std::move(path)), st.text(1)});
+    std::string child = st.text(1);
+    found.push_back({child, Key(*impl_, p + "\\" + child, st.integer(0)), st.text(2)});
   }
   return found;
 }
@@ -87,22 +145,16 @@ Registry::Stamp Registry::stamp() {
 }
 
 std::string Key::read(std::string_view name) const {
-  Statement st = impl_->prepare("SELECT data FROM key_values WHERE path = ?1 AND name = ?2");
-  if (!st.bind(1, path_).bind(2, name).step("read")) return "";
+  Statement st = impl_->prepare("SELECT data FROM key_values WHERE key = ?1 AND name = ?2");
+  if (!st.bind(1, id_).bind(2, name).step("read")) return "";
   return st.text(0);
 }
 
-void Key::write(std::string_view name, std::string_view value) {
-  // A name that differs only in case writes the same value, which keeps its first spelling.
-  Statement st = impl_->prepare(
-      "INSERT INTO key_values (path, name, data) VALUES (?1, ?2, ?3) "
-      "ON CONFLICT (path, name) DO UPDATE SET data = excluded.data");
-  st.bind(1, path_).bind(2, name).bind(3, value).step("write");
-}
+void Key::write(std::string_view name, std::string_view value) { impl_->write(id_, name, value); }
 
 void Key::delete_value(std::string_view name) {
-  Statement st = impl_->prepare("DELETE FROM key_values WHERE path = ?1 AND name = ?2");
-  st.bind(1, path_).bind(2, name).step("write");
+  Statement st = impl_->prepare("DELETE FROM key_values WHERE key = ?1 AND name = ?2");
+  st.bind(1, id_).bind(2, name).step("write");
 }
 
 }  // namespace quelt::registry

@@ -1,8 +1,12 @@
+#include "platform/registry/keeper.h"
 #include "platform/registry/registry_impl.h"
 
 namespace quelt::registry {
 
 Registry::Impl::~Impl() {
+  // The keeper's connection goes first, so that closing this one, the last, folds the log into
+  // the store and removes it.
+  keeper.reset();
   for (auto& [sql, stmt] : statements) sqlite3_finalize(stmt);
   sqlite3_close(db);
 }
@@ -17,10 +21,7 @@ Statement Registry::Impl::prepare(const char* sql) {
 }
 
 Error Registry::Impl::failure(std::string_view doing) const {
-  std::string reason = sqlite3_errmsg(db);
-  int code = sqlite3_errcode(db);
-  if (!unwritable_reason.empty() && (code == SQLITE_READONLY || code == SQLITE_CANTOPEN)) reason = unwritable_reason;
-  return Error("cannot " + std::string(doing) + " the store " + file.string() + ": " + reason);
+  return Error("cannot " + std::string(doing) + " the store " + file.string() + ": " + sqlite3_errmsg(db));
 }
 
 Statement::~Statement() {
@@ -31,6 +32,11 @@ Statement::~Statement() {
 Statement& Statement::bind(int index, std::string_view text) {
   if (sqlite3_bind_text(stmt_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT) != SQLITE_OK)
     throw impl_.failure("read");
+  return *this;
+}
+
+Statement& Statement::bind(int index, int64_t number) {
+  if (sqlite3_bind_int64(stmt_, index, number) != SQLITE_OK) throw impl_.failure("read");
   return *this;
 }
 

@@ -5,10 +5,8 @@
 namespace quelt::registry {
 
 Transaction::Transaction(Registry& registry) : impl_(registry.impl_.get()) {
-  // Taking the write lock at the start serialises whole commands between processes; a store that
-  // cannot be written is only read, so a plain transaction does.
-  const char* begin = impl_->read_only ? "BEGIN" : "BEGIN IMMEDIATE";
-  if (sqlite3_exec(impl_->db, begin, nullptr, nullptr, nullptr) != SQLITE_OK) {
+  // Taking the write lock at the start serialises whole commands between processes.
+  if (sqlite3_exec(impl_->db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
     open_ = false;
     throw impl_->failure("lock");
   }
