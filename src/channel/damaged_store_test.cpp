@@ -155,8 +155,8 @@ class Cells {
  public:
   explicit Cells(std::string page) : page_(std::move(page)) {}
 
-  // The key numbers: row ids of `keys`, the first column of `key_values`, the last column (the row
-  // id) of the index on `keys`.
+  // The key numbers: row ids of `keys`, the last column (the row id) of the index on `keys`, the
+  // first number of a row of `key_values` or of its index by name.
   std::set<int64_t> keys(const std::string& tree) {
     std::set<int64_t> found;
     const size_t cells = byte(3) << 8 | byte(4);
@@ -169,7 +169,7 @@ class Cells {
       }
       EXPECT_LT(payload, 1000) << "a row spills onto another page";
       const std::vector<int64_t> columns = record_integers();
-      found.insert(tree == "key_values" ? columns.front() : columns.back());
+      found.insert(tree == "sqlite_autoindex_keys_1" ? columns.back() : columns.front());
     }
     return found;
   }
@@ -302,7 +302,8 @@ TEST_F(ChannelDamagedStore, EachDamagedPageLosesAtMostTheRecordsOnItWrittenSince
     std::set<RecordName> may_lose = written;
     if (page != 1 && seen.kind == "leaf") {
       may_lose.clear();
-      if (seen.tree == "keys" || seen.tree == "key_values" || seen.tree == "sqlite_autoindex_keys_1")
+      if (seen.tree == "keys" || seen.tree == "sqlite_autoindex_keys_1" || seen.tree == "key_values" ||
+          seen.tree == "values_by_name")
         for (int64_t key : Cells(bytes.substr((page - 1) * kPageSize, kPageSize)).keys(seen.tree))
           if (by_key.count(key) && written.count(by_key.at(key))) may_lose.insert(by_key.at(key));
     }

@@ -25,7 +25,8 @@ std::optional<std::string> take_backup(sqlite3* source, const fs::path& store) {
   // write it together: the one that finds it locked leaves the backup to the other.
   const int held = ::open(fresh.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
   if (held < 0) return std::strerror(errno);
-  struct stat locked {}, named {};
+  struct stat locked {
+  }, named{};
   if (::flock(held, LOCK_EX | LOCK_NB) != 0 || ::fstat(held, &locked) != 0 || ::stat(fresh.c_str(), &named) != 0 ||
       locked.st_ino != named.st_ino) {
     ::close(held);
@@ -41,7 +42,7 @@ std::optional<std::string> take_backup(sqlite3* source, const fs::path& store) {
 
   sqlite3* copy = nullptr;
   std::string failed;
-  if (sqlite3_open_v2(fresh.c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+  if (open_connection(fresh.c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) != SQLITE_OK) {
     failed = sqlite3_errmsg(copy);
   } else {
     // No journal: a copy that does not finish is thrown away whole. The commit syncs the file.

@@ -14,7 +14,7 @@ constexpr int kCheckpointPages = 1000;
 }  // namespace
 
 Keeper::Keeper(const std::filesystem::path& file, sqlite3* game, bool back_up) : file_(file), game_(game) {
-  if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+  if (open_connection(file.c_str(), &db_, SQLITE_OPEN_READWRITE) != SQLITE_OK) {
     sqlite3_close(db_);
     db_ = nullptr;
     std::cerr << "quelt: cannot keep the store " << file.string()

@@ -14,7 +14,7 @@ constexpr const char* kNothingStored = "nothing of this run will be stored";
 
 sqlite3* fresh_memory() {
   sqlite3* db = nullptr;
-  sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE, nullptr);
+  open_connection(":memory:", &db, SQLITE_OPEN_READWRITE);
   return db;
 }
 

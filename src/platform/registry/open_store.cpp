@@ -105,7 +105,7 @@ void close_untouched(sqlite3* db) {
 // ours, or the fresh file cannot be made: the damaged file is then moved aside as a stranger's.
 bool replace_with_salvage(const fs::path& file, const Options& options, std::string& reason) {
   sqlite3* damaged = nullptr;
-  if (sqlite3_open_v2(file.c_str(), &damaged, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+  if (open_connection(file.c_str(), &damaged, SQLITE_OPEN_READONLY) != SQLITE_OK) {
     sqlite3_close(damaged);
     damaged = nullptr;
   }
@@ -117,7 +117,7 @@ bool replace_with_salvage(const fs::path& file, const Options& options, std::str
   std::error_code ec;
   if (fs::exists(fresh, ec) && !move_aside(fresh, fresh, reason)) return false;
   sqlite3* db = nullptr;
-  bool made = sqlite3_open_v2(fresh.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK &&
+  bool made = open_connection(fresh.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) == SQLITE_OK &&
               make_schema(db) && !write_fresh(db, found.rebuilt.records);
   sqlite3_close(db);
   if (!made) {
@@ -167,7 +167,7 @@ void open_store(Registry::Impl& impl, const Options& options) {
       return open_nothing(impl, *blocker);
     }
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(impl.file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+    if (open_connection(impl.file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) != SQLITE_OK) {
       reason = folder ? "its folder cannot be made: " + folder.message() : sqlite3_errmsg(db);
       sqlite3_close(db);
       return open_nothing(impl, reason);

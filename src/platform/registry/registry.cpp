@@ -1,6 +1,7 @@
 #include "platform/registry/registry.h"
 
 #include <stdexcept>
+#include <unordered_map>
 
 #include "platform/registry/keeper.h"
 #include "platform/registry/open_store.h"
@@ -96,17 +97,12 @@ const std::filesystem::path& Registry::file() const { return impl_->file; }
 State Registry::state() const { return impl_->state; }
 
 std::optional<Key> Registry::open_key(std::string_view path) {
-  std::string p = normalise(path);
-  auto id = impl_->find(p);
+  auto id = impl_->find(normalise(path));
   if (!id) return std::nullopt;
-  return Key(*impl_, std::move(p), *id);
+  return Key(*impl_, *id);
 }
 
-Key Registry::create_key(std::string_view path) {
-  std::string p = normalise(path);
-  const int64_t id = impl_->make(p);
-  return Key(*impl_, std::move(p), id);
-}
+Key Registry::create_key(std::string_view path) { return Key(*impl_, impl_->make(normalise(path))); }
 
 void Registry::delete_key(std::string_view path) {
   auto id = impl_->find(normalise(path));
@@ -122,18 +118,21 @@ void Registry::delete_key(std::string_view path) {
 }
 
 std::vector<Registry::Child> Registry::children(std::string_view parent, std::string_view name) {
-  const std::string p = normalise(parent);
   std::vector<Child> found;
-  auto id = impl_->find(p);
+  auto id = impl_->find(normalise(parent));
   if (!id) return found;
-  Statement st = impl_->prepare(
-      "SELECT k.id, k.name, v.data FROM keys AS k "
-      "LEFT JOIN key_values AS v ON v.key = k.id AND v.name = ?2 "
-      "WHERE k.parent = ?1");
-  st.bind(1, *id).bind(2, name);
-  while (st.step("read")) {
-    std::string child = st.text(1);
-    found.push_back({child, Key(*impl_, p + "\\" + child, st.integer(0)), st.text(2)});
+  // Every value of that name in one run, then the keys: two reads in order, where a join would
+  // look each key's value up on its own.
+  std::unordered_map<int64_t, std::string> values;
+  Statement named = impl_->prepare("SELECT key, data FROM key_values INDEXED BY values_by_name WHERE name = ?1");
+  named.bind(1, name);
+  while (named.step("read")) values.emplace(named.integer(0), named.text(1));
+  Statement below = impl_->prepare("SELECT id, name FROM keys WHERE parent = ?1");
+  below.bind(1, *id);
+  while (below.step("read")) {
+    auto value = values.find(below.integer(0));
+    found.push_back({below.text(1), Key(*impl_, below.integer(0)),
+                     value == values.end() ? std::string() : std::move(value->second)});
   }
   return found;
 }

@@ -69,7 +69,8 @@ class Registry {
   void delete_key(std::string_view path);
 
   // Every key directly below `parent`, named as stored, with its value `name` (empty when it has
-  // none), in no particular order: one read for a caller that would otherwise open each key.
+  // none), in no particular order: one read for a caller that would otherwise open each key. It
+  // reads every value of that name in the store.
   struct Child;
   std::vector<Child> children(std::string_view parent, std::string_view name);
 
@@ -93,17 +94,15 @@ class Registry {
 // An open key: reads and writes its values. Valid while its registry lives; closing is dropping it.
 class Key {
  public:
-  const std::string& path() const { return path_; }
   std::string read(std::string_view name) const;
   void write(std::string_view name, std::string_view value);
   void delete_value(std::string_view name);
 
  private:
   friend class Registry;
-  Key(Registry::Impl& impl, std::string path, int64_t id) : impl_(&impl), path_(std::move(path)), id_(id) {}
+  Key(Registry::Impl& impl, int64_t id) : impl_(&impl), id_(id) {}
   Registry::Impl* impl_;
-  std::string path_;
-  int64_t id_;
+  int64_t id_;  // the key's number in the store
 };
 
 struct Registry::Child {

@@ -4,7 +4,9 @@ namespace quelt::registry {
 namespace {
 
 // Key numbers are never used twice (AUTOINCREMENT), so a backup and the store it was taken from
-// agree on every number they both hold.
+// agree on every number they both hold. A key's values lie together, so a damaged page costs few
+// keys; the index holds them again in the order of their names, so the values of one name (every
+// player's "Name") are read in one run, not looked up key by key.
 constexpr const char* kSchema =
     "CREATE TABLE keys ("
     "  id INTEGER PRIMARY KEY AUTOINCREMENT,"
@@ -15,9 +17,17 @@ constexpr const char* kSchema =
     "  key INTEGER NOT NULL,"
     "  name TEXT NOT NULL COLLATE NOCASE,"
     "  data TEXT NOT NULL,"
-    "  PRIMARY KEY (key, name)) WITHOUT ROWID;";
+    "  PRIMARY KEY (key, name)) WITHOUT ROWID;"
+    "CREATE INDEX values_by_name ON key_values (name, key, data);";
 
 }  // namespace
+
+int open_connection(const char* name, sqlite3** db, int flags) {
+  // SQLite counts its memory under one lock for the whole process, which the keeper's thread and
+  // the game's would take turns at; the count is never read. Only possible before SQLite starts.
+  [[maybe_unused]] static const int uncounted = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+  return sqlite3_open_v2(name, db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+}
 
 bool exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 

@@ -16,6 +16,10 @@ namespace quelt::registry {
 inline constexpr int kApplicationId = 0x51756c74;  // "Qult", set in every store we make
 inline constexpr int kSchemaVersion = 2;
 
+// sqlite3_open_v2 for a connection that one thread uses at a time, as all of ours are: without
+// SQLite's lock around every call, which costs a fifth of reading a long list.
+int open_connection(const char* name, sqlite3** db, int flags);
+
 bool exec(sqlite3* db, const char* sql);
 // Creates this version's tables in a store that has none, and marks the file as ours.
 bool make_schema(sqlite3* db);

@@ -56,8 +56,7 @@ std::optional<std::string> write_blocker(const fs::path& file) {
 sqlite3* open_for_reading(const fs::path& file, std::string& reason) {
   for (const char* query : {"?mode=ro", "?mode=ro&immutable=1"}) {
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(file_uri(file, query).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) ==
-        SQLITE_OK) {
+    if (open_connection(file_uri(file, query).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI) == SQLITE_OK) {
       sqlite3_busy_timeout(db, 200);
       // Reading the schema is the first read: it tells whether the file can be shared at all.
       if (query_one(db, "SELECT count(*) FROM sqlite_schema") || is_damage(sqlite3_errcode(db))) return db;
