@@ -48,6 +48,15 @@ void MovieMode::free_sound() { parts_->sounds.free_all(); }
 
 void MovieMode::write_first_run_defaults() { store::write_first_run_defaults(parts_->registry); }
 
+const char* MovieMode::store_state() const {
+  switch (parts_->registry.state()) {
+    case registry::State::ok: return "ok";
+    case registry::State::read_only: return "read-only";
+    case registry::State::none: return "none";
+  }
+  return "none";
+}
+
 void MovieMode::flashFSCommand(const std::string& command, const std::string& args) {
   parts_->channel.flashFSCommand(command, args);
 }

@@ -45,6 +45,8 @@ struct Options {
   uint64_t seed = 1;
   std::string runtime_version;     // empty: the program's own
   const DataHome* home = nullptr;  // none: a fresh folder for this run only
+  // Above 0: no file the run writes may grow beyond this many bytes, as on a disk that is full.
+  uint64_t file_size_limit = 0;
 };
 
 struct Transcript {
