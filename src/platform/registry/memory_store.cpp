@@ -64,9 +64,14 @@ void open_in_memory(Registry::Impl& impl, const Options& options, const std::str
 
 void open_nothing(Registry::Impl& impl, const std::string& why) {
   std::cerr << "quelt: cannot open the store " << impl.file.string() << " (" << why << "); " << kNothingStored << '\n';
+  open_scratch(impl);
+  impl.state = State::none;
+}
+
+void open_scratch(Registry::Impl& impl) {
   impl.db = fresh_memory();
   make_schema(impl.db);
-  impl.state = State::none;
+  impl.state = State::ok;
 }
 
 }  // namespace quelt::registry

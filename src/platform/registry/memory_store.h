@@ -16,4 +16,7 @@ void open_in_memory(Registry::Impl& impl, const Options& options, const std::str
 // An empty store, because `why` none can be had in impl.file. One line says so.
 void open_nothing(Registry::Impl& impl, const std::string& why);
 
+// An empty store in memory that is meant to be one: kept for as long as it lives, without a word.
+void open_scratch(Registry::Impl& impl);
+
 }  // namespace quelt::registry

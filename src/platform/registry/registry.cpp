@@ -4,24 +4,18 @@
 #include <unordered_map>
 
 #include "platform/registry/keeper.h"
+#include "platform/registry/memory_store.h"
 #include "platform/registry/open_store.h"
 #include "platform/registry/registry_impl.h"
 
 namespace quelt::registry {
-namespace {
 
-// Calls `part` with each part of a normalised path, from the top.
-template <typename F>
-void for_each_part(std::string_view path, F&& part) {
-  for (size_t start = 0;;) {
-    const size_t end = path.find('\\', start);
-    part(path.substr(start, end - start));
-    if (end == std::string_view::npos) return;
-    start = end + 1;
-  }
+std::string fold(std::string_view text) {
+  std::string folded(text);
+  for (char& c : folded)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return folded;
 }
-
-}  // namespace
 
 std::string normalise(std::string_view path) {
   while (!path.empty() && path.front() == '\\') path.remove_prefix(1);
@@ -34,28 +28,48 @@ std::string normalise(std::string_view path) {
 
 Registry::Impl::Impl() = default;
 
+Registry::Stamp Registry::Impl::stamp() {
+  Statement st = prepare("PRAGMA data_version");
+  const int64_t others = st.step("read") ? st.integer(0) : 0;
+  return {others, rollbacks};
+}
+
+void Registry::Impl::check_known(bool starting) {
+  if (!starting && !sqlite3_get_autocommit(db)) return;
+  const Stamp now = stamp();
+  if (now == known_under) return;
+  known.clear();
+  known_under = now;
+}
+
 std::optional<int64_t> Registry::Impl::find(std::string_view path) {
-  std::optional<int64_t> id = 0;
-  for_each_part(path, [&](std::string_view part) {
-    if (!id) return;
-    Statement st = prepare("SELECT id FROM keys WHERE parent = ?1 AND name = ?2");
-    id = st.bind(1, *id).bind(2, part).step("read") ? std::optional(st.integer(0)) : std::nullopt;
-  });
-  return id;
+  check_known();
+  return look_up(path, false);
 }
 
 int64_t Registry::Impl::make(std::string_view path) {
-  int64_t id = 0;
-  for_each_part(path, [&](std::string_view part) {
-    Statement found = prepare("SELECT id FROM keys WHERE parent = ?1 AND name = ?2");
-    if (found.bind(1, id).bind(2, part).step("read")) {
-      id = found.integer(0);
-      return;
-    }
+  check_known();
+  return *look_up(path, true);
+}
+
+// From the nearest key above it that is known, one part at a time.
+std::optional<int64_t> Registry::Impl::look_up(std::string_view path, bool making) {
+  std::string folded = fold(path);
+  if (auto it = known.find(folded); it != known.end()) return it->second;
+  const size_t cut = path.rfind('\\');
+  const std::optional<int64_t> parent = cut == std::string_view::npos ? 0 : look_up(path.substr(0, cut), making);
+  if (!parent) return std::nullopt;
+  const std::string_view name = cut == std::string_view::npos ? path : path.substr(cut + 1);
+  Statement found = prepare("SELECT id FROM keys WHERE parent = ?1 AND name = ?2");
+  std::optional<int64_t> id;
+  if (found.bind(1, *parent).bind(2, name).step("read")) {
+    id = found.integer(0);
+  } else if (making) {
     Statement made = prepare("INSERT INTO keys (parent, name) VALUES (?1, ?2)");
-    made.bind(1, id).bind(2, part).step("write");
+    made.bind(1, *parent).bind(2, name).step("write");
     id = sqlite3_last_insert_rowid(db);
-  });
+  }
+  if (id) known.emplace(std::move(folded), *id);
   return id;
 }
 
@@ -88,6 +102,15 @@ Registry::Registry(const std::filesystem::path& file, const Options& options) : 
   open_store(*impl_, options);
 }
 
+Registry::Registry() : impl_(std::make_unique<Impl>()) {}
+
+Registry Registry::in_memory() {
+  Registry registry;
+  registry.impl_->file = ":memory:";
+  open_scratch(*registry.impl_);
+  return registry;
+}
+
 Registry::~Registry() = default;
 Registry::Registry(Registry&&) noexcept = default;
 Registry& Registry::operator=(Registry&&) noexcept = default;
@@ -104,9 +127,18 @@ std::optional<Key> Registry::open_key(std::string_view path) {
 
 Key Registry::create_key(std::string_view path) { return Key(*impl_, impl_->make(normalise(path))); }
 
+void Registry::clear() {
+  impl_->known.clear();
+  Statement values = impl_->prepare("DELETE FROM key_values");
+  values.step("write");
+  Statement keys = impl_->prepare("DELETE FROM keys");
+  keys.step("write");
+}
+
 void Registry::delete_key(std::string_view path) {
   auto id = impl_->find(normalise(path));
   if (!id) return;
+  impl_->known.clear();
   Statement values = impl_->prepare(
       "WITH RECURSIVE below (id) AS (SELECT ?1 UNION ALL SELECT k.id FROM keys AS k JOIN below ON k.parent = below.id) "
       "DELETE FROM key_values WHERE key IN below");
@@ -137,11 +169,30 @@ std::vector<Registry::Child> Registry::children(std::string_view parent, std::st
   return found;
 }
 
-Registry::Stamp Registry::stamp() {
-  Statement st = impl_->prepare("PRAGMA data_version");
-  const int64_t others = st.step("read") ? st.integer(0) : 0;
-  return {others, impl_->rollbacks};
+std::vector<Registry::Subkey> Registry::subkeys(std::string_view parent) {
+  std::vector<Subkey> found;
+  auto id = impl_->find(normalise(parent));
+  if (!id) return found;
+  Statement st = impl_->prepare(
+      "SELECT k.id, k.name, v.name, v.data FROM keys AS k LEFT JOIN key_values AS v ON v.key = k.id "
+      "WHERE k.parent = ?1 ORDER BY k.id");
+  st.bind(1, *id);
+  while (st.step("read")) {
+    const int64_t key = st.integer(0);
+    if (found.empty() || found.back().key.id_ != key) found.push_back({st.text(1), Key(*impl_, key), {}});
+    if (!st.is_null(2)) found.back().values.emplace_back(st.text(2), st.text(3));
+  }
+  return found;
 }
+
+std::string Registry::Subkey::value(std::string_view value_name) const {
+  const std::string wanted = fold(value_name);
+  for (const auto& [stored, data] : values)
+    if (fold(stored) == wanted) return data;
+  return "";
+}
+
+Registry::Stamp Registry::stamp() { return impl_->stamp(); }
 
 std::string Key::read(std::string_view name) const {
   Statement st = impl_->prepare("SELECT data FROM key_values WHERE key = ?1 AND name = ?2");

@@ -58,6 +58,10 @@ class Registry {
   Registry(Registry&&) noexcept;
   Registry& operator=(Registry&&) noexcept;
 
+  // An empty store that lives in memory as long as the registry, for programs that run the
+  // game's commands many times over (fuzzing): nothing is said, and nothing reaches a file.
+  static Registry in_memory();
+
   const std::filesystem::path& file() const;
   State state() const;
 
@@ -67,12 +71,17 @@ class Registry {
   Key create_key(std::string_view path);
   // Removes the key with its values and every key below it.
   void delete_key(std::string_view path);
+  // Removes every key: the store as it was made, for a store in memory that is used again.
+  void clear();
 
   // Every key directly below `parent`, named as stored, with its value `name` (empty when it has
   // none), in no particular order: one read for a caller that would otherwise open each key. It
   // reads every value of that name in the store.
   struct Child;
   std::vector<Child> children(std::string_view parent, std::string_view name);
+  // Every key directly below `parent` with all its values, in one read, in no particular order.
+  struct Subkey;
+  std::vector<Subkey> subkeys(std::string_view parent);
 
   // Changes whenever the store may hold what this registry did not write, or no longer hold what
   // it wrote: another connection committed, or a transaction ended without committing. What a
@@ -88,6 +97,7 @@ class Registry {
 
  private:
   friend class Transaction;
+  Registry();
   std::unique_ptr<Impl> impl_;
 };
 
@@ -109,6 +119,14 @@ struct Registry::Child {
   std::string name;  // the last part of its path
   Key key;
   std::string value;
+};
+
+struct Registry::Subkey {
+  std::string name;  // the last part of its path
+  Key key;
+  std::vector<std::pair<std::string, std::string>> values;  // name, data
+  // The value of that name (in any case), empty when it has none.
+  std::string value(std::string_view value_name) const;
 };
 
 // "$XDG_DATA_HOME/quelt/registry.sqlite", or under "~/.local/share" when XDG_DATA_HOME is unset,

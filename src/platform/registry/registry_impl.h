@@ -27,6 +27,10 @@ struct Registry::Impl {
   State state = State::ok;
   std::unordered_map<const char*, sqlite3_stmt*> statements;
   uint64_t rollbacks = 0;  // transactions that ended without committing
+  // Key numbers by path in lower case, as this connection found or made them: good while the
+  // stamp is the one they were found under, which holds all through a transaction of ours.
+  std::unordered_map<std::string, int64_t> known;
+  Registry::Stamp known_under;
   // Checkpoints and the backup at start, on a thread of their own; only for a store kept in a file.
   std::unique_ptr<Keeper> keeper;
 
@@ -37,13 +41,21 @@ struct Registry::Impl {
 
   // A statement of `sql` (a string literal: it is cached by its address), reset after use.
   Statement prepare(const char* sql);
+  // Runs such a statement that gives no rows ("BEGIN", "COMMIT"); false when it fails.
+  bool run(const char* sql);
   // An Error for the failed step `doing` ("read", "write"), naming the file and SQLite's reason.
   Error failure(std::string_view doing) const;
 
+  Registry::Stamp stamp();
+  sqlite3_stmt* cached(const char* sql);  // null when it cannot be prepared
+  // Forgets the key numbers it knows when the store may have changed under them; outside a
+  // transaction, or when `starting` one, since inside it nothing else can.
+  void check_known(bool starting = false);
   // The key's number, if it exists. `path` is normalised.
   std::optional<int64_t> find(std::string_view path);
   // The key's number, making it and any missing parent first.
   int64_t make(std::string_view path);
+  std::optional<int64_t> look_up(std::string_view path, bool making);
   void write(int64_t key, std::string_view name, std::string_view value);
 };
 
@@ -60,11 +72,15 @@ class Statement {
   bool step(std::string_view doing);
   std::string text(int column) const;
   int64_t integer(int column) const;
+  bool is_null(int column) const;
 
  private:
   Registry::Impl& impl_;
   sqlite3_stmt* stmt_;
 };
+
+// In lower case, as keys match: SQLite's NOCASE folds the ASCII letters alone.
+std::string fold(std::string_view text);
 
 // A key path without its leading and trailing "\"; std::invalid_argument for an empty one or one
 // with an empty part.

@@ -129,6 +129,37 @@ TEST_F(RegistryTest, ATransactionLandsWholeOrNotAtAll) {
   EXPECT_EQ(again.open_key("A")->read("two"), "2");
 }
 
+// The numbers of the keys a registry has found are kept, and never outlive the keys.
+TEST_F(RegistryTest, AKeyUndoneOrRemovedElsewhereIsNotFoundAgain) {
+  Registry reg(file), other(file);
+  {
+    Transaction undone(reg);
+    reg.create_key("Made\\Then\\Undone").write("x", "1");
+    EXPECT_TRUE(reg.open_key("Made\\Then\\Undone"));
+  }
+  EXPECT_FALSE(reg.open_key("Made\\Then\\Undone"));
+  EXPECT_FALSE(reg.open_key("Made"));
+
+  reg.create_key("Theirs\\Soon").write("x", "mine");
+  other.delete_key("Theirs");
+  EXPECT_FALSE(reg.open_key("Theirs\\Soon"));
+  other.create_key("Theirs\\Soon");
+  reg.create_key("Theirs\\Soon").write("x", "again");
+  EXPECT_EQ(other.open_key("Theirs\\Soon")->read("x"), "again");
+}
+
+TEST(RegistryInMemory, StartsEmptyReachesNoFileAndEmptiesAgain) {
+  Registry reg = Registry::in_memory();
+  EXPECT_EQ(reg.state(), State::ok);
+  reg.create_key("A\\B").write("x", "1");
+  EXPECT_EQ(reg.open_key("a\\b")->read("X"), "1");
+  reg.clear();
+  EXPECT_FALSE(reg.open_key("A"));
+  reg.create_key("A\\B").write("y", "2");
+  EXPECT_EQ(reg.open_key("A\\B")->read("x"), "");
+  EXPECT_FALSE(fs::exists(":memory:"));
+}
+
 TEST_F(RegistryTest, AFileThatIsNotAStoreIsMovedAsideAndAFreshOneStarted) {
   const std::string junk = "these are somebody's notes, not a store\n";
   put(file, junk);

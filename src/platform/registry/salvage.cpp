@@ -20,13 +20,6 @@ using Row = std::vector<std::string>;
 using Bound = std::variant<int64_t, std::string>;
 using Values = std::vector<std::pair<std::string, std::string>>;
 
-std::string fold(std::string_view text) {
-  std::string folded(text);
-  for (char& c : folded)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return folded;
-}
-
 // Runs queries on a store that may be damaged, each statement prepared once.
 class Reader {
  public:

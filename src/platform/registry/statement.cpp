@@ -11,13 +11,27 @@ Registry::Impl::~Impl() {
   sqlite3_close(db);
 }
 
-Statement Registry::Impl::prepare(const char* sql) {
+sqlite3_stmt* Registry::Impl::cached(const char* sql) {
   auto& stmt = statements[sql];
   if (stmt == nullptr && sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) != SQLITE_OK) {
     statements.erase(sql);
-    throw failure("read");
+    return nullptr;
   }
+  return stmt;
+}
+
+Statement Registry::Impl::prepare(const char* sql) {
+  sqlite3_stmt* stmt = cached(sql);
+  if (!stmt) throw failure("read");
   return Statement(*this, stmt);
+}
+
+bool Registry::Impl::run(const char* sql) {
+  sqlite3_stmt* stmt = cached(sql);
+  if (!stmt) return false;
+  const int rc = sqlite3_step(stmt);
+  sqlite3_reset(stmt);
+  return rc == SQLITE_DONE;
 }
 
 Error Registry::Impl::failure(std::string_view doing) const {
@@ -53,5 +67,7 @@ std::string Statement::text(int column) const {
 }
 
 int64_t Statement::integer(int column) const { return sqlite3_column_int64(stmt_, column); }
+
+bool Statement::is_null(int column) const { return sqlite3_column_type(stmt_, column) == SQLITE_NULL; }
 
 }  // namespace quelt::registry
