@@ -169,6 +169,33 @@ void BM_AfterAnotherCopy(benchmark::State& state, const char* command, const cha
   report(state, ms);
 }
 
+// The store opened as the game opens it at start: its check, the read of the players' names and
+// the start of the backup, which the first picture waits for (open_ms); and until the backup has
+// been taken beside the game and the store closed (whole_ms).
+void BM_Open(benchmark::State& state, const Stored& stored) {
+  registry::ScratchFolder folder(data_disk());
+  fs::path file = folder / "registry.sqlite";
+  fs::copy_file(stored.file(), file);
+  std::vector<double> open_ms, whole_ms;
+  for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
+    {
+      registry::Registry registry(file, store::registry_options());
+      store::Store store(registry);
+      open_ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    whole_ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  }
+  std::sort(open_ms.begin(), open_ms.end());
+  std::sort(whole_ms.begin(), whole_ms.end());
+  state.counters["open_p50_ms"] = open_ms[open_ms.size() / 2];
+  state.counters["open_max_ms"] = open_ms.back();
+  state.counters["whole_p50_ms"] = whole_ms[whole_ms.size() / 2];
+  state.counters["whole_max_ms"] = whole_ms.back();
+}
+BENCHMARK_CAPTURE(BM_Open, hundred, kHundred)->Iterations(50)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Open, crowd_5000, kCrowded)->Iterations(50)->Unit(benchmark::kMillisecond);
+
 #define STORED_COMMAND(label, command, args, before, stored) \
   BENCHMARK_CAPTURE(BM_Command, label, command, args, before, stored)->Iterations(kRuns)->Unit(benchmark::kMillisecond)
 #define COMMAND(label, command, args, before) STORED_COMMAND(label, command, args, before, kHundred)
