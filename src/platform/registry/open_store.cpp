@@ -68,9 +68,12 @@ Verdict adopt(sqlite3* db, std::string& reason, int& version) {
     auto tables = query_one(db, "SELECT count(*) FROM sqlite_schema");
     if (!id || !tables) return Verdict::failed;
     if (*id == std::to_string(kApplicationId)) {
-      if (*check != "ok") return Verdict::damaged;
-      version = schema_version(db).value_or(0);
+      // A newer game's store is never changed, not even to mend it: it is read as far as it reads.
+      auto known = schema_version(db);
+      if (!known) return Verdict::failed;
+      version = *known;
       if (version > kSchemaVersion) return Verdict::newer;
+      if (*check != "ok") return Verdict::damaged;
       auto ours = query_one(db, "SELECT count(*) FROM sqlite_schema WHERE name IN ('keys', 'key_values')");
       if (ours != "2") return Verdict::damaged;
       if (version == kSchemaVersion) return Verdict::ours;

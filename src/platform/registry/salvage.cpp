@@ -72,6 +72,14 @@ class Reader {
   std::unordered_map<const char*, sqlite3_stmt*> statements_;
 };
 
+// A number as a damaged store may hold it: nothing for any text that is not one.
+std::optional<int64_t> number(std::string_view text) {
+  int64_t n = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return n;
+}
+
 void add_entry(Reading& reading, std::string path, std::optional<Values> values) {
   Reading::Entry& entry = reading.entries[fold(path)];
   entry.path = std::move(path);
@@ -104,19 +112,26 @@ void read_version_1(Reader& db, Reading& reading) {
 // top down; a key row that reads in neither is placed from the backup's, when it has it. Its
 // values are then looked up by its number.
 void read_version_2(sqlite3* db, Reader& reader, Reading& reading, const Reading* hints) {
-  int64_t highest = 0;
-  for (const char* sql : {"SELECT max(seq) FROM sqlite_sequence WHERE name = 'keys'", "SELECT max(id) FROM keys"})
-    if (auto n = query_one(db, sql); n && !n->empty()) highest = std::max<int64_t>(highest, std::stoll(*n));
+  // Up to the highest number ever given, but never far past the last key found, so that a
+  // damaged counter cannot send the search on for ever.
+  constexpr int64_t kGap = 10000;
+  int64_t highest = 0, last_seen = 0;
+  if (auto n = query_one(db, "SELECT max(seq) FROM sqlite_sequence WHERE name = 'keys'"))
+    highest = number(*n).value_or(0);
+  if (auto n = query_one(db, "SELECT max(id) FROM keys")) last_seen = number(*n).value_or(0);
   if (hints)
-    for (const auto& [id, row] : hints->key_rows) highest = std::max(highest, id);
+    for (const auto& [id, row] : hints->key_rows) last_seen = std::max(last_seen, id);
+  highest = std::max(highest, last_seen);
 
   std::unordered_map<int64_t, std::pair<int64_t, std::string>>& rows = reading.key_rows;
   std::set<int64_t> unreadable;
-  for (int64_t id = 1; id <= highest; ++id)
-    if (!reader.query("SELECT parent, name FROM keys WHERE id = ?1", {id}, [&](Row r) {
-          rows.emplace(id, std::pair(static_cast<int64_t>(std::stoll(r[0])), std::move(r[1])));
-        }))
-      unreadable.insert(id);
+  for (int64_t id = 1; id <= highest && id <= last_seen + kGap; ++id) {
+    const bool read = reader.query("SELECT parent, name FROM keys WHERE id = ?1", {id}, [&](Row r) {
+      if (auto parent = number(r[0])) rows.emplace(id, std::pair(*parent, std::move(r[1])));
+    });
+    if (!read) unreadable.insert(id);
+    if (!read || rows.count(id)) last_seen = std::max(last_seen, id);
+  }
   std::vector<int64_t> parents{0};
   std::set<int64_t> walked;
   while (!parents.empty()) {
@@ -124,9 +139,10 @@ void read_version_2(sqlite3* db, Reader& reader, Reading& reading, const Reading
     parents.pop_back();
     if (!walked.insert(parent).second) continue;
     auto take = [&](Row r) {
-      const int64_t id = std::stoll(r[0]);
-      rows.emplace(id, std::pair(parent, std::move(r[1])));
-      parents.push_back(id);
+      const auto id = number(r[0]);
+      if (!id) return;
+      rows.emplace(*id, std::pair(parent, std::move(r[1])));
+      parents.push_back(*id);
     };
     // From both ends, so a damaged page in the middle of a long list costs only its own rows.
     reader.query("SELECT id, name FROM keys INDEXED BY sqlite_autoindex_keys_1 WHERE parent = ?1 ORDER BY name",

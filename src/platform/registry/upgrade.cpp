@@ -7,6 +7,7 @@ namespace quelt::registry {
 
 std::optional<std::string> upgrade_schema(sqlite3* db) {
   const Reading old = read_records(db);
+  if (!old.readable) return "its tables cannot be read";
   std::vector<Record> records;
   for (const auto& [folded, entry] : old.entries) {
     if (!entry.whole) return "the key " + entry.path + " does not read";
