@@ -302,6 +302,28 @@ TEST_F(RegistryTest, AStoreOfANewerVersionIsReadAndNeverChanged) {
   EXPECT_FALSE(fs::exists(fs::path(file) += ".backup"));
 }
 
+TEST_F(RegistryTest, ADamagedStoreOfANewerVersionIsReadAsFarAsItReadsAndNeverRebuilt) {
+  {
+    Registry reg(file);
+    for (int n = 0; n < 200; ++n) reg.create_key("K\\" + std::to_string(n)).write("x", std::string(100, 'x'));
+  }
+  sql(file, "PRAGMA user_version = 3");
+  std::string bytes = contents(file);
+  bytes.replace(bytes.size() - 4096, 4096, std::string(4096, '\x5a'));
+  put(file, bytes);
+  testing::internal::CaptureStderr();
+  {
+    Registry reg(file);
+    EXPECT_EQ(reg.state(), State::read_only);
+  }
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find(" is damaged and can only be read (it is of a newer version (3) than this game knows (2)); read "),
+            std::string::npos)
+      << err;
+  EXPECT_EQ(contents(file), bytes);
+  EXPECT_FALSE(fs::exists(fs::path(file) += ".broken"));
+}
+
 // Another program holds the write lock, as a copy of the game stopped in the middle of a command
 // would.
 class Locker {
