@@ -45,19 +45,20 @@ void open_in_memory(Registry::Impl& impl, const Options& options, const std::str
   const auto version = schema_version(file);
   if (check == "ok" && id == std::to_string(kApplicationId) && version && copy_whole(file, impl.db, *version)) {
     std::cerr << head << " can only be read (" << why << "); it is read as it stands, and " << kNothingStored << '\n';
-  } else if (check == "ok" && id == "0" && tables == "0") {
-    make_schema(impl.db);
+    sqlite3_close(file);
+    return;
+  }
+  sqlite3_close(impl.db);  // with whatever a copy that failed left in it
+  impl.db = fresh_memory();
+  make_schema(impl.db);
+  if (check == "ok" && id == "0" && tables == "0") {
     std::cerr << head << " is empty and can only be read (" << why << "); " << kNothingStored << '\n';
-  } else {
-    const Salvage found = salvage(file, impl.file, options);
-    make_schema(impl.db);
+  } else if (const Salvage found = salvage(file, impl.file, options); found.any) {
     write_fresh(impl.db, found.rebuilt.records);
-    if (found.any) {
-      std::cerr << head << " is damaged and can only be read (" << why << "); read " << found.account << ", and "
-                << kNothingStored << '\n';
-    } else {
-      std::cerr << head << " is not a Quelt store and cannot be replaced (" << why << "); " << kNothingStored << '\n';
-    }
+    std::cerr << head << " is damaged and can only be read (" << why << "); read " << found.account << ", and "
+              << kNothingStored << '\n';
+  } else {
+    std::cerr << head << " is not a Quelt store and cannot be replaced (" << why << "); " << kNothingStored << '\n';
   }
   sqlite3_close(file);
 }
