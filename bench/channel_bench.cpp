@@ -3,10 +3,13 @@
 // reads should take under a millisecond. Each benchmark reports its 50th and 99th percentile and
 // its slowest run besides the mean.
 //
-// The store is a real file in the temporary folder, with a hundred players who have all played,
-// three full high-score tables and both volumes. Each benchmark starts from its own copy of it.
-// The player commands run again over a crowded store: the same with records up to 5000, each
-// as a new player leaves it; the rule there is under 2 ms a command.
+// The store is a real file on the disk of the player's data folder (beside it, in a folder of its
+// own, removed afterwards), with a hundred players who have all played, three full high-score
+// tables and both volumes. Each benchmark starts from its own copy of it, opened as the game
+// opens it. The player commands run again over a crowded store: the same with records up to
+// 5000, each as a new player leaves it; the rule there is under 2 ms a command, the slowest
+// included. The last ones run each command right after another copy of the game has stored
+// something, so that everything this copy kept of the store must be read again.
 
 #include <benchmark/benchmark.h>
 
@@ -46,9 +49,13 @@ struct Game {
   channel::CommandChannel channel{store, quiet, quiet, [] {}};
 };
 
+// Where the benchmarks keep their stores: on the data folder's own disk, whatever the system's
+// temporary folder is.
+fs::path data_disk() { return registry::default_store_file().parent_path().parent_path(); }
+
 // The populated store, made once through the channel the way a hundred sessions would.
 const fs::path& populated_store() {
-  static registry::ScratchFolder folder;
+  static registry::ScratchFolder folder(data_disk());
   static const fs::path file = [] {
     fs::path f = folder / "populated.sqlite";
     Game game(f);
@@ -76,7 +83,7 @@ const fs::path& populated_store() {
 // The populated store with records from 101 to kCrowd written straight into the registry, in
 // one transaction, as newPlayer writes them.
 const fs::path& crowded_store() {
-  static registry::ScratchFolder folder;
+  static registry::ScratchFolder folder(data_disk());
   static const fs::path file = [] {
     fs::path f = folder / "crowded.sqlite";
     fs::copy_file(populated_store(), f);
@@ -102,9 +109,20 @@ struct Stored {
 const Stored kHundred{populated_store, kLastPlayer};
 const Stored kCrowded{crowded_store, kLastOfCrowd};
 
+// The 50th and 99th percentile and the slowest of the runs, in milliseconds.
+void report(benchmark::State& state, std::vector<double>& ms) {
+  std::sort(ms.begin(), ms.end());
+  auto at = [&](double q) {
+    return ms[std::min(ms.size() - 1, static_cast<size_t>(q * static_cast<double>(ms.size())))];
+  };
+  state.counters["p50_ms"] = at(0.50);
+  state.counters["p99_ms"] = at(0.99);
+  state.counters["max_ms"] = ms.back();
+}
+
 void BM_Command(benchmark::State& state, const char* command, const char* args, const char* untimed_before,
                 const Stored& stored) {
-  registry::ScratchFolder folder;
+  registry::ScratchFolder folder(data_disk());
   fs::path file = folder / "registry.sqlite";
   fs::copy_file(stored.file(), file);
   Game game(file);
@@ -127,14 +145,56 @@ void BM_Command(benchmark::State& state, const char* command, const char* args, 
     game.send(command, arg);
     ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   }
-  std::sort(ms.begin(), ms.end());
-  auto at = [&](double q) {
-    return ms[std::min(ms.size() - 1, static_cast<size_t>(q * static_cast<double>(ms.size())))];
-  };
-  state.counters["p50_ms"] = at(0.50);
-  state.counters["p99_ms"] = at(0.99);
-  state.counters["max_ms"] = ms.back();
+  report(state, ms);
 }
+
+// The command right after another copy of the game stored a volume: the names this copy keeps
+// of the players are read again.
+void BM_AfterAnotherCopy(benchmark::State& state, const char* command, const char* args, const Stored& stored) {
+  registry::ScratchFolder folder(data_disk());
+  fs::path file = folder / "registry.sqlite";
+  fs::copy_file(stored.file(), file);
+  Game game(file), other(file);
+  game.send("setPlayer", stored.last_player);
+  std::vector<double> ms;
+  int run = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    other.send("setSoundVolume", std::to_string(run++ % 101));
+    state.ResumeTiming();
+    auto start = std::chrono::steady_clock::now();
+    game.send(command, args);
+    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  }
+  report(state, ms);
+}
+
+// The store opened as the game opens it at start: its check, the read of the players' names and
+// the start of the backup, which the first picture waits for (open_ms); and until the backup has
+// been taken beside the game and the store closed (whole_ms).
+void BM_Open(benchmark::State& state, const Stored& stored) {
+  registry::ScratchFolder folder(data_disk());
+  fs::path file = folder / "registry.sqlite";
+  fs::copy_file(stored.file(), file);
+  std::vector<double> open_ms, whole_ms;
+  for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
+    {
+      registry::Registry registry(file, store::registry_options());
+      store::Store store(registry);
+      open_ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    whole_ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  }
+  std::sort(open_ms.begin(), open_ms.end());
+  std::sort(whole_ms.begin(), whole_ms.end());
+  state.counters["open_p50_ms"] = open_ms[open_ms.size() / 2];
+  state.counters["open_max_ms"] = open_ms.back();
+  state.counters["whole_p50_ms"] = whole_ms[whole_ms.size() / 2];
+  state.counters["whole_max_ms"] = whole_ms.back();
+}
+BENCHMARK_CAPTURE(BM_Open, hundred, kHundred)->Iterations(50)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Open, crowd_5000, kCrowded)->Iterations(50)->Unit(benchmark::kMillisecond);
 
 #define STORED_COMMAND(label, command, args, before, stored) \
   BENCHMARK_CAPTURE(BM_Command, label, command, args, before, stored)->Iterations(kRuns)->Unit(benchmark::kMillisecond)
@@ -191,6 +251,14 @@ COMMAND(PlayLoop, "PlayLoop", "Music.mo3", nullptr);
 COMMAND(Stop, "Stop", "Music.mo3", nullptr);
 COMMAND(Pause, "Pause", "Music.mo3", nullptr);
 COMMAND(unknown, "Init", "8,0,0,0", nullptr);
+// Among five thousand players, after another copy stored something.
+#define AFTER_ANOTHER_COPY(label, command, args)                                \
+  BENCHMARK_CAPTURE(BM_AfterAnotherCopy, label##_5000, command, args, kCrowded) \
+      ->Iterations(kRuns)                                                       \
+      ->Unit(benchmark::kMillisecond)
+AFTER_ANOTHER_COPY(getPlayers, "getPlayers", "");
+AFTER_ANOTHER_COPY(getLevel, "getLevel", kLastOfCrowd.c_str());
+AFTER_ANOTHER_COPY(setLevel, "setLevel", "12");
 
 }  // namespace
 

@@ -73,7 +73,7 @@ TEST(DataHome, AnXdgDataHomeThatIsAFileIsReportedAndTheGamePlaysWithoutStoring) 
   const Outcome r = make_player(cwd.path(), home.path(), file.string());
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.err.find("XDG_DATA_HOME is " + file.string() + ", which is not a folder"), std::string::npos) << r.err;
-  EXPECT_NE(r.err.find("nothing will be stored this run"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("nothing of this run will be stored"), std::string::npos) << r.err;
   EXPECT_EQ(read_all(file), "not a folder");
   EXPECT_EQ(tree(home.path()), std::vector<std::string>{}) << "no store elsewhere in its place";
   EXPECT_EQ(tree(cwd.path()), std::vector<std::string>{});

@@ -34,8 +34,8 @@ TEST(HeadlessStore, AStoreFolderThatCannotBeWrittenLeavesTheGamePlayable) {
   EXPECT_FALSE(r.cmds("getVolumes").empty());
   EXPECT_EQ(r.var("volumeSound"), "100");
   EXPECT_EQ(r.var("volumeMusic"), "100");
-  EXPECT_EQ(r.var("players"), "");
-  EXPECT_NE(r.errors.find("\"newPlayer\" failed"), std::string::npos) << r.errors;
+  EXPECT_EQ(r.var("players"), "Ann,Ann");  // for this run
+  EXPECT_THAT(r.errors, testing::HasSubstr("nothing of this run will be stored\n"));
   std::ifstream kept(blocker);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "not a folder");
 }

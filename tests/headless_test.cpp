@@ -28,7 +28,7 @@ TEST(Headless, StartsLikeTheGameAndEndsWithExit) {
   const Transcript r = run("");
   ASSERT_EQ(r.status, 0) << r.errors;
   EXPECT_THAT(kinds_and_names(r), ElementsAre("title Quelt", "var AdventureVars", "var EndlessVars", "var VolumeVars",
-                                              "mode full", "exit "));
+                                              "var store_state", "mode full", "exit "));
   EXPECT_NE(r.var("AdventureVars")->find("data=12.03.2006"), std::string::npos);
   EXPECT_EQ(r.audio("Init").size(), 1u);
   EXPECT_EQ(r.audio("MusicFree").size(), 1u) << "the sound bank is freed once, at the end";

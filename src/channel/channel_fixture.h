@@ -12,6 +12,7 @@
 #include "channel/quiet_host.h"
 #include "platform/registry/registry.h"
 #include "platform/registry/scratch_folder.h"
+#include "store/keys.h"
 #include "store/store.h"
 
 namespace quelt::channel {
@@ -51,7 +52,7 @@ class RecordingReplies : public ReplyWriter {
 
 // Everything a channel needs, over the store in `file`.
 struct Rig {
-  explicit Rig(const std::filesystem::path& file) : registry(file) {}
+  explicit Rig(const std::filesystem::path& file) : registry(file, store::registry_options()) {}
 
   // Sends the command and gives back what it replied.
   std::vector<Reply> send(const std::string& command, const std::string& args = "") {

@@ -86,6 +86,7 @@ void CommandChannel::host_command(const std::string& command, const std::string&
       tx.commit();
     } catch (const registry::Error& e) {
       std::cerr << "quelt: the command \"" << command << "\" failed: " << e.what() << '\n';
+      if (!std::exchange(told_failure_, true)) replies_.SetVariable("store_state", "failed");
       return;
     }
     if (outcome.current_player) current_player_ = std::move(*outcome.current_player);

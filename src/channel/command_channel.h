@@ -23,7 +23,8 @@ class CommandChannel {
                  std::function<void()> on_exit);
 
   // Handles one command to the end, replies included. Commands that fail to store say so on
-  // standard error, store nothing and answer nothing.
+  // standard error, store nothing and answer nothing; the first of them also tells the player,
+  // through the root variable "store_state" = "failed".
   void flashFSCommand(const std::string& command, const std::string& args);
 
   // Raised by "undoFullScreen" and "menuExit", "doFullScreen"; served and cleared by the host.
@@ -49,6 +50,7 @@ class CommandChannel {
   int32_t game_type_ = 0;
   bool windowed_request_ = false;
   bool full_screen_request_ = false;
+  bool told_failure_ = false;
 };
 
 }  // namespace quelt::channel

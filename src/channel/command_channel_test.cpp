@@ -218,32 +218,33 @@ TEST_F(ChannelTest, VolumesComeBackAsStored) {
   EXPECT_EQ(value("Software\\Glimmerfen\\Quelt", "Music Volume"), "loud");
 }
 
-TEST(ChannelUnwritable, StoringFailsWithAMessageAndReadsAnswerAsForAnEmptyStore) {
+// With nowhere to store, the run's writes live in memory: a new player can be made and played
+// with, and nothing reaches a file.
+TEST(ChannelWithoutAStore, TheRunsWritesLastTheRunAndReachNoFile) {
   registry::ScratchFolder folder;
   std::ofstream{folder / "file"};
   testing::internal::CaptureStderr();
   Rig rig(folder / "file" / "quelt" / "registry.sqlite");
-  testing::internal::GetCapturedStderr();
+  const std::string start = testing::internal::GetCapturedStderr();
+  EXPECT_THAT(start,
+              testing::MatchesRegex("quelt: cannot open the store [^\n]*/file/quelt/registry.sqlite \\(its "
+                                    "folder cannot be written: [^\n]*\\); nothing of this run will be stored\n"));
+  EXPECT_EQ(rig.registry.state(), registry::State::none);
 
   testing::internal::CaptureStderr();
-  rig.send("setSoundVolume", "20");
-  rig.send("newPlayer", "Ann");
-  rig.send("setPlayer", "Bob");
-  rig.send("saveScore", "700");
-  std::string err = testing::internal::GetCapturedStderr();
-  EXPECT_NE(err.find("\"setSoundVolume\" failed: cannot write the store"), std::string::npos) << err;
-  EXPECT_NE(err.find("\"newPlayer\" failed"), std::string::npos) << err;
-  EXPECT_NE(err.find("\"saveScore\" failed"), std::string::npos) << err;
-  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 3) << err;
-  EXPECT_EQ(rig.channel.current_player(), "Bob");
-
-  testing::internal::CaptureStderr();
-  EXPECT_THAT(rig.send("getVolumes"), ElementsAre(Reply{"volumeSound", "100"}, Reply{"volumeMusic", "100"}));
   EXPECT_EQ(rig.ask("getLastPlayer"), "undefined");
   EXPECT_EQ(rig.ask("getPlayers"), "");
-  EXPECT_EQ(rig.ask("getHighScore").substr(0, 20), "Bug1,5000;Bug2,4500;");
-  EXPECT_EQ(rig.ask("getLevel", "Ann"), "");
+  rig.send("setSoundVolume", "20");
+  rig.send("newPlayer", "Ann");
+  rig.send("setLevel", "7");
+  rig.send("saveScore", "7000");
+  EXPECT_THAT(rig.send("getVolumes"), ElementsAre(Reply{"volumeSound", "20"}, Reply{"volumeMusic", "100"}));
+  EXPECT_EQ(rig.ask("getLastPlayer"), "Ann");
+  EXPECT_EQ(rig.ask("getPlayers"), "Ann,Ann");
+  EXPECT_EQ(rig.ask("getLevel", "Ann"), "7");
+  EXPECT_THAT(rig.ask("getHighScore"), testing::StartsWith("Ann,7000;Bug1,5000;"));
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);  // "file" alone
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ std::string replies_text(const std::vector<Reply>& replies) {
   return text;
 }
 
-TEST(ChannelReadOnly, PlayersVolumesAndScoresAnswerFromAStoreThatCannotBeWritten) {
+TEST(ChannelReadOnly, AStoreThatCannotBeWrittenIsReadAndTheRunsWritesLastTheRun) {
   registry::ScratchFolder scratch;
   const fs::path folder = scratch / "quelt";
   const fs::path file = folder / "registry.sqlite";
@@ -45,9 +45,12 @@ TEST(ChannelReadOnly, PlayersVolumesAndScoresAnswerFromAStoreThatCannotBeWritten
     text << replies_text(rig.send("getHighScore"));
     testing::internal::CaptureStderr();
     rig.send("setSoundVolume", "20");
+    rig.send("getPlayers");
     rig.send("newPlayer", "Cy");
+    rig.send("setLevel", "4");
     text << "storing: " << testing::internal::GetCapturedStderr();
-    text << replies_text(rig.send("getVolumes"));
+    text << replies_text(rig.send("getVolumes")) << replies_text(rig.send("getPlayers"));
+    text << replies_text(rig.send("getLevel", "Cy"));
     return text.str();
   });
   fs::permissions(folder, fs::perms::owner_all);
@@ -63,12 +66,10 @@ TEST(ChannelReadOnly, PlayersVolumesAndScoresAnswerFromAStoreThatCannotBeWritten
   EXPECT_THAT(seen, testing::StartsWith(start));
   const std::string answers =
       "players=Bob,Ann,Bob\nvolumeSound=37\nvolumeMusic=12\nhisco=" + scores + "|" + table + "|" + table + "\n";
-  EXPECT_THAT(seen, testing::HasSubstr("nothing will be stored this run\n" + answers + "storing: "));
-  // One line for each storing command, naming it and why.
-  EXPECT_THAT(seen, testing::ContainsRegex("storing: quelt: the command \"setSoundVolume\" failed: cannot write the "
-                                           "store [^\n]*: its folder cannot be written[^\n]*\n"
-                                           "quelt: the command \"newPlayer\" failed: [^\n]*\n"
-                                           "volumeSound=37\nvolumeMusic=12\n$"));
+  EXPECT_THAT(seen, testing::HasSubstr("it is read as it stands, and nothing of this run will be stored\n" + answers +
+                                       "storing: "));
+  // What this run stores lasts the run, without a word: the start said it once.
+  EXPECT_THAT(seen, testing::EndsWith("storing: volumeSound=20\nvolumeMusic=12\nplayers=Cy,Ann,Bob,Cy\nlast_lev=4\n"));
   EXPECT_EQ(contents(file), stored);
 }
 

@@ -75,6 +75,8 @@ void Host::FormCreate() {
   // 12, 13, 14. Straight from the texts built into the program.
   for (const auto& shipped : config::kShippedTexts)
     SetVariable(std::string(shipped.variable), config::transfer_string(shipped.bytes()));
+  // Whether what the player does will be kept, for the main menu to say when it will not.
+  SetVariable("store_state", mode_->store_state());
   // The movie's full-screen box starts ticked unless told otherwise.
   if (!parts_.full_screen) SetVariable(kFullScreenVariable, kFalseText);
   // 15.

@@ -100,10 +100,11 @@ TEST_F(HostTest, MovieModeStartsBorderlessFullScreenWithTheTransferStrings) {
   EXPECT_EQ(window_.client_width(), 800);
   EXPECT_EQ(window_.client_height(), 600);
   EXPECT_TRUE(window_.full_screen());
-  ASSERT_EQ(rec_.vars.size(), 3u);
+  ASSERT_EQ(rec_.vars.size(), 4u);
   EXPECT_TRUE(rec_.vars[0].starts_with("AdventureVars=rainbow_lev="));
   EXPECT_TRUE(rec_.vars[1].starts_with("EndlessVars="));
   EXPECT_TRUE(rec_.vars[2].starts_with("VolumeVars="));
+  EXPECT_EQ(rec_.vars[3], "store_state=ok");
 }
 
 TEST_F(HostTest, ARunStartedWindowedHasTheTitledWindowAndTellsTheMovie) {
@@ -133,14 +134,15 @@ TEST_F(HostTest, F11HeldDownSwitchesOnce) {
   EXPECT_THAT(rec_.vars, testing::Contains("fullsceen=true"));
 }
 
-// The device opens and the whole bank loads before the movie is given its texts, in order.
+// The device opens and the whole bank loads before the movie is given its texts, in order, and
+// word of the store.
 TEST_F(HostTest, TheSoundBankLoadsBeforeTheTransferStringsAreWritten) {
   start();
   const auto& trace = rec_.trace;
   const auto first_text = std::find(trace.begin(), trace.end(), "AdventureVars");
   ASSERT_NE(first_text, trace.end());
   EXPECT_EQ(std::vector<std::string>(first_text, trace.end()),
-            (std::vector<std::string>{"AdventureVars", "EndlessVars", "VolumeVars"}));
+            (std::vector<std::string>{"AdventureVars", "EndlessVars", "VolumeVars", "store_state"}));
   ASSERT_FALSE(trace.empty());
   EXPECT_EQ(trace.front(), "Init");
   EXPECT_EQ(std::count(trace.begin(), first_text, "MusicLoad"), 1) << ::testing::PrintToString(trace);

@@ -5,6 +5,7 @@
 #include "channel/command_channel.h"
 #include "host/host.h"
 #include "platform/registry/registry.h"
+#include "store/keys.h"
 #include "store/store.h"
 
 namespace quelt::host {
@@ -24,7 +25,7 @@ class Replies final : public channel::ReplyWriter {
 
 struct MovieMode::Parts {
   Parts(Host& host, audiolib::AudioLib& audio, const std::filesystem::path& store_file)
-      : registry(store_file.empty() ? registry::Registry::open_default() : registry::Registry(store_file)),
+      : registry(store_file.empty() ? registry::default_store_file() : store_file, store::registry_options()),
         store(registry),
         sounds(audio, audio::game_data_folders(), [&host](const std::string& title) { host.set_title(title); }),
         replies(host),
@@ -47,6 +48,15 @@ void MovieMode::start_sound() { parts_->sounds.start(); }
 void MovieMode::free_sound() { parts_->sounds.free_all(); }
 
 void MovieMode::write_first_run_defaults() { store::write_first_run_defaults(parts_->registry); }
+
+const char* MovieMode::store_state() const {
+  switch (parts_->registry.state()) {
+    case registry::State::ok: return "ok";
+    case registry::State::read_only: return "read-only";
+    case registry::State::none: return "none";
+  }
+  return "none";
+}
 
 void MovieMode::flashFSCommand(const std::string& command, const std::string& args) {
   parts_->channel.flashFSCommand(command, args);

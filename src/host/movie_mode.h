@@ -28,6 +28,9 @@ class MovieMode {
 
   // The volumes a first run starts with.
   void write_first_run_defaults();
+  // What the movie is told of the store before it boots: "ok" when this run's changes are kept,
+  // "read-only" when the store is read but not written, "none" when there is none.
+  const char* store_state() const;
 
   void flashFSCommand(const std::string& command, const std::string& args);
   bool display_request_waiting() const;

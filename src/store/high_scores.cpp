@@ -61,11 +61,16 @@ std::optional<HighScores::Tables> HighScores::read(bool repairs_may_fail) {
 
   Tables read;
   for (int32_t t = 0; t < 3; ++t) {
+    // Each table's entries in one read: the keys "0" to "9" below it.
+    const std::vector<registry::Registry::Subkey> entries = registry_.subkeys(table_key(t));
+    std::array<const registry::Registry::Subkey*, 10> at{};
+    for (const auto& e : entries)
+      if (e.name.size() == 1 && e.name[0] >= '0' && e.name[0] <= '9') at[static_cast<size_t>(e.name[0] - '0')] = &e;
     for (int place = 0; place < 10; ++place) {
       ScoreEntry& entry = read.tables[static_cast<size_t>(t)][static_cast<size_t>(place)];
-      if (auto key = registry_.open_key(entry_key(t, place))) {
-        entry.name = key->read("name");
-        std::string score = key->read("score");
+      if (const registry::Registry::Subkey* key = at[static_cast<size_t>(place)]) {
+        entry.name = key->value("name");
+        std::string score = key->value("score");
         if (!score.empty()) {
           auto n = parse_decimal(score);
           if (!n) return std::nullopt;

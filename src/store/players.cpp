@@ -1,15 +1,11 @@
 #include "store/players.h"
 
 #include <charconv>
-#include <limits>
-#include <unordered_map>
 
 #include "store/keys.h"
 
 namespace quelt::store {
 namespace {
-
-constexpr std::string_view kDeleted = "deleted";
 
 // The number N of a record key named "Player N" (in any case, as the key's path is found), or 0
 // when the name is no record's: player_key(N) spells N without sign or leading zero.
@@ -28,6 +24,14 @@ int32_t record_number(std::string_view child) {
 
 }  // namespace
 
+Players::Players(registry::Registry& registry) : registry_(registry) {
+  try {
+    records();
+  } catch (const registry::Error&) {
+    // The first command that needs them reads them, and says what fails.
+  }
+}
+
 std::vector<Players::Record>& Players::records() {
   const registry::Registry::Stamp now = registry_.stamp();
   if (records_stamp_ != now) {
@@ -39,17 +43,16 @@ std::vector<Players::Record>& Players::records() {
 }
 
 // One read of every key under the players key, then the walk from 1 until a number is missing,
-// as if each record were opened in turn.
+// as if each record were opened in turn: it cannot go past as many records as there are keys.
 void Players::read_records() {
-  std::unordered_map<int32_t, registry::Registry::Child> found;
-  for (auto& child : registry_.children(kPlayersKey, "Name"))
-    if (const int32_t n = record_number(child.name)) found.emplace(n, std::move(child));
+  std::vector<registry::Registry::Child> children = registry_.children(kPlayersKey, "Name");
+  std::vector<registry::Registry::Child*> by_number(children.size() + 1, nullptr);
+  for (auto& child : children)
+    if (const int32_t n = record_number(child.name); n > 0 && static_cast<size_t>(n) < by_number.size())
+      by_number[static_cast<size_t>(n)] = &child;
   records_.clear();
-  for (int32_t n = 1; n < std::numeric_limits<int32_t>::max(); ++n) {
-    auto it = found.find(n);
-    if (it == found.end()) return;
-    records_.push_back({std::move(it->second.key), std::move(it->second.value)});
-  }
+  for (size_t n = 1; n < by_number.size() && by_number[n]; ++n)
+    records_.push_back({by_number[n]->key, std::move(by_number[n]->value)});
 }
 
 Players::Record* Players::last_record_named(const std::string& player) {

@@ -7,7 +7,8 @@
 // call inside one registry transaction.
 //
 // The records' names are read in one go and kept while the store has not changed under this
-// class (registry::Registry::stamp); every write of a record's name goes through here.
+// class (registry::Registry::stamp); every write of a record's name goes through here. They are
+// read as the store opens, so that no command of the game waits for a long list to be read.
 
 #include <cstdint>
 #include <optional>
@@ -21,7 +22,7 @@ namespace quelt::store {
 
 class Players {
  public:
-  explicit Players(registry::Registry& registry) : registry_(registry) {}
+  explicit Players(registry::Registry& registry);
 
   struct Listing {
     std::string text;                        // "players": last player, then "," and each name

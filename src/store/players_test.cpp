@@ -123,10 +123,11 @@ TEST_F(PlayersTest, RecordsRunFromOneToTheFirstMissingNumber) {
   record("Player 5", "past the gap");
   record("Player", "not a record");
   record("Players 6", "not a record");
-  EXPECT_EQ(listed(), ",A,B,");  // record 3 exists as the parent of its subkey, without a name
-  EXPECT_TRUE(players.store_value("B", "AdvScore", "7"));
+  Players found(registry);                // the records as a new run reads them
+  EXPECT_EQ(found.list().text, ",A,B,");  // record 3 exists as the parent of its subkey, without a name
+  EXPECT_TRUE(found.store_value("B", "AdvScore", "7"));
   EXPECT_EQ(value(player_key(2), "AdvScore"), "7");
-  EXPECT_FALSE(players.store_value("past the gap", "AdvScore", "7"));
+  EXPECT_FALSE(found.store_value("past the gap", "AdvScore", "7"));
 }
 
 // The names are read once and kept; what another copy of the game writes, or a command that did

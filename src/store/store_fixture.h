@@ -21,7 +21,7 @@ class StoreTest : public ::testing::Test {
   }
 
   registry::ScratchFolder folder;
-  registry::Registry registry{folder / "registry.sqlite"};
+  registry::Registry registry{folder / "registry.sqlite", registry_options()};
   Store store{registry};
 };
 

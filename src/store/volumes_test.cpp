@@ -31,20 +31,20 @@ TEST_F(VolumesTest, TheFirstRunWritesBothVolumesOnce) {
   EXPECT_EQ(volumes.read(kMusicVolume), "100");
 }
 
-TEST(VolumesUnwritable, ReadsGiveTheDefaultAndWritesFail) {
+// With nowhere to store, the first run's volumes are kept for the run, and start-up goes on.
+TEST(VolumesWithoutAStore, TheFirstRunsVolumesLastTheRun) {
   registry::ScratchFolder folder;
   std::ofstream{folder / "file"};
   testing::internal::CaptureStderr();
   registry::Registry registry(folder / "file" / "registry.sqlite");
   testing::internal::GetCapturedStderr();
-  Volumes volumes(registry);
-  EXPECT_EQ(volumes.read(kSoundVolume), "100");
-  EXPECT_THROW(volumes.store(kSoundVolume, "5"), registry::Error);
   testing::internal::CaptureStderr();
-  EXPECT_NO_THROW(write_first_run_defaults(registry));  // start-up goes on
-  std::string err = testing::internal::GetCapturedStderr();
-  EXPECT_NE(err.find("first-run volumes were not stored: cannot write the store"), std::string::npos) << err;
-  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  write_first_run_defaults(registry);
+  Volumes volumes(registry);
+  volumes.store(kSoundVolume, "5");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(volumes.read(kSoundVolume), "5");
+  EXPECT_EQ(volumes.read(kMusicVolume), "100");
 }
 
 TEST(ParseDecimal, SignedDigitsWithin32Bits) {

@@ -1,6 +1,7 @@
 #include "scenario/scenario.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -186,7 +188,7 @@ bool Transcript::shows_button(std::string_view label) const {
 }
 
 Ran run_program(const std::vector<std::string>& args, const DataHome& home,
-                const std::optional<std::filesystem::path>& output) {
+                const std::optional<std::filesystem::path>& output, uint64_t file_size_limit) {
   const std::filesystem::path work = make_temp_dir();
   const std::filesystem::path error_file = work / "stderr.txt";
   std::vector<std::string> argv_text = args, env = child_environment(home.path());
@@ -206,6 +208,12 @@ Ran run_program(const std::vector<std::string>& args, const DataHome& home,
     if (err >= 0) dup2(err, STDERR_FILENO);
     close(out[0]);
     close(out[1]);
+    if (file_size_limit > 0) {
+      // A write past the limit then fails as on a full disk, instead of ending the process.
+      signal(SIGXFSZ, SIG_IGN);
+      const rlimit limit{file_size_limit, file_size_limit};
+      setrlimit(RLIMIT_FSIZE, &limit);
+    }
     execve(argv[0], argv.data(), envp.data());
     _exit(127);
   }
@@ -239,7 +247,7 @@ Transcript run(const std::string& script, const Options& options) {
     args.push_back("--runtime-version");
     args.push_back(options.runtime_version);
   }
-  const Ran ran = run_program(args, home);
+  const Ran ran = run_program(args, home, std::nullopt, options.file_size_limit);
 
   Transcript r;
   r.status = ran.status;

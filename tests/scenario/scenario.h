@@ -45,6 +45,8 @@ struct Options {
   uint64_t seed = 1;
   std::string runtime_version;     // empty: the program's own
   const DataHome* home = nullptr;  // none: a fresh folder for this run only
+  // Above 0: no file the run writes may grow beyond this many bytes, as on a disk that is full.
+  uint64_t file_size_limit = 0;
 };
 
 struct Transcript {
@@ -82,9 +84,10 @@ struct Ran {
   std::string out, err;
 };
 // Runs `args` (the program's path first) with `home` as its data folder and SDL's dummy drivers;
-// its standard output goes to `output` when one is given (such as /dev/full), and is then not kept.
+// its standard output goes to `output` when one is given (such as /dev/full), and is then not kept;
+// above 0, `file_size_limit` bytes is as far as any file it writes can grow.
 Ran run_program(const std::vector<std::string>& args, const DataHome& home,
-                const std::optional<std::filesystem::path>& output = std::nullopt);
+                const std::optional<std::filesystem::path>& output = std::nullopt, uint64_t file_size_limit = 0);
 
 // Runs quelt-headless on the script. (Set Options' fields one by one: designated initializers
 // that leave fields out do not pass the build's warnings.)

@@ -1,63 +1,89 @@
 #include "platform/registry/open_store.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
+#include <chrono>
 #include <iostream>
-#include <optional>
 #include <system_error>
+#include <thread>
 
+#include "platform/registry/keeper.h"
+#include "platform/registry/memory_store.h"
 #include "platform/registry/salvage.h"
 #include "platform/registry/schema.h"
+#include "platform/registry/store_files.h"
+#include "platform/registry/upgrade.h"
 
 namespace quelt::registry {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Makes the folders of `folder` that are missing, each readable by its owner only, as the
-// desktop's rules for a user's data folders ask; folders that are there are left as they are.
-void make_private_folders(const fs::path& folder, std::error_code& error) {
-  fs::path path;
-  for (const fs::path& part : folder) {
-    path /= part;
-    if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) {
-      error.assign(errno, std::generic_category());
-      return;
-    }
-  }
-}
+using Clock = std::chrono::steady_clock;
 
 // Long enough for another copy of the game to finish any one command.
 constexpr int kBusyTimeoutMs = 5000;
+// A wait shorter than this is two copies starting at once, not worth a word.
+constexpr auto kQuietWait = std::chrono::milliseconds(100);
 
-enum class Verdict { ours, stranger, failed };
+// "3 s", "0.3 s".
+std::string seconds(std::chrono::milliseconds wait) {
+  const auto tenths = wait.count() / 100;
+  return std::to_string(tenths / 10) + (tenths % 10 ? "." + std::to_string(tenths % 10) : "") + " s";
+}
 
-// Decides whether the open file is a store of ours, making it one when it is empty. Runs under the
-// write lock, so two copies starting at once set a fresh store up once.
-Verdict adopt(sqlite3* db, bool read_only, std::string& reason) {
+// The busy handler while the store is opened: waits up to the options' limit for another
+// process's lock, saying so once the wait is a real one.
+struct StartWait {
+  const fs::path& file;
+  std::chrono::milliseconds limit;
+  Clock::time_point start = Clock::now();
+  bool said = false;
+
+  static int handler(void* self, int /*count*/) {
+    auto& wait = *static_cast<StartWait*>(self);
+    const auto waited = Clock::now() - wait.start;
+    if (waited >= wait.limit) return 0;
+    if (!wait.said && waited >= kQuietWait) {
+      std::cerr << "quelt: the store " << wait.file.string() << " is locked by another program; waiting up to "
+                << seconds(wait.limit) << " for it\n";
+      wait.said = true;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(waited < kQuietWait ? 1 : 20));
+    return 1;
+  }
+};
+
+enum class Verdict { ours, newer, locked, damaged, stranger, failed };
+
+// Decides whether the open file is a store of ours, making it one when it is empty and bringing
+// it up to date when it is of an older version. Runs under the write lock, so two copies starting
+// at once set a fresh store up, or upgrade one, once.
+Verdict adopt(sqlite3* db, std::string& reason, int& version) {
   auto verdict = [&]() {
-    if (!exec(db, read_only ? "BEGIN" : "BEGIN IMMEDIATE"))
-      return is_damage(sqlite3_errcode(db)) ? Verdict::stranger : Verdict::failed;
+    if (!exec(db, "BEGIN IMMEDIATE")) {
+      const int code = sqlite3_errcode(db);
+      return is_damage(code) ? Verdict::stranger : code == SQLITE_BUSY ? Verdict::locked : Verdict::failed;
+    }
     auto check = query_one(db, "PRAGMA quick_check(1)");
-    if (!check) return is_damage(sqlite3_errcode(db)) ? Verdict::stranger : Verdict::failed;
-    if (*check != "ok") return Verdict::stranger;
+    if (!check) return is_damage(sqlite3_errcode(db)) ? Verdict::damaged : Verdict::failed;
     auto id = query_one(db, "PRAGMA application_id");
     auto tables = query_one(db, "SELECT count(*) FROM sqlite_schema");
     if (!id || !tables) return Verdict::failed;
     if (*id == std::to_string(kApplicationId)) {
+      // A newer game's store is never changed, not even to mend it: it is read as far as it reads.
+      auto known = schema_version(db);
+      if (!known) return Verdict::failed;
+      version = *known;
+      if (version > kSchemaVersion) return Verdict::newer;
+      if (*check != "ok") return Verdict::damaged;
       auto ours = query_one(db, "SELECT count(*) FROM sqlite_schema WHERE name IN ('keys', 'key_values')");
-      return ours == "2" ? Verdict::ours : Verdict::stranger;
+      if (ours != "2") return Verdict::damaged;
+      if (version == kSchemaVersion) return Verdict::ours;
+      if (auto failed = upgrade_schema(db)) {
+        reason = "it could not be brought up to date: " + *failed;
+        return Verdict::failed;
+      }
+      return Verdict::ours;
     }
-    if (*id != "0" || *tables != "0") return Verdict::stranger;
-    if (read_only) {
-      reason = "the file is empty and read-only";
-      return Verdict::failed;
-    }
+    if (*check != "ok" || *id != "0" || *tables != "0") return Verdict::stranger;
     return make_schema(db) ? Verdict::ours : Verdict::failed;
   }();
   if (verdict == Verdict::failed && reason.empty()) reason = sqlite3_errmsg(db);
@@ -69,90 +95,33 @@ Verdict adopt(sqlite3* db, bool read_only, std::string& reason) {
   return verdict;
 }
 
-// Renames `from` to `to` unless `to` exists: a file moved aside never replaces another.
-bool rename_no_replace(const fs::path& from, const fs::path& to, std::error_code& ec) {
-  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
-  ec = std::error_code(errno, std::generic_category());
-  return false;
+// A connection closed without folding its log into a file it must not change.
+void close_untouched(sqlite3* db) {
+  sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  sqlite3_close(db);
 }
 
-fs::path with_suffix(fs::path file, const std::string& suffix) { return file += suffix; }
-
-// Moves `from` (with any journal SQLite left beside it, which must not be replayed into the
-// fresh store) to the first free name "<file>.broken", "<file>.broken-2", ...
-std::optional<fs::path> move_aside(const fs::path& from, const fs::path& file, std::string& reason) {
-  std::error_code ec;
-  for (int n = 1; n <= 100; ++n) {
-    fs::path aside = with_suffix(file, n == 1 ? ".broken" : ".broken-" + std::to_string(n));
-    if (rename_no_replace(from, aside, ec)) {
-      for (const char* suffix : {"-journal", "-wal", "-shm"}) {
-        std::error_code ignored;
-        if (fs::exists(with_suffix(from, suffix), ignored))
-          rename_no_replace(with_suffix(from, suffix), with_suffix(aside, suffix), ignored);
-      }
-      return aside;
-    }
-    if (ec != std::errc::file_exists) break;
-  }
-  reason = ec.message();
-  return std::nullopt;
-}
-
-// An empty store that answers reads and refuses writes.
-void open_empty(Registry::Impl& impl, const std::string& reason) {
-  std::cerr << "quelt: cannot open the store " << impl.file.string() << " (" << reason
-            << "); nothing will be stored this run\n";
-  sqlite3_open_v2(":memory:", &impl.db, SQLITE_OPEN_READWRITE, nullptr);
-  make_schema(impl.db);
-  exec(impl.db, "PRAGMA query_only = 1");
-  impl.read_only = true;
-  impl.unwritable_reason = reason;
-}
-
-// Why the store cannot be written in place, or nothing when it can. Asked of the system for the
-// process's own rights, so it also holds for a read-only file system, where root cannot write.
-std::optional<std::string> write_blocker(const fs::path& file) {
-  fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
-  if (faccessat(AT_FDCWD, folder.c_str(), W_OK, AT_EACCESS) != 0 && errno != ENOENT)
-    return "its folder cannot be written: " + std::string(std::strerror(errno));
-  if (faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0 && errno != ENOENT)
-    return "the file cannot be written: " + std::string(std::strerror(errno));
-  return std::nullopt;
-}
-
-// "file:" URI of the path, with the characters a URI gives meaning to escaped.
-std::string file_uri(const fs::path& file, const char* query) {
-  std::string uri = "file:";
-  for (char c : file.string()) {
-    if (c == '%' || c == '?' || c == '#') {
-      char escaped[4];
-      std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
-      uri += escaped;
-    } else {
-      uri += c;
-    }
-  }
-  return uri + query;
-}
-
-// Salvages a damaged store into a fresh file beside it and puts that in its place, the damaged
-// file going to "<file>.broken...". The fresh file is written whole, in one transaction, before
-// the damaged one moves, so no moment holds the kept records only in memory. False when nothing
-// of the file is ours or the salvage cannot be written; the damaged file is then moved aside as a
-// stranger's would be.
-bool replace_with_salvage(const fs::path& file, std::string& reason) {
+// Rebuilds a damaged store (or, from its backup, a file that is not ours at all) into a fresh
+// file beside it and puts that in its place, the damaged file going to "<file>.broken...". The
+// fresh file is written whole, in one transaction, before the damaged one moves, so no moment
+// holds the kept records only in memory. False when neither the file nor a backup has anything of
+// ours, or the fresh file cannot be made: the damaged file is then moved aside as a stranger's.
+bool replace_with_salvage(const fs::path& file, const Options& options, std::string& reason) {
   sqlite3* damaged = nullptr;
-  sqlite3_open_v2(file.c_str(), &damaged, SQLITE_OPEN_READONLY, nullptr);
-  Salvage salvage = read_what_reads(damaged);
-  sqlite3_close(damaged);
-  if (!salvage.readable) return false;
+  if (open_connection(file.c_str(), &damaged, SQLITE_OPEN_READONLY) != SQLITE_OK) {
+    sqlite3_close(damaged);
+    damaged = nullptr;
+  }
+  const Salvage found = salvage(damaged, file, options);
+  close_untouched(damaged);
+  if (!found.any) return false;
 
   fs::path fresh = with_suffix(file, ".salvage");
   std::error_code ec;
   if (fs::exists(fresh, ec) && !move_aside(fresh, fresh, reason)) return false;
   sqlite3* db = nullptr;
-  bool made = sqlite3_open_v2(fresh.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK &&
-              make_schema(db) && copy_salvage(db, salvage);
+  bool made = open_connection(fresh.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) == SQLITE_OK &&
+              make_schema(db) && !write_fresh(db, found.rebuilt.records);
   sqlite3_close(db);
   if (!made) {
     reason = "the kept records could not be written";
@@ -166,103 +135,72 @@ bool replace_with_salvage(const fs::path& file, std::string& reason) {
     return false;
   }
   if (!aside) return false;
-  std::cerr << "quelt: the store " << file.string() << " is damaged; kept the " << salvage.keys.size() << " keys and "
-            << salvage.values.size() << " values that still read in a fresh store and moved the damaged file to "
-            << aside->string() << '\n';
+  std::cerr << "quelt: the store " << file.string() << " is damaged; rebuilt it record by record from " << found.account
+            << ", and moved the damaged file to " << aside->string() << '\n';
   return true;
 }
 
-// A damaged store that cannot be written: what still reads of it is kept in memory for this run.
-void open_salvage_in_memory(Registry::Impl& impl, const std::string& why, const Salvage& salvage) {
-  sqlite3_open_v2(":memory:", &impl.db, SQLITE_OPEN_READWRITE, nullptr);
-  make_schema(impl.db);
-  copy_salvage(impl.db, salvage);
-  exec(impl.db, "PRAGMA query_only = 1");
-  impl.read_only = true;
-  impl.unwritable_reason = why;
-  std::cerr << "quelt: the store " << impl.file.string() << " is damaged and can only be read (" << why
-            << "); read the " << salvage.keys.size() << " keys and " << salvage.values.size()
-            << " values that still read, and nothing will be stored this run\n";
-}
-
-// A store that can be read but not written: opened read-only, answering reads from what is
-// stored. When SQLite cannot share the file with other readers (a write-ahead-log store whose
-// folder cannot take the shared index), it reads the file as it is, without locks: nobody can
-// write it there either.
-void open_read_only(Registry::Impl& impl, const std::string& why) {
-  std::string reason;
-  for (const char* query : {"?mode=ro", "?mode=ro&immutable=1"}) {
-    sqlite3* db = nullptr;
-    int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
-    if (sqlite3_open_v2(file_uri(impl.file, query).c_str(), &db, flags, nullptr) == SQLITE_OK) {
-      sqlite3_busy_timeout(db, kBusyTimeoutMs);
-      reason.clear();
-      Verdict verdict = adopt(db, true, reason);
-      if (verdict == Verdict::ours) {
-        impl.db = db;
-        impl.read_only = true;
-        impl.unwritable_reason = why;
-        std::cerr << "quelt: the store " << impl.file.string() << " can only be read (" << why
-                  << "); nothing will be stored this run\n";
-        return;
-      }
-      if (verdict == Verdict::stranger) {
-        Salvage salvage = read_what_reads(db);
-        sqlite3_close(db);
-        if (salvage.readable) return open_salvage_in_memory(impl, why, salvage);
-        return open_empty(impl, "it is not a Quelt store, and " + why);
-      }
-    }
-    if (reason.empty()) reason = sqlite3_errmsg(db);
-    sqlite3_close(db);
-  }
-  open_empty(impl, reason);
+// The store is ours and up to date: the game's connection commits to the write-ahead log, and the
+// keeper takes the backup and keeps the log short.
+void keep(Registry::Impl& impl, sqlite3* db) {
+  // Commits append to the log without waiting for the disk, so a command costs the same on a slow
+  // or busy disk; a command still lands whole or not at all, also when the game is killed. A
+  // power cut may lose the last commands, never the store.
+  exec(db, "PRAGMA journal_mode = WAL");
+  exec(db, "PRAGMA synchronous = NORMAL");
+  // The store's pages stay in memory between commands: reading every player's name at once
+  // touches most of a large store.
+  exec(db, "PRAGMA cache_size = -16384");
+  sqlite3_busy_timeout(db, kBusyTimeoutMs);
+  impl.db = db;
+  impl.state = State::ok;
+  impl.keeper = std::make_unique<Keeper>(impl.file, db, true);
 }
 
 }  // namespace
 
-void open_store(Registry::Impl& impl) {
+void open_store(Registry::Impl& impl, const Options& options) {
   std::string reason;
   for (int attempt = 0; attempt < 2; ++attempt) {
     std::error_code folder;
     make_private_folders(impl.file.parent_path(), folder);
     std::error_code ignored;
     if (auto blocker = write_blocker(impl.file)) {
-      if (fs::exists(impl.file, ignored)) return open_read_only(impl, *blocker);
-      return open_empty(impl, *blocker);
+      if (fs::exists(impl.file, ignored)) return open_in_memory(impl, options, *blocker);
+      return open_nothing(impl, *blocker);
     }
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(impl.file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+    if (open_connection(impl.file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) != SQLITE_OK) {
       reason = folder ? "its folder cannot be made: " + folder.message() : sqlite3_errmsg(db);
       sqlite3_close(db);
-      return open_empty(impl, reason);
+      return open_nothing(impl, reason);
     }
-    sqlite3_busy_timeout(db, kBusyTimeoutMs);
-    bool read_only = sqlite3_db_readonly(db, "main") == 1;
-    Verdict verdict = adopt(db, read_only, reason);
-    if (verdict == Verdict::ours) {
-      // Commits append to the write-ahead log without waiting for the disk, so a command costs
-      // the same on a slow or busy disk; a command still lands whole or not at all, also when
-      // the game is killed. A power cut may lose the last commands, never the store.
-      if (!read_only) {
-        exec(db, "PRAGMA journal_mode = WAL");
-        exec(db, "PRAGMA synchronous = NORMAL");
-      }
-      impl.db = db;
-      impl.read_only = read_only;
-      if (read_only) impl.unwritable_reason = "the file is read-only";
-      return;
+    StartWait wait{impl.file, options.lock_wait};
+    sqlite3_busy_handler(db, &StartWait::handler, &wait);
+    int version = 0;
+    switch (adopt(db, reason, version)) {
+      case Verdict::ours: return keep(impl, db);
+      case Verdict::newer:
+        close_untouched(db);
+        return open_in_memory(impl, options,
+                              "it is of a newer version (" + std::to_string(version) + ") than this game knows (" +
+                                  std::to_string(kSchemaVersion) + ")");
+      case Verdict::locked:
+        close_untouched(db);
+        return open_in_memory(impl, options, "another program has held it locked for " + seconds(options.lock_wait));
+      case Verdict::failed: close_untouched(db); return open_nothing(impl, reason);
+      case Verdict::damaged:
+      case Verdict::stranger: break;
     }
-    sqlite3_close(db);
-    if (verdict == Verdict::failed) return open_empty(impl, reason);
-    if (replace_with_salvage(impl.file, reason)) continue;
+    close_untouched(db);
+    if (replace_with_salvage(impl.file, options, reason)) continue;
 
     auto aside = move_aside(impl.file, impl.file, reason);
-    if (!aside) return open_empty(impl, "it is not a Quelt store and cannot be moved aside: " + reason);
+    if (!aside) return open_nothing(impl, "it is not a Quelt store and cannot be moved aside: " + reason);
     std::cerr << "quelt: " << impl.file.string() << " is not a Quelt store; moved it to " << aside->string()
               << " and started a fresh store\n";
   }
-  open_empty(impl, "a fresh store could not be started");
+  open_nothing(impl, "a fresh store could not be started");
 }
 
 }  // namespace quelt::registry

@@ -3,20 +3,37 @@
 namespace quelt::registry {
 namespace {
 
+// Key numbers are never used twice (AUTOINCREMENT), so a backup and the store it was taken from
+// agree on every number they both hold. A key's values lie together, so a damaged page costs few
+// keys; the index holds them again in the order of their names, so the values of one name (every
+// player's "Name") are read in one run, not looked up key by key.
 constexpr const char* kSchema =
-    "CREATE TABLE IF NOT EXISTS keys (path TEXT PRIMARY KEY COLLATE NOCASE) WITHOUT ROWID;"
-    "CREATE TABLE IF NOT EXISTS key_values ("
-    "  path TEXT NOT NULL COLLATE NOCASE,"
+    "CREATE TABLE keys ("
+    "  id INTEGER PRIMARY KEY AUTOINCREMENT,"
+    "  parent INTEGER NOT NULL,"
+    "  name TEXT NOT NULL COLLATE NOCASE,"
+    "  UNIQUE (parent, name));"
+    "CREATE TABLE key_values ("
+    "  key INTEGER NOT NULL,"
     "  name TEXT NOT NULL COLLATE NOCASE,"
     "  data TEXT NOT NULL,"
-    "  PRIMARY KEY (path, name)) WITHOUT ROWID;";
+    "  PRIMARY KEY (key, name)) WITHOUT ROWID;"
+    "CREATE INDEX values_by_name ON key_values (name, key, data);";
 
 }  // namespace
+
+int open_connection(const char* name, sqlite3** db, int flags) {
+  // SQLite counts its memory under one lock for the whole process, which the keeper's thread and
+  // the game's would take turns at; the count is never read. Only possible before SQLite starts.
+  [[maybe_unused]] static const int uncounted = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+  return sqlite3_open_v2(name, db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+}
 
 bool exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
 bool make_schema(sqlite3* db) {
-  std::string mark = "PRAGMA application_id = " + std::to_string(kApplicationId);
+  const std::string mark = "PRAGMA application_id = " + std::to_string(kApplicationId) +
+                           "; PRAGMA user_version = " + std::to_string(kSchemaVersion);
   return exec(db, kSchema) && exec(db, mark.c_str());
 }
 
@@ -37,5 +54,12 @@ std::optional<std::string> query_one(sqlite3* db, const char* sql) {
 }
 
 bool is_damage(int code) { return code == SQLITE_NOTADB || code == SQLITE_CORRUPT; }
+
+std::optional<int> schema_version(sqlite3* db) {
+  auto version = query_one(db, "PRAGMA user_version");
+  if (!version) return std::nullopt;
+  const int n = std::stoi(*version);
+  return n == 0 ? 1 : n;
+}
 
 }  // namespace quelt::registry

@@ -1,6 +1,6 @@
 #pragma once
-// A fresh folder under the system's temporary folder, removed with everything in it. For tests
-// and benchmarks that need a store file of their own.
+// A fresh folder under the system's temporary folder (or another folder, made when missing),
+// removed with everything in it. For tests and benchmarks that need a store file of their own.
 
 #include <stdlib.h>
 
@@ -12,8 +12,9 @@ namespace quelt::registry {
 
 class ScratchFolder {
  public:
-  ScratchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "quelt-XXXXXX").string();
+  explicit ScratchFolder(const std::filesystem::path& under = std::filesystem::temp_directory_path()) {
+    std::filesystem::create_directories(under);
+    std::string pattern = (under / "quelt-XXXXXX").string();
     if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a scratch folder");
     path_ = pattern;
   }

@@ -1,26 +1,41 @@
+#include "platform/registry/keeper.h"
 #include "platform/registry/registry_impl.h"
 
 namespace quelt::registry {
 
 Registry::Impl::~Impl() {
+  // The keeper's connection goes first, so that closing this one, the last, folds the log into
+  // the store and removes it.
+  keeper.reset();
   for (auto& [sql, stmt] : statements) sqlite3_finalize(stmt);
   sqlite3_close(db);
 }
 
-Statement Registry::Impl::prepare(const char* sql) {
+sqlite3_stmt* Registry::Impl::cached(const char* sql) {
   auto& stmt = statements[sql];
   if (stmt == nullptr && sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) != SQLITE_OK) {
     statements.erase(sql);
-    throw failure("read");
+    return nullptr;
   }
+  return stmt;
+}
+
+Statement Registry::Impl::prepare(const char* sql) {
+  sqlite3_stmt* stmt = cached(sql);
+  if (!stmt) throw failure("read");
   return Statement(*this, stmt);
 }
 
+bool Registry::Impl::run(const char* sql) {
+  sqlite3_stmt* stmt = cached(sql);
+  if (!stmt) return false;
+  const int rc = sqlite3_step(stmt);
+  sqlite3_reset(stmt);
+  return rc == SQLITE_DONE;
+}
+
 Error Registry::Impl::failure(std::string_view doing) const {
-  std::string reason = sqlite3_errmsg(db);
-  int code = sqlite3_errcode(db);
-  if (!unwritable_reason.empty() && (code == SQLITE_READONLY || code == SQLITE_CANTOPEN)) reason = unwritable_reason;
-  return Error("cannot " + std::string(doing) + " the store " + file.string() + ": " + reason);
+  return Error("cannot " + std::string(doing) + " the store " + file.string() + ": " + sqlite3_errmsg(db));
 }
 
 Statement::~Statement() {
@@ -31,6 +46,11 @@ Statement::~Statement() {
 Statement& Statement::bind(int index, std::string_view text) {
   if (sqlite3_bind_text(stmt_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT) != SQLITE_OK)
     throw impl_.failure("read");
+  return *this;
+}
+
+Statement& Statement::bind(int index, int64_t number) {
+  if (sqlite3_bind_int64(stmt_, index, number) != SQLITE_OK) throw impl_.failure("read");
   return *this;
 }
 
@@ -47,5 +67,7 @@ std::string Statement::text(int column) const {
 }
 
 int64_t Statement::integer(int column) const { return sqlite3_column_int64(stmt_, column); }
+
+bool Statement::is_null(int column) const { return sqlite3_column_type(stmt_, column) == SQLITE_NULL; }
 
 }  // namespace quelt::registry

@@ -5,19 +5,24 @@
 namespace quelt::registry {
 
 Transaction::Transaction(Registry& registry) : impl_(registry.impl_.get()) {
-  // Taking the write lock at the start serialises whole commands between processes; a store that
-  // cannot be written is only read, so a plain transaction does.
-  const char* begin = impl_->read_only ? "BEGIN" : "BEGIN IMMEDIATE";
-  if (sqlite3_exec(impl_->db, begin, nullptr, nullptr, nullptr) != SQLITE_OK) {
+  // Taking the write lock at the start serialises whole commands between processes.
+  if (!impl_->run("BEGIN IMMEDIATE")) {
     open_ = false;
     throw impl_->failure("lock");
+  }
+  try {
+    impl_->check_known(true);
+  } catch (const Error&) {
+    impl_->run("ROLLBACK");
+    open_ = false;
+    throw;
   }
 }
 
 Transaction::~Transaction() {
   if (!open_) return;
   ++impl_->rollbacks;
-  if (!sqlite3_get_autocommit(impl_->db)) sqlite3_exec(impl_->db, "ROLLBACK", nullptr, nullptr, nullptr);
+  if (!sqlite3_get_autocommit(impl_->db)) impl_->run("ROLLBACK");
 }
 
 void Transaction::commit() {
@@ -25,7 +30,7 @@ void Transaction::commit() {
   // writes it kept are then none, which is still whole.
   if (sqlite3_get_autocommit(impl_->db)) {
     ++impl_->rollbacks;
-  } else if (sqlite3_exec(impl_->db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+  } else if (!impl_->run("COMMIT")) {
     throw impl_->failure("write");
   }
   open_ = false;

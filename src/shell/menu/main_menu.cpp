@@ -9,6 +9,30 @@ namespace quelt::shell {
 
 namespace {
 
+// What the host says of the store before the movie boots ("ok", "read-only", "none") or once a
+// storing command has failed ("failed"), as the player is told it; nothing when all is kept.
+const char* store_notice(const movie::Value& state) {
+  if (state.is_text("read-only")) return "Хранилище только для чтения: ничего не сохранится";
+  if (state.is_text("none")) return "Хранилище недоступно: ничего не сохранится";
+  if (state.is_text("failed")) return "Сохранить не удалось: часть игры не сохранится";
+  return nullptr;
+}
+
+// The notice on a plaque of its own below the panel, clear of the bugs on either side.
+void show_store_notice(movie::Scene& scene, const char* notice) {
+  movie::Shape plaque;
+  plaque.box = {176, 550, 438, 30};
+  plaque.fill = {28, 62, 24, 220};
+  plaque.stroke = look::kTitle;
+  plaque.stroke_width = 1.5;
+  plaque.radius = 8;
+  scene.add(plaque);
+  movie::Text line = movie::text(notice, {184, 553, 422, 24}, 15, movie::Align::center);
+  line.min_size = look::kSmallestReadable;
+  line.color = look::kText;
+  scene.add(line);
+}
+
 class MainMenu : public Screen {
  public:
   void enter(Menu& m) override {
@@ -66,6 +90,7 @@ class MainMenu : public Screen {
     if (ui.button("Настройки", {290, 358, 220, 46})) m.go(ScreenId::options);
     if (ui.button("Рекорды", {290, 410, 220, 46})) m.go(ScreenId::high_score);
     if (ui.button("Выход", {290, 472, 220, 46})) rt.fscommand("Exit", "");
+    if (const char* notice = store_notice(rt.get("store_state"))) show_store_notice(scene, notice);
   }
 
  private:
