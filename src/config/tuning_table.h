@@ -51,5 +51,7 @@ const TuningTable& or_empty(const TuningTable* table);
 // number(piece), in order. A later piece overrides an earlier one of the same key. A piece
 // without "=" has no value and stores nothing.
 void parse_data(std::string_view text, TuningTable& target);
+// The table a transfer string fills from empty.
+TuningTable parsed(std::string_view text);
 
 }  // namespace quelt::config

@@ -5,11 +5,7 @@
 namespace quelt::game {
 namespace {
 
-config::TuningTable table(std::string_view text) {
-  config::TuningTable t;
-  config::parse_data(text, t);
-  return t;
-}
+using config::parsed;
 
 TEST(LevelScenery, BarColourFromTheTableAndPictureFromTheTextOrTheTable) {
   EXPECT_EQ(bar_colour(4), 1);   // 1-4
@@ -17,14 +13,14 @@ TEST(LevelScenery, BarColourFromTheTableAndPictureFromTheTextOrTheTable) {
   EXPECT_EQ(bar_colour(16), 6);  // 4-1
   EXPECT_EQ(bar_colour(58), 7);  // 10-1
   EXPECT_EQ(bar_colour(64), 6);  // 10-7
-  const auto t = table("level_fon_1_4=4|level_fon_2_1=0|level_fon_2_2=2.5");
+  const auto t = parsed("level_fon_1_4=4|level_fon_2_1=0|level_fon_2_2=2.5");
   EXPECT_EQ(adventure_background(t, 4), 4);
   EXPECT_EQ(adventure_background(t, 5), 4) << "0 is no picture: the table's";
   EXPECT_EQ(adventure_background(t, 6), 1) << "2.5 is no picture: the table's";
   EXPECT_EQ(adventure_background(t, 7), 2) << "missing: the table's";
   const config::TuningTable none;
   EXPECT_EQ(endless_background(none, 8), 1);
-  EXPECT_EQ(endless_background(table("level_fon_8=5"), 8), 5);
+  EXPECT_EQ(endless_background(parsed("level_fon_8=5"), 8), 5);
 }
 
 TEST(LevelScenery, MusicOfEachLevel) {

@@ -8,11 +8,7 @@
 namespace quelt::game {
 namespace {
 
-config::TuningTable table(std::string_view text) {
-  config::TuningTable t;
-  config::parse_data(text, t);
-  return t;
-}
+using config::parsed;
 
 TEST(Levels, LabelsNameTheAdventuresStagesAndTheEndlessLevels) {
   EXPECT_EQ(lev_txt(Mode::adventure, 12), "3-3");
@@ -33,7 +29,7 @@ TEST(Levels, PointsScaleGrowsWithStageAndLevelInStage) {
 }
 
 TEST(Levels, DrainIsTheSpeedFactorTimesTheBaseTick) {
-  const auto t = table("level_tick_1_1=1.05|level_tick_3_3=2");
+  const auto t = parsed("level_tick_1_1=1.05|level_tick_3_3=2");
   EXPECT_DOUBLE_EQ(tick(t, 1), 0.03465);
   EXPECT_DOUBLE_EQ(tick(t, 12), 0.066);
   EXPECT_DOUBLE_EQ(tick(t, 2), 0.033) << "a missing key drains at the base rate";
@@ -51,13 +47,13 @@ TEST(Levels, StartLevelsAreWholeLevelsOfTheGame) {
                         {"start_level=1e9", kMaxEndlessStart},
                         {"start_level=7.8", 7},
                         {"start_level=81", 81}};
-  for (const Case& c : cases) EXPECT_EQ(endless_start_level(table(c.text)), c.endless) << c.text;
+  for (const Case& c : cases) EXPECT_EQ(endless_start_level(parsed(c.text)), c.endless) << c.text;
 
-  EXPECT_EQ(adventure_start_level(table("start_level=64"), 1), 64);
-  EXPECT_EQ(adventure_start_level(table("start_level=64"), 12), 12) << "a continued game keeps its level";
-  EXPECT_EQ(adventure_start_level(table("start_level=1e9"), 1), 64);
-  EXPECT_EQ(adventure_start_level(table("start_level=-4"), 1), 1);
-  EXPECT_EQ(adventure_start_level(table(""), 1), 1);
+  EXPECT_EQ(adventure_start_level(parsed("start_level=64"), 1), 64);
+  EXPECT_EQ(adventure_start_level(parsed("start_level=64"), 12), 12) << "a continued game keeps its level";
+  EXPECT_EQ(adventure_start_level(parsed("start_level=1e9"), 1), 64);
+  EXPECT_EQ(adventure_start_level(parsed("start_level=-4"), 1), 1);
+  EXPECT_EQ(adventure_start_level(parsed(""), 1), 1);
 }
 
 TEST(Levels, AdventureParamsFromTheShippedText) {
@@ -81,7 +77,7 @@ TEST(Levels, AdventureParamsFromTheShippedText) {
 }
 
 TEST(Levels, EndlessRowsRepeat) {
-  const auto t = table(
+  const auto t = parsed(
       "level_prob_1=0.1,0,0,0|level_prob_2=0.2,0,0,0|level_bombs_1=10|level_web_1=0.3|"
       "level_bombs_2=4");
   const LevelParams p81 = endless_params(t, 81, 625, false, 1);
@@ -91,7 +87,7 @@ TEST(Levels, EndlessRowsRepeat) {
   EXPECT_EQ(p81.web, 0.3);
   EXPECT_EQ(p81.time, 0);
   EXPECT_EQ(p81.carried_bombs, 1);
-  const LevelParams short_rows = endless_params(table("levels_count=40|level_bombs_2=4"), 42, 625, false, 0);
+  const LevelParams short_rows = endless_params(parsed("levels_count=40|level_bombs_2=4"), 42, 625, false, 0);
   EXPECT_EQ(short_rows.bomb_factor, 4);
   EXPECT_TRUE(endless_params(t, 1, 300, true, 0).all_bombs);
 }

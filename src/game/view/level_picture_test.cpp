@@ -123,37 +123,31 @@ TEST(LevelPicture, FlyInLandsOnItsSixteenthFrame) {
   EXPECT_DOUBLE_EQ(fly_in_progress(16), 1);
 }
 
-// Whatever the hands do, every frame's picture stands near the stage: no bug is drawn off into
-// the distance or at a place that is no number.
-TEST(LevelPicture, EveryPictureOfRandomHandsIsDrawnNearTheStage) {
-  movie::SeededRandom game(21), hands(22);
-  LevelPlay play(game);
-  play.start_game();
-  LevelParams p;
-  p.prob = std::vector<double>{0.2, 0.1, 0.1, 0.1};
-  p.web = 0.5;
-  p.level = 12;
-  p.time = 150;
-  p.bomb_factor = 1;
-  play.start_level(p);
-  PlayInput in;
-  for (int f = 0; f < 5000; ++f) {
-    if (hands.draw(10) == 0) {
-      in.u = hands.draw(600) - 150.0;
-      in.v = hands.draw(600) - 150.0;
-    }
-    in.pressed = hands.draw(3) == 0;
-    in.released = hands.draw(3) == 0;
-    in.held = hands.draw(2) == 0;
-    in.swap = hands.draw(6) == 0;
-    play.tick(in);
+// Every kind of shot and the cascade it sets off, then a won level's fly-off: on every frame every
+// bug is drawn at a place that is a number and near the stage, and the board never shows more bugs
+// than it holds and those taken off it still fading.
+TEST(LevelPicture, EveryPhaseIsDrawnNearTheStage) {
+  const auto check = [](const LevelPlay& play, const std::string& what) {
     const LevelPicture picture = picture_of(play);
+    ASSERT_LE(picture.bugs.size(), 36 + play.turn().step().ghosts().size()) << what;
     for (const BugSprite& b : picture.bugs) {
-      ASSERT_TRUE(std::isfinite(b.x) && std::isfinite(b.y)) << "frame " << f;
+      ASSERT_TRUE(std::isfinite(b.x) && std::isfinite(b.y)) << what;
       // A won level's bugs fly off at up to 49 units a frame for 40 frames.
-      ASSERT_LT(std::hypot(b.x - 150, b.y - 150), 2100) << "frame " << f;
+      ASSERT_LT(std::hypot(b.x - 150, b.y - 150), 2100) << what;
     }
-    if (play.phase() == Phase::won || play.lost()) play.start_level(p);
+  };
+  for (const int gun : {3, 13, code::rainbow, code::destroying}) {
+    Level l;
+    l.play.start_game();
+    LevelParams p;
+    p.time = 191;  // the first group fills the bar
+    l.play.start_level(p);
+    l.ready({Side::left, 1}, gun);
+    l.in.pressed = l.in.released = true;
+    for (int f = 0; f < 200 && l.play.phase() != Phase::won; ++f) {
+      l.frames(1);
+      check(l.play, "gun bug " + std::to_string(gun) + ", frame " + std::to_string(f));
+    }
   }
 }
 
