@@ -1,11 +1,10 @@
 #pragma once
 // One level of the adventure or the endless game, as rules only: the board, the gun on its track,
-// the next-bug slot, the phases of the turn, the move scan, the webs and the bar. The game's clip
-// ticks it once a frame with that frame's input, builds its picture from the state it reads here
-// and how far each step has gone, and
-// turns the frame's events into cues, banners and moments of its pictures. It draws nothing, names
-// no cue and sends nothing, and everything random comes from the RandomSource it is given, so a
-// seed replays a whole level.
+// the next-bug slot, the turn machine, the move scan, the webs and the bar. The game's clip ticks
+// it once a frame with that frame's input, builds its picture from the state it reads here and
+// how far each step has gone, and turns the frame's events into cues, banners and moments of its
+// pictures. It draws nothing, names no cue and sends nothing, and everything random comes from
+// the RandomSource it is given, so a seed replays a whole level.
 //
 // Coordinates are board units: the centre of cell [0][0] is (0, 0) and cells are 60 apart, so
 // cell [i][j] rests at (60 i, 60 j) and the board's middle is (150, 150).
@@ -43,8 +42,8 @@ struct PlayInput {
 
 struct PumpGauge {
   bool active = false;  // the strong bug is being pumped
-  int power = 2;        // 2, or 3 after 10 frames of holding
-  int frames = 0;       // frames held since the press; the shot fires by itself at 21
+  int power = 2;        // 2, or 3 after kPumpPowerThree frames of holding
+  int frames = 0;       // frames held since the press; the shot fires by itself at kPumpFires
 };
 
 // The hint arrow: on the entry cell of a line, pointing into it (from the left -90 degrees,
