@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/movie/scene.h"
+
 namespace quelt::host {
 
 struct Directive;
@@ -19,6 +21,9 @@ struct HeadlessOptions {
   // Called after every movie frame with its number and the checksum of the scene it left (for
   // recordings and their replays).
   std::function<void(long frame, uint64_t checksum)> on_frame;
+  // Called with every picture the window is given to show: a window with a screen would draw
+  // each of them, and only them.
+  std::function<void(const movie::Scene& picture)> on_picture;
 };
 
 // The game as quelt-headless runs it, directive by directive: for run_headless, and for the

@@ -48,6 +48,8 @@ CachedTexture Canvas::finish() {
     SDL_UpdateTexture(texture_, nullptr, data, stride);
   }
   SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+  // Turned as it is copied, smoothly, whatever the renderer's default.
+  SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
   CachedTexture t;
   t.texture = texture_;
   t.w = w_;

@@ -38,6 +38,13 @@ void TextureCache::evict(size_t coming) {
   }
 }
 
+size_t TextureCache::frame_bytes() const {
+  size_t n = 0;
+  for (const auto& [key, e] : entries_)
+    if (e.frame == frame_) n += e.bytes;
+  return n;
+}
+
 void TextureCache::destroy(const CachedTexture& t) {
   if (t.texture) SDL_DestroyTexture(t.texture);
   if (t.picture) cairo_surface_destroy(t.picture);

@@ -42,6 +42,8 @@ class TextureCache {
   void clear();
   size_t size() const { return entries_.size(); }
   size_t bytes() const { return bytes_; }
+  // The bytes of the textures used in the frame being drawn.
+  size_t frame_bytes() const;
 
  private:
   struct Entry {

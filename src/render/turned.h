@@ -1,6 +1,6 @@
 #pragma once
-// Turning a picture about its centre with cairo, as SDL would turn its copy: the box it then
-// takes, and painting it there.
+// Turning a picture about its centre, as SDL turns a copy: the box it then takes, and painting it
+// there with cairo (a picture that also grows is resampled and turned in one go).
 
 #include <cairo.h>
 
@@ -15,9 +15,6 @@ struct TurnedBox {
 
 // The bounding box of a w x h box turned clockwise by `degrees`.
 TurnedBox turned_box(int w, int h, double degrees);
-
-// Turns cairo from a w x h box's corner to the corner of its turned bounding box, about the centre.
-void turn_about_centre(cairo_t* cr, const TurnedBox& box, int w, int h);
 
 // Paints the kept `source` picture resampled to w x h and turned within `box`, over every pixel
 // of the box.
