@@ -63,7 +63,8 @@ const CachedTexture* SceneRenderer::picture(const std::string& key, int w, int h
   t.w = w;
   t.h = h;
   ++made_;
-  return cache_.put(key, t);
+  // Only a growing or shrinking picture is resampled: once it stands still it is drawn as it is.
+  return cache_.put(key, t, true);
 }
 
 void SceneRenderer::put(const CachedTexture& t, const Stamp& at) {
@@ -368,6 +369,7 @@ std::vector<SDL_Rect> SceneRenderer::draw(const movie::Scene& scene, bool whole,
     }
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
+  cache_.trim();
   std::swap(blits_, last_blits_);
   drawn_ = true;
   if (lw || lh) SDL_RenderSetLogicalSize(renderer_, lw, lh);

@@ -6,13 +6,16 @@
 
 namespace quelt::render {
 
-// Room for about two stage-sized pictures (a screen's background and what lies over it); older
-// pictures make room. More only costs memory: a still screen draws nothing, and a moving one only
-// what changed.
+// What the busiest screen of a game shows at once: the adventure's board holds its backdrop (one
+// stage-sized picture, its frame stacked on it), the side panels, the bugs and the buttons, 1.6
+// stages' worth at any scale. A frame keeps all it shows whatever the budget; the budget is what
+// stays of the screens before, so that coming back to one draws little. At small sizes a few
+// screens fit.
 size_t window_cache_bytes(int output_w, int output_h) {
+  constexpr double kBusiestScreen = 1.6;
   const double scale = std::max(1.0, std::min(output_w / double(kStageW), output_h / double(kStageH)));
   const double stage_bytes = kStageW * scale * kStageH * scale * 4;
-  return std::max(size_t{8} << 20, static_cast<size_t>(2 * stage_bytes));
+  return std::max(size_t{8} << 20, static_cast<size_t>(kBusiestScreen * stage_bytes));
 }
 
 namespace {
