@@ -292,10 +292,6 @@ void SceneRenderer::clear_bars(int ow, int oh, int ox, int oy) {
 }
 
 std::vector<SDL_Rect> SceneRenderer::draw(const movie::Scene& scene, bool whole, SDL_Point area) {
-  int lw = 0, lh = 0;
-  SDL_RenderGetLogicalSize(renderer_, &lw, &lh);
-  if (lw || lh) SDL_RenderSetLogicalSize(renderer_, 0, 0);
-
   int ow = 0, oh = 0;
   SDL_GetRendererOutputSize(renderer_, &ow, &oh);
   if (area.x > 0 && area.y > 0) ow = std::min(ow, area.x), oh = std::min(oh, area.y);
@@ -372,7 +368,6 @@ std::vector<SDL_Rect> SceneRenderer::draw(const movie::Scene& scene, bool whole,
   cache_.trim();
   std::swap(blits_, last_blits_);
   drawn_ = true;
-  if (lw || lh) SDL_RenderSetLogicalSize(renderer_, lw, lh);
   return drawn;
 }
 

@@ -28,9 +28,7 @@ class SceneRenderer {
   // from the last scene's (an output that keeps its pixels between frames: the software
   // renderer's); the caller presents. The stage is fitted to the top-left `area` of the output
   // (all of it when empty): the part a window really shows when it is smaller than the output
-  // SDL made for it. A renderer with a logical size set is drawn at its real output size all the
-  // same (and the logical size is kept), so nothing is drawn small and scaled up. Gives the
-  // rectangles of the output it drew, none when nothing changed.
+  // SDL made for it. Gives the rectangles of the output it drew, none when nothing changed.
   std::vector<SDL_Rect> draw(const movie::Scene& scene, bool whole = true, SDL_Point area = {});
 
   // After SDL_RENDER_DEVICE_RESET every texture is gone: the next frame draws them anew.
@@ -46,6 +44,10 @@ class SceneRenderer {
   size_t texture_bytes() const { return cache_.bytes() + scratch_.bytes(); }
   // The bytes of the kept pictures the last frame drew.
   size_t frame_bytes() const { return cache_.frame_bytes(); }
+  void debug_dump() const {
+    cache_.debug_dump();
+    fprintf(stderr, "   scratch %zu\n", scratch_.bytes());
+  }
 
  private:
   // Consecutive pictures that each fill the whole stage exactly, upright and at full alpha (a

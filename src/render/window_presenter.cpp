@@ -29,7 +29,9 @@ size_t desktop_cache_bytes() {
 class WindowPresenter final : public window::Presenter {
  public:
   explicit WindowPresenter(SDL_Renderer* renderer) : renderer_(renderer, desktop_cache_bytes()) {}
-  std::vector<SDL_Rect> draw(const movie::Scene& scene, bool whole) override { return renderer_.draw(scene, whole); }
+  std::vector<SDL_Rect> draw(const movie::Scene& scene, bool whole, SDL_Point area) override {
+    return renderer_.draw(scene, whole, area);
+  }
   void textures_lost() override { renderer_.drop_textures(); }
 
  private:
