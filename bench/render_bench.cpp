@@ -190,9 +190,10 @@ std::vector<movie::Scene> gun_sweep() {
   const auto play = [&](const std::string& script) {
     for (const auto& d : host::parse_script(script)) game.run(d);
   };
-  play("send getPlayers \"\"\nsend newPlayer \"Anna\"\nsend setLastPlayer \"Anna\"\nframes 184\n"
-       "press \"Играть\"\nframes 1\npress \"Приключение\"\nframes 2\npress \"Новая игра\"\nframes 3\n"
-       "press \"Играть\"\nframes 3\npress \"Пропустить урок\"\nframes 12\npress \"ОК\"\nframes 60\n");
+  play(
+      "send getPlayers \"\"\nsend newPlayer \"Anna\"\nsend setLastPlayer \"Anna\"\nframes 184\n"
+      "press \"Играть\"\nframes 1\npress \"Приключение\"\nframes 2\npress \"Новая игра\"\nframes 3\n"
+      "press \"Играть\"\nframes 3\npress \"Пропустить урок\"\nframes 12\npress \"ОК\"\nframes 60\n");
   recording = true;
   // Round the track and across it, a stop of a few frames at each place, as a hand moves.
   for (int round = 0; round < 3; ++round)

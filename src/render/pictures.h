@@ -29,7 +29,8 @@ struct Stamp {
 class Pictures {
  public:
   // The stage drawn at `scale` output pixels a stage unit, its top-left corner at (ox, oy).
-  Pictures(SDL_Renderer* renderer, double scale, int ox, int oy) : renderer_(renderer), scale_(scale), ox_(ox), oy_(oy) {}
+  Pictures(SDL_Renderer* renderer, double scale, int ox, int oy)
+      : renderer_(renderer), scale_(scale), ox_(ox), oy_(oy) {}
 
   // Called with the bytes of each texture just before it is made, so that room can be made first.
   std::function<void(size_t)> before_making;

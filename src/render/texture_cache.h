@@ -48,7 +48,10 @@ class TextureCache {
   void clear();
   size_t size() const { return entries_.size(); }
   size_t bytes() const { return bytes_; }
-  void debug_dump() const { for (auto& [k, e] : entries_) fprintf(stderr, "   %8zu %s %s\n", e.bytes, e.frame == frame_ ? "*" : " ", k.substr(0, 90).c_str()); }
+  void debug_dump() const {
+    for (auto& [k, e] : entries_)
+      fprintf(stderr, "   %8zu %s %s\n", e.bytes, e.frame == frame_ ? "*" : " ", k.substr(0, 90).c_str());
+  }
   // The bytes of the textures used in the frame being drawn.
   size_t frame_bytes() const;
 

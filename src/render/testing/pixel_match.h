@@ -16,8 +16,8 @@
 namespace quelt::render::testing {
 
 struct PixelMatch {
-  int worst = 0;     // the largest difference of a block's mean colour in a channel, 0 to 255
-  SDL_Rect where{};  // that block
+  int worst = 0;                  // the largest difference of a block's mean colour in a channel, 0 to 255
+  SDL_Rect where{};               // that block
   uint32_t mine = 0, theirs = 0;  // its mean colours, 0xRRGGBB
 
   std::string describe() const {
