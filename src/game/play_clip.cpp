@@ -51,6 +51,15 @@ void PlayClip::tick(shell::Shell& shell) {
   fixtures(shell);
   paused_before_ = menu_shown_ || start_panel_ == StartPanel::shown;
   const bool lesson = lessons_.active();
+  const auto redraw = [&] {
+    draw(shell);
+    controls(shell);
+  };
+  // Once the game is lost the model rests and only the panel's button acts: a frame on which
+  // nothing changed keeps its picture without running anything, as the menus' frames do.
+  if (!lesson && play_.phase() == Phase::lost &&
+      play::keep_still_frame(shell.ui(), shell.rt(), memo_, look(shell.rt().frame()), redraw))
+    return;
   // The frame shows the game as the actions and the model's frame have left it; under a lesson
   // the game stands still.
   play::act_then_redraw(
@@ -62,11 +71,7 @@ void PlayClip::tick(shell::Shell& shell) {
         advance(shell);
         return true;
       },
-      [&] { return look(shell.rt().frame()); },
-      [&] {
-        draw(shell);
-        controls(shell);
-      });
+      [&] { return look(shell.rt().frame()); }, redraw);
   if (lesson) lessons_.tick(shell);
 }
 
@@ -83,7 +88,8 @@ long PlayClip::look(long frame) const {
   const Phase ph = play_.phase();
   const bool turning =
       ph != Phase::gun && ph != Phase::drop_in && ph != Phase::idle && ph != Phase::won && ph != Phase::lost;
-  const bool alert = mode_ == Mode::adventure && play_.time() <= kAlertLevel;
+  // The alert flashes the bar while there is some of it to flash.
+  const bool alert = mode_ == Mode::adventure && play_.time() <= kAlertLevel && play_.time() > 0;
   if (own != 0 || turning || alert || play_.hint() || play_.pump().active || play_.shot() || play_.gun_hidden() ||
       play_.next_fly_frame() > 0 || !play_.blasts().empty())
     return frame;
