@@ -106,7 +106,8 @@ class Playing {
       const render::testing::PixelMatch m = render::testing::match(mine, plain.surface(), block);
       if (m.worst <= kTolerance) continue;
       std::string name = what + "-" + std::to_string(mine->w);
-      std::replace_if(name.begin(), name.end(), [](char c) { return c == ' ' || c == ',' || c == '"' || c == '/'; }, '-');
+      std::replace_if(
+          name.begin(), name.end(), [](char c) { return c == ' ' || c == ',' || c == '"' || c == '/'; }, '-');
       const auto dir = std::filesystem::path(::testing::TempDir());
       render::testing::save(mine, (dir / (name + "-window.png")).string());
       render::testing::save(plain.surface(), (dir / (name + "-plain.png")).string());
@@ -136,7 +137,8 @@ const std::string kChangePlayer = "press \"ЕСЛИ ЭТО НЕ ВЫ, КЛИКН
 std::string practice_point(int n, char side, int line) {
   const double scale = 0.7, ox = 585 - 60.0 * (n - 1) / 2 * scale, oy = 300 - 60.0 * (n - 1) / 2 * scale;
   const double bx = side == 'L' ? -66 : 60.0 * (n - 1) + 66;
-  return std::to_string(static_cast<int>(ox + bx * scale)) + " " + std::to_string(static_cast<int>(oy + 60.0 * line * scale));
+  return std::to_string(static_cast<int>(ox + bx * scale)) + " " +
+         std::to_string(static_cast<int>(oy + 60.0 * line * scale));
 }
 
 // A shot in a lesson: aimed, the button pressed and let go, and the push under way.
@@ -234,8 +236,10 @@ TEST(ScreenPixels, TheAdventureBoard) {
   game.play("frames 40\n");
   // Column 0 holds a bomb of colour 2 over a gap and a bug of colour 2 under it: the shot from the
   // left into row 2 makes the group, and the bomb goes off.
-  game.play("board \"1 2 3 4 5 6 / 22 4 5 6 7 8 / 5 6 7 8 1 2 / 2 8 1 2 3 4 / 4 2 3 4 5 6 / 3 4 5 6 7 8 gun=2 next=3\"\n"
-            "mouse " + board_point('L', 2) + "\nframes 12\nclick " + board_point('L', 2) + "\nframes 16\n");
+  game.play(
+      "board \"1 2 3 4 5 6 / 22 4 5 6 7 8 / 5 6 7 8 1 2 / 2 8 1 2 3 4 / 4 2 3 4 5 6 / 3 4 5 6 7 8 gun=2 next=3\"\n"
+      "mouse " +
+      board_point('L', 2) + "\nframes 12\nclick " + board_point('L', 2) + "\nframes 16\n");
   game.check("board, a group clearing");
   game.play("frames 6\n");
   game.check("board, mid-blast");
@@ -268,8 +272,9 @@ TEST(ScreenPixels, ThePauseMenu) {
 // The lessons the pause menu's last help page replays over the game.
 TEST(ScreenPixels, TheLessonsOfThePauseMenu) {
   Playing game;
-  game.play(kToBoard + "press \"Меню\"\nframes 2\npress \"Помощь\"\nframes 2\n"
-                       "press \">\"\nframes 1\npress \">\"\nframes 1\npress \">\"\nframes 1\npress \">\"\nframes 1\n");
+  game.play(kToBoard +
+            "press \"Меню\"\nframes 2\npress \"Помощь\"\nframes 2\n"
+            "press \">\"\nframes 1\npress \">\"\nframes 1\npress \">\"\nframes 1\npress \">\"\nframes 1\n");
   game.watch();
   const struct {
     const char* name;
@@ -292,8 +297,9 @@ TEST(ScreenPixels, TheLessonsOfThePauseMenu) {
 // The adventure's ends: a level won and its fly-off, the map of the next stage with its lesson,
 // the game lost, and the victory.
 TEST(ScreenPixels, TheAdventuresEnds) {
-  const std::string group = "board \"1 2 3 4 5 6 / 2 4 5 6 7 8 / 5 6 7 8 1 2 / 2 8 1 2 3 4 / 4 2 3 4 5 6 / 3 4 5 6 7 8 "
-                            "gun=2 next=3\"\nmouse 100 260\nframes 12\nclick 100 260\n";
+  const std::string group =
+      "board \"1 2 3 4 5 6 / 2 4 5 6 7 8 / 5 6 7 8 1 2 / 2 8 1 2 3 4 / 4 2 3 4 5 6 / 3 4 5 6 7 8 "
+      "gun=2 next=3\"\nmouse 100 260\nframes 12\nclick 100 260\n";
   {
     Playing game;
     game.play(kToBoard);
