@@ -320,6 +320,23 @@ TEST(SceneRenderer, StackedBackdropsAreKeptAsOnePicture) {
   EXPECT_LE(out.unlike_plain(s), 3);
 }
 
+// A window's first backdrop is drawn in bands on threads of their own while the window is being
+// shown; the frame then shows it as if it had drawn it itself. One prepared for another size is
+// let go, and the frame draws its own.
+TEST(SceneRenderer, ABackdropDrawnAheadIsTheOneTheFrameShows) {
+  Scene s;
+  s.add(movie::sprite("background", 10, {0, 0, 800, 600}));
+  s.add(movie::sprite("track", 0, {0, 0, 800, 600}));
+  s.add(Sprite{"bug", 2, 0, {300, 300, 60, 60}, 20});
+  for (const SDL_Point prepared : {SDL_Point{800, 600}, SDL_Point{1920, 1080}}) {
+    Offscreen out;
+    out.scene_renderer->prepare(s, prepared);
+    out.draw(s);
+    EXPECT_LE(out.unlike_plain(s), 3) << "prepared for " << prepared.x << "x" << prepared.y;
+    EXPECT_EQ(out.scene_renderer->textures_cached(), 2u);
+  }
+}
+
 // A frame never throws out a picture it is still to draw: over a budget smaller than the frame
 // needs, the pictures of the frame before are found again, however many new ones come first.
 TEST(SceneRenderer, AFrameKeepsEveryPictureItDrawsWhateverTheBudget) {

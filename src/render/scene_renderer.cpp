@@ -33,7 +33,7 @@ bool covers_stage(const Pictures& p, const movie::Sprite& s) {
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, size_t cache_bytes)
-    : renderer_(renderer), cache_(cache_bytes), pictures_(renderer, 0, 0, 0) {}
+    : renderer_(renderer), cache_(cache_bytes), early_(renderer), pictures_(renderer, 0, 0, 0) {}
 
 const CachedTexture* SceneRenderer::found_or_made(const std::string& key, const std::function<CachedTexture()>& make) {
   if (const CachedTexture* hit = cache_.find(key)) return hit;
@@ -200,23 +200,37 @@ void SceneRenderer::simple(const Item& item, const Need& need) {
   else put(*t, pictures_.stamp(item));
 }
 
-std::vector<SceneRenderer::Stack> SceneRenderer::stacks(const movie::Scene& scene) const {
+std::vector<SceneRenderer::Stack> SceneRenderer::stacks(const Pictures& pictures, const movie::Scene& scene) {
   std::vector<Stack> all;
   for (size_t i = 0; i < scene.items.size(); ++i) {
     const auto* s = std::get_if<movie::Sprite>(&scene.items[i]);
-    if (!s || !fills_stage(pictures_, *s)) continue;
+    if (!s || !fills_stage(pictures, *s)) continue;
     if (!all.empty() && all.back().first + all.back().count == i) {
-      all.back().key += "+" + pictures_.key(*s);
+      all.back().key += "+" + pictures.key(*s);
       ++all.back().count;
     } else {
-      all.push_back({i, 1, pictures_.key(*s)});
+      all.push_back({i, 1, pictures.key(*s)});
     }
   }
   return all;
 }
 
+void SceneRenderer::prepare(const movie::Scene& scene, SDL_Point output) {
+  const double scale = std::min(output.x / double(kStageW), output.y / double(kStageH));
+  if (!(scale > 0)) return;
+  const Pictures at(renderer_, scale, 0, 0);
+  for (const Stack& stack : stacks(at, scene)) {
+    std::vector<movie::Sprite> sprites;
+    for (size_t i = stack.first; i < stack.first + stack.count; ++i)
+      sprites.push_back(std::get<movie::Sprite>(scene.items[i]));
+    const int w = at.width(sprites.front()), h = at.height(sprites.front());
+    early_.draw(stack.key, scale, w, h, std::move(sprites));
+  }
+}
+
 const CachedTexture* SceneRenderer::stack_picture(const movie::Scene& scene, const Stack& stack) {
   return found_or_made(stack.key, [&] {
+    if (CachedTexture early = early_.take(stack.key, scale_); early.texture) return early;
     const auto& first = std::get<movie::Sprite>(scene.items[stack.first]);
     if (stack.count == 1) return pictures_.make(first);
     return pictures_.canvas(pictures_.width(first), pictures_.height(first), [&](cairo_t* cr) {
@@ -252,7 +266,7 @@ std::optional<size_t> SceneRenderer::cover(const movie::Scene& scene, const std:
   return std::nullopt;
 }
 
-void SceneRenderer::plan(const movie::Scene& scene, size_t from, const std::vector<Stack>& all) {
+void SceneRenderer::plan(const movie::Scene& scene, size_t from, const std::vector<Stack>& all, const SDL_Rect& stage) {
   needs_.assign(scene.items.size(), Need{});
   auto stack = all.begin();
   for (size_t i = from; i < scene.items.size(); ++i) {
@@ -266,14 +280,19 @@ void SceneRenderer::plan(const movie::Scene& scene, size_t from, const std::vect
           [&](const auto& it) {
             using T = std::decay_t<decltype(it)>;
             if (!pictures_.shows(it)) return;
-            need.key = pictures_.key(it);
             if constexpr (std::is_same_v<T, movie::Sprite>) {
+              // A picture wholly beside the stage (a bug still marching in) is not drawn yet.
               const int w = pictures_.width(it), h = pictures_.height(it);
+              const SDL_Rect bounds = covered(w, h, pictures_.stamp(it));
+              if (!SDL_HasIntersection(&bounds, &stage)) return;
+              need.key = pictures_.key(it);
               // A growing or shrinking picture is drawn exactly once its box holds still.
               if (changing(Pictures::base(it), w, h) && !cache_.find(need.key)) {
                 need.key = step_key(it, w, h);
                 need.resampled = true;
               }
+            } else {
+              need.key = pictures_.key(it);
             }
           },
           scene.items[i]);
@@ -316,12 +335,12 @@ std::vector<SDL_Rect> SceneRenderer::draw(const movie::Scene& scene, bool whole,
   blits_.clear();
   std::optional<size_t> hidden_below;
   if (scale_ > 0) {
-    const std::vector<Stack> all = stacks(scene);
+    const std::vector<Stack> all = stacks(pictures_, scene);
     // What lies under an opaque picture over the whole stage is hidden: it is neither drawn nor
     // kept (a lesson's backdrop over the game it teaches), and only the bars need clearing, which
     // at full-screen sizes saves as much as a dozen bugs.
     hidden_below = cover(scene, all);
-    plan(scene, hidden_below.value_or(0), all);
+    plan(scene, hidden_below.value_or(0), all, {ox, oy, pictures_.px(kStageW), pictures_.px(kStageH)});
     for (size_t i = hidden_below.value_or(0); i < scene.items.size(); ++i) {
       const Need& need = needs_[i];
       if (need.key.empty()) continue;
@@ -366,6 +385,7 @@ std::vector<SDL_Rect> SceneRenderer::draw(const movie::Scene& scene, bool whole,
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
   cache_.trim();
+  early_.clear();  // painted for another size
   std::swap(blits_, last_blits_);
   drawn_ = true;
   return drawn;

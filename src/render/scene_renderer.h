@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/movie/scene.h"
+#include "render/early_pictures.h"
 #include "render/pictures.h"
 #include "render/scratch_textures.h"
 #include "render/texture_cache.h"
@@ -30,6 +31,11 @@ class SceneRenderer {
   // (all of it when empty): the part a window really shows when it is smaller than the output
   // SDL made for it. Gives the rectangles of the output it drew, none when nothing changed.
   std::vector<SDL_Rect> draw(const movie::Scene& scene, bool whole = true, SDL_Point area = {});
+
+  // The scene is about to be drawn onto an output of that size, after a wait that is no work of
+  // ours (a window being shown): its stacked backdrops are painted meanwhile, on threads of their
+  // own, for the next draw to take.
+  void prepare(const movie::Scene& scene, SDL_Point output);
 
   // After SDL_RENDER_DEVICE_RESET every texture is gone: the next frame draws them anew.
   void drop_textures() {
@@ -57,7 +63,7 @@ class SceneRenderer {
     size_t first = 0, count = 0;
     std::string key;
   };
-  std::vector<Stack> stacks(const movie::Scene& scene) const;
+  static std::vector<Stack> stacks(const Pictures& pictures, const movie::Scene& scene);
   const CachedTexture* stack_picture(const movie::Scene& scene, const Stack& stack);
   // Where the frame starts: the top stack or stage-covering picture that is opaque hides all that
   // lies under it.
@@ -69,8 +75,9 @@ class SceneRenderer {
     bool resampled = false;
   };
   // Finds what every item from `from` up is drawn from, marking the kept pictures as used in this
-  // frame, so that none of them makes room for another before it is drawn.
-  void plan(const movie::Scene& scene, size_t from, const std::vector<Stack>& all);
+  // frame, so that none of them makes room for another before it is drawn. `stage` is where the
+  // stage lies on the output.
+  void plan(const movie::Scene& scene, size_t from, const std::vector<Stack>& all, const SDL_Rect& stage);
   void clear_bars(int ow, int oh, int ox, int oy);
 
   void sprite(const movie::Sprite& s, const Need& need);
@@ -124,6 +131,7 @@ class SceneRenderer {
   SDL_Renderer* renderer_;
   TextureCache cache_;
   ScratchTextures scratch_;
+  EarlyPictures early_;
   Pictures pictures_;
   std::unordered_map<std::string, Sizes> sizes_;  // by picture
   std::unordered_map<std::string, bool> opaque_;  // whether a stack's picture is opaque, once drawn

@@ -32,6 +32,7 @@ class WindowPresenter final : public window::Presenter {
   std::vector<SDL_Rect> draw(const movie::Scene& scene, bool whole, SDL_Point area) override {
     return renderer_.draw(scene, whole, area);
   }
+  void prepare(const movie::Scene& scene, SDL_Point output) override { renderer_.prepare(scene, output); }
   void textures_lost() override { renderer_.drop_textures(); }
 
  private:

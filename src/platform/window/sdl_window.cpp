@@ -293,6 +293,14 @@ void SdlWindow::unless_covering_desktop() {
   if (x == desktop.x && y == desktop.y && w == desktop.w && h == desktop.h) SDL_SetWindowPosition(window_, x + 1, y);
 }
 
+// Full screen, the display's; else the client area's.
+SDL_Point SdlWindow::size_when_shown() const {
+  SDL_Rect display;
+  if (full_screen_option_ && SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &display) == 0)
+    return {display.w, display.h};
+  return {client_width_, client_height_};
+}
+
 void SdlWindow::show_now() {
   show_due_ = false;
   unless_covering_desktop();
@@ -303,7 +311,10 @@ void SdlWindow::show_now() {
 
 void SdlWindow::present(const movie::Scene& scene) {
   constexpr uint64_t kLongestEmptyMs = 1000;
-  if (show_due_ && (!scene.items.empty() || SDL_GetTicks64() - show_asked_ms_ > kLongestEmptyMs)) show_now();
+  if (show_due_ && (!scene.items.empty() || SDL_GetTicks64() - show_asked_ms_ > kLongestEmptyMs)) {
+    if (presenter_) presenter_->prepare(scene, size_when_shown());
+    show_now();
+  }
   // Nothing to see; the window is drawn again when it is shown again (an expose event).
   if (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) return;
   if (!presenter_) {

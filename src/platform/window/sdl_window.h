@@ -79,6 +79,7 @@ class SdlWindow final : public Window {
   bool show_due_ = false;
   uint64_t show_asked_ms_ = 0;
   void show_now();
+  SDL_Point size_when_shown() const;
   void unless_covering_desktop();
   // The window's pixels are no longer the last picture (shown again, resized, exposed): the next
   // one is drawn whole.
