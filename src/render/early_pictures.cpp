@@ -9,7 +9,8 @@
 namespace quelt::render {
 
 void EarlyPictures::draw(const std::string& key, double scale, int w, int h, std::vector<movie::Sprite> sprites) {
-  auto d = std::make_unique<Drawing>(Drawing{key, scale, std::make_unique<Canvas>(renderer_, w, h), std::move(sprites), {}});
+  auto d =
+      std::make_unique<Drawing>(Drawing{key, scale, std::make_unique<Canvas>(renderer_, w, h), std::move(sprites), {}});
   if (!d->canvas->ok()) return;
   // A band a core, leaving some for the window manager and the rest of start-up.
   const int bands = static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 2, 1u, 8u));

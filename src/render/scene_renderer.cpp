@@ -18,6 +18,9 @@ constexpr double kResizeStep = 1.25;
 // Frames a picture's size must hold before it counts as still and is drawn at that size.
 constexpr int kStillFrames = 4;
 
+// A change of size beyond this share is a jump to a new size, not a step of growth.
+constexpr double kJump = 0.15;
+
 // A picture that fills the stage exactly, upright and at full alpha.
 bool fills_stage(const Pictures& p, const movie::Sprite& s) {
   return p.shows(s) && s.alpha >= 1 && Pictures::turn(s) == 0 && p.px(s.box.x) == 0 && p.px(s.box.y) == 0 &&
@@ -35,12 +38,16 @@ bool covers_stage(const Pictures& p, const movie::Sprite& s) {
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, size_t cache_bytes)
     : renderer_(renderer), cache_(cache_bytes), early_(renderer), pictures_(renderer, 0, 0, 0) {}
 
-const CachedTexture* SceneRenderer::found_or_made(const std::string& key, const std::function<CachedTexture()>& make) {
-  if (const CachedTexture* hit = cache_.find(key)) return hit;
+const CachedTexture* SceneRenderer::found_or_made(const std::string& key, const std::function<CachedTexture()>& make,
+                                                  bool passing) {
+  if (const CachedTexture* hit = cache_.find(key)) {
+    if (!passing) cache_.keep(key);
+    return hit;
+  }
   CachedTexture t = make();
   if (!t.texture) return nullptr;
   t.serial = ++made_;
-  return cache_.put(key, t);
+  return cache_.put(key, t, passing);
 }
 
 const CachedTexture* SceneRenderer::picture(const std::string& key, int w, int h,
@@ -122,7 +129,7 @@ std::vector<SDL_Rect> SceneRenderer::damage(const SDL_Rect& stage) const {
   return rects;
 }
 
-bool SceneRenderer::changing(const std::string& base, long w, long h) {
+SceneRenderer::Growth SceneRenderer::growth(const std::string& base, long w, long h) {
   Sizes& p = sizes_[base];
   if (p.frame != frame_) {
     p.before = p.frame + 1 == frame_ ? std::move(p.now) : std::vector<Sizes::Held>{};
@@ -136,13 +143,18 @@ bool SceneRenderer::changing(const std::string& base, long w, long h) {
     p.now.push_back({w, h, before == p.before.end() ? 1 : before->frames + 1});
     now = p.now.end() - 1;
   }
-  // A picture that stood still and comes up in a new size has jumped to it (a panel the next
-  // screen shows larger): it is drawn at once as it now stands. The window stops drawing a
-  // screen that holds still, so this may be the last picture of it that is ever drawn.
-  const bool jumped = now->frames == 1 && std::all_of(p.before.begin(), p.before.end(), [](const Sizes::Held& held) {
-                        return held.frames >= kStillFrames;
+  // A picture that stood still, or comes up at a size far from the one it had, has jumped to it
+  // (a panel the next screen shows larger): it is drawn at once as it now stands, as a growing
+  // one moves by a few hundredths a frame. The window stops drawing a screen that holds still, so
+  // this may be the last picture of it that is ever drawn, and a screen shown for only a frame or
+  // two before it went may have been drawn no more than that.
+  const auto far = [&](const Sizes::Held& held) {
+    return std::abs(held.w - w) > kJump * std::max(held.w, w) || std::abs(held.h - h) > kJump * std::max(held.h, h);
+  };
+  const bool jumped = now->frames == 1 && std::all_of(p.before.begin(), p.before.end(), [&](const Sizes::Held& held) {
+                        return held.frames >= kStillFrames || far(held);
                       });
-  return !p.before.empty() && now->frames < kStillFrames && !jumped;
+  return {!p.before.empty() && now->frames < kStillFrames && !jumped, now->frames >= kStillFrames};
 }
 
 std::string SceneRenderer::step_key(const movie::Sprite& s, int w, int h) {
@@ -189,7 +201,9 @@ void SceneRenderer::resampled(const movie::Sprite& s, int w, int h) {
 // resampled by cairo.
 void SceneRenderer::sprite(const movie::Sprite& s, const Need& need) {
   if (need.resampled) return resampled(s, pictures_.width(s), pictures_.height(s));
-  if (const CachedTexture* t = found_or_made(need.key, [&] { return pictures_.make(s); })) put(*t, pictures_.stamp(s));
+  if (const CachedTexture* t = found_or_made(
+          need.key, [&] { return pictures_.make(s); }, !need.settled))
+    put(*t, pictures_.stamp(s));
 }
 
 template <class Item>
@@ -286,8 +300,11 @@ void SceneRenderer::plan(const movie::Scene& scene, size_t from, const std::vect
               const SDL_Rect bounds = covered(w, h, pictures_.stamp(it));
               if (!SDL_HasIntersection(&bounds, &stage)) return;
               need.key = pictures_.key(it);
-              // A growing or shrinking picture is drawn exactly once its box holds still.
-              if (changing(Pictures::base(it), w, h) && !cache_.find(need.key)) {
+              // A growing or shrinking picture is drawn exactly once its box holds still, and that
+              // drawing is kept once the box has held for a few frames.
+              const Growth g = growth(Pictures::base(it), w, h);
+              need.settled = g.settled;
+              if (g.changing && !cache_.find(need.key)) {
                 need.key = step_key(it, w, h);
                 need.resampled = true;
               }

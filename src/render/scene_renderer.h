@@ -50,10 +50,6 @@ class SceneRenderer {
   size_t texture_bytes() const { return cache_.bytes() + scratch_.bytes(); }
   // The bytes of the kept pictures the last frame drew.
   size_t frame_bytes() const { return cache_.frame_bytes(); }
-  void debug_dump() const {
-    cache_.debug_dump();
-    fprintf(stderr, "   scratch %zu\n", scratch_.bytes());
-  }
 
  private:
   // Consecutive pictures that each fill the whole stage exactly, upright and at full alpha (a
@@ -73,6 +69,7 @@ class SceneRenderer {
     std::string key;   // none when it is not drawn
     size_t stack = 0;  // the items a stack draws at once
     bool resampled = false;
+    bool settled = true;  // a sprite's size has held: its drawing is kept, not passing
   };
   // Finds what every item from `from` up is drawn from, marking the kept pictures as used in this
   // frame, so that none of them makes room for another before it is drawn. `stage` is where the
@@ -83,7 +80,9 @@ class SceneRenderer {
   void sprite(const movie::Sprite& s, const Need& need);
   template <class Item>
   void simple(const Item& item, const Need& need);
-  const CachedTexture* found_or_made(const std::string& key, const std::function<CachedTexture()>& make);
+  // A kept picture, or one made; a passing one goes after the first frame that does not use it.
+  const CachedTexture* found_or_made(const std::string& key, const std::function<CachedTexture()>& make,
+                                     bool passing = false);
   // A premultiplied image kept to be resampled, never copied as it is.
   const CachedTexture* picture(const std::string& key, int w, int h, const std::function<void(cairo_t*)>& paint);
   void put(const CachedTexture& t, const Stamp& at);
@@ -124,9 +123,13 @@ class SceneRenderer {
     unsigned long frame = 0;
     std::vector<Held> now, before;  // the sizes asked for on this and on the last frame
   };
-  // True when the picture was on the last frame too, but has held this size for only a few
-  // frames: it is growing or shrinking.
-  bool changing(const std::string& base, long w, long h);
+  // How a picture's size has gone: changing when it was on the last frame too at another size
+  // that it had held for only a frame (it is growing or shrinking); settled once it has held this
+  // size for a few frames.
+  struct Growth {
+    bool changing = false, settled = false;
+  };
+  Growth growth(const std::string& base, long w, long h);
 
   SDL_Renderer* renderer_;
   TextureCache cache_;

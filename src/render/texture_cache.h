@@ -8,7 +8,6 @@
 #include <cairo.h>
 
 #include <cstddef>
-#include <cstdio>
 #include <list>
 #include <string>
 #include <unordered_map>
@@ -37,6 +36,8 @@ class TextureCache {
   // Takes ownership of `t` and evicts what the budget no longer holds. A passing picture is let go
   // after the first frame that does not use it.
   const CachedTexture* put(const std::string& key, CachedTexture t, bool passing = false);
+  // A passing picture stays after all, as a kept one.
+  void keep(const std::string& key);
   // Evicts first what a texture of `bytes` would push out, so that old and new are not held at
   // once while it is drawn.
   void make_room(size_t bytes) { evict(bytes); }
@@ -48,10 +49,6 @@ class TextureCache {
   void clear();
   size_t size() const { return entries_.size(); }
   size_t bytes() const { return bytes_; }
-  void debug_dump() const {
-    for (auto& [k, e] : entries_)
-      fprintf(stderr, "   %8zu %s %s\n", e.bytes, e.frame == frame_ ? "*" : " ", k.substr(0, 90).c_str());
-  }
   // The bytes of the textures used in the frame being drawn.
   size_t frame_bytes() const;
 
