@@ -4,8 +4,10 @@
 #include <cmath>
 #include <type_traits>
 
+#include "render/canvas.h"
 #include "render/pictures.h"
 #include "render/texture_cache.h"
+#include "render/turned.h"
 
 namespace quelt::render {
 
@@ -32,9 +34,18 @@ void plain_redraw(SDL_Renderer* renderer, const movie::Scene& scene) {
           Stamp at;
           if constexpr (std::is_same_v<std::decay_t<decltype(it)>, movie::Text>) at = pictures.stamp(it, t);
           else at = pictures.stamp(it);
-          copy_texture(renderer, t.texture, {}, {at.x, at.y, t.w, t.h}, at.alpha, true, at.turn);
-          SDL_RenderFlush(renderer);  // the copy is made before its texture goes
+          // Turned as the scene renderer turns it.
+          const CachedTexture turned =
+              draws_in_memory(renderer) && !quarter_turn(at.turn) ? turned_copy(renderer, t, at.turn) : CachedTexture{};
+          if (turned.texture) {
+            const SDL_Rect dst{at.x + (t.w - turned.w) / 2, at.y + (t.h - turned.h) / 2, turned.w, turned.h};
+            copy_texture(renderer, turned.texture, {}, dst, at.alpha, true, 0);
+          } else {
+            copy_texture(renderer, t.texture, {}, {at.x, at.y, t.w, t.h}, at.alpha, true, at.turn);
+          }
+          SDL_RenderFlush(renderer);  // the copy is made before its textures go
           SDL_DestroyTexture(t.texture);
+          if (turned.texture) SDL_DestroyTexture(turned.texture);
         },
         item);
   SDL_RenderSetClipRect(renderer, nullptr);

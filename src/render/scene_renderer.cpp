@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <type_traits>
 
+#include "render/canvas.h"
 #include "render/straight_alpha.h"
 #include "render/turned.h"
 
@@ -36,18 +37,25 @@ bool covers_stage(const Pictures& p, const movie::Sprite& s) {
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, size_t cache_bytes)
-    : renderer_(renderer), cache_(cache_bytes), early_(renderer), pictures_(renderer, 0, 0, 0) {}
+    : renderer_(renderer),
+      cache_(cache_bytes),
+      early_(renderer),
+      pictures_(renderer, 0, 0, 0),
+      in_memory_(draws_in_memory(renderer)) {}
 
-const CachedTexture* SceneRenderer::found_or_made(const std::string& key, const std::function<CachedTexture()>& make,
-                                                  bool passing) {
-  if (const CachedTexture* hit = cache_.find(key)) {
-    if (!passing) cache_.keep(key);
-    return hit;
-  }
+size_t SceneRenderer::texture_bytes() const {
+  size_t n = cache_.bytes() + scratch_.bytes();
+  for (const auto& [key, t] : turned_) n += static_cast<size_t>(t.copy.w) * static_cast<size_t>(t.copy.h) * 4;
+  return n;
+}
+
+const CachedTexture* SceneRenderer::found_or_made(const std::string& key, const std::function<CachedTexture()>& make) {
+  if (const CachedTexture* hit = cache_.find(key)) return hit;
   CachedTexture t = make();
   if (!t.texture) return nullptr;
-  t.serial = ++made_;
-  return cache_.put(key, t, passing);
+  ++made_;
+  t.serial = ++serial_;
+  return cache_.put(key, t);
 }
 
 const CachedTexture* SceneRenderer::picture(const std::string& key, int w, int h,
@@ -75,8 +83,35 @@ const CachedTexture* SceneRenderer::picture(const std::string& key, int w, int h
 }
 
 void SceneRenderer::put(const CachedTexture& t, const Stamp& at) {
+  if (in_memory_ && !quarter_turn(at.turn)) {
+    if (const CachedTexture* c = turned_copy_of(t, at.turn)) {
+      const SDL_Rect dst{at.x + (t.w - c->w) / 2, at.y + (t.h - c->h) / 2, c->w, c->h};
+      blit({c->texture, c->serial, {}, dst, dst, at.alpha, true, 0, false});
+    }
+    return;
+  }
   const bool blend = !t.opaque || at.alpha < 255 || at.turn != 0;
   blit({t.texture, t.serial, {}, {at.x, at.y, t.w, t.h}, covered(t.w, t.h, at), at.alpha, blend, at.turn, false});
+}
+
+const CachedTexture* SceneRenderer::turned_copy_of(const CachedTexture& t, double turn) {
+  const auto key = std::make_pair(t.serial, std::lround(turn * 100));
+  auto it = turned_.find(key);
+  if (it == turned_.end()) {
+    CachedTexture copy = turned_copy(renderer_, t, turn);
+    if (!copy.texture) return nullptr;
+    copy.serial = ++serial_;
+    it = turned_.emplace(key, Turned{copy, frame_}).first;
+  }
+  it->second.frame = frame_;
+  return &it->second.copy;
+}
+
+void SceneRenderer::drop_turned_copies(unsigned long frame) {
+  std::erase_if(turned_, [frame](const auto& entry) {
+    if (entry.second.frame < frame) SDL_DestroyTexture(entry.second.copy.texture);
+    return entry.second.frame < frame;
+  });
 }
 
 bool SceneRenderer::Blit::same_as(const Blit& b) const {
@@ -129,7 +164,7 @@ std::vector<SDL_Rect> SceneRenderer::damage(const SDL_Rect& stage) const {
   return rects;
 }
 
-SceneRenderer::Growth SceneRenderer::growth(const std::string& base, long w, long h) {
+bool SceneRenderer::changing(const std::string& base, long w, long h) {
   Sizes& p = sizes_[base];
   if (p.frame != frame_) {
     p.before = p.frame + 1 == frame_ ? std::move(p.now) : std::vector<Sizes::Held>{};
@@ -154,7 +189,7 @@ SceneRenderer::Growth SceneRenderer::growth(const std::string& base, long w, lon
   const bool jumped = now->frames == 1 && std::all_of(p.before.begin(), p.before.end(), [&](const Sizes::Held& held) {
                         return held.frames >= kStillFrames || far(held);
                       });
-  return {!p.before.empty() && now->frames < kStillFrames && !jumped, now->frames >= kStillFrames};
+  return !p.before.empty() && now->frames < kStillFrames && !jumped;
 }
 
 std::string SceneRenderer::step_key(const movie::Sprite& s, int w, int h) {
@@ -201,9 +236,7 @@ void SceneRenderer::resampled(const movie::Sprite& s, int w, int h) {
 // resampled by cairo.
 void SceneRenderer::sprite(const movie::Sprite& s, const Need& need) {
   if (need.resampled) return resampled(s, pictures_.width(s), pictures_.height(s));
-  if (const CachedTexture* t = found_or_made(
-          need.key, [&] { return pictures_.make(s); }, !need.settled))
-    put(*t, pictures_.stamp(s));
+  if (const CachedTexture* t = found_or_made(need.key, [&] { return pictures_.make(s); })) put(*t, pictures_.stamp(s));
 }
 
 template <class Item>
@@ -300,11 +333,8 @@ void SceneRenderer::plan(const movie::Scene& scene, size_t from, const std::vect
               const SDL_Rect bounds = covered(w, h, pictures_.stamp(it));
               if (!SDL_HasIntersection(&bounds, &stage)) return;
               need.key = pictures_.key(it);
-              // A growing or shrinking picture is drawn exactly once its box holds still, and that
-              // drawing is kept once the box has held for a few frames.
-              const Growth g = growth(Pictures::base(it), w, h);
-              need.settled = g.settled;
-              if (g.changing && !cache_.find(need.key)) {
+              // A growing or shrinking picture is drawn exactly once its box holds still.
+              if (changing(Pictures::base(it), w, h) && !cache_.find(need.key)) {
                 need.key = step_key(it, w, h);
                 need.resampled = true;
               }
@@ -335,6 +365,7 @@ std::vector<SDL_Rect> SceneRenderer::draw(const movie::Scene& scene, bool whole,
   if (scale != scale_) {  // every picture is drawn again for the new size
     cache_.clear();
     scratch_.clear();
+    drop_turned_copies();
     sizes_.clear();
     opaque_.clear();
     drawn_ = false;
@@ -402,6 +433,7 @@ std::vector<SDL_Rect> SceneRenderer::draw(const movie::Scene& scene, bool whole,
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
   cache_.trim();
+  drop_turned_copies(frame_);
   early_.clear();  // painted for another size
   std::swap(blits_, last_blits_);
   drawn_ = true;

@@ -8,9 +8,11 @@
 
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/movie/scene.h"
@@ -41,13 +43,14 @@ class SceneRenderer {
   void drop_textures() {
     cache_.clear();
     scratch_.clear();
+    drop_turned_copies();
   }
 
   double scale() const { return scale_; }
   // How many pictures have been drawn with cairo so far, how many are kept, and their bytes.
   size_t textures_made() const { return made_; }
   size_t textures_cached() const { return cache_.size(); }
-  size_t texture_bytes() const { return cache_.bytes() + scratch_.bytes(); }
+  size_t texture_bytes() const;
   // The bytes of the kept pictures the last frame drew.
   size_t frame_bytes() const { return cache_.frame_bytes(); }
 
@@ -69,7 +72,6 @@ class SceneRenderer {
     std::string key;   // none when it is not drawn
     size_t stack = 0;  // the items a stack draws at once
     bool resampled = false;
-    bool settled = true;  // a sprite's size has held: its drawing is kept, not passing
   };
   // Finds what every item from `from` up is drawn from, marking the kept pictures as used in this
   // frame, so that none of them makes room for another before it is drawn. `stage` is where the
@@ -80,12 +82,15 @@ class SceneRenderer {
   void sprite(const movie::Sprite& s, const Need& need);
   template <class Item>
   void simple(const Item& item, const Need& need);
-  // A kept picture, or one made; a passing one goes after the first frame that does not use it.
-  const CachedTexture* found_or_made(const std::string& key, const std::function<CachedTexture()>& make,
-                                     bool passing = false);
+  const CachedTexture* found_or_made(const std::string& key, const std::function<CachedTexture()>& make);
   // A premultiplied image kept to be resampled, never copied as it is.
   const CachedTexture* picture(const std::string& key, int w, int h, const std::function<void(cairo_t*)>& paint);
   void put(const CachedTexture& t, const Stamp& at);
+  // The software renderer's copy of a picture at a turn that is no quarter turn, turned once and
+  // kept while frames show it so; null when it cannot be made.
+  const CachedTexture* turned_copy_of(const CachedTexture& t, double turn);
+  // Lets go of the turned copies no frame since `frame` has shown.
+  void drop_turned_copies(unsigned long frame = ~0ul);
   struct Blit {
     SDL_Texture* texture;
     // Which drawing the texture holds: a texture let go in mid-frame may leave its address to
@@ -123,13 +128,9 @@ class SceneRenderer {
     unsigned long frame = 0;
     std::vector<Held> now, before;  // the sizes asked for on this and on the last frame
   };
-  // How a picture's size has gone: changing when it was on the last frame too at another size
-  // that it had held for only a frame (it is growing or shrinking); settled once it has held this
-  // size for a few frames.
-  struct Growth {
-    bool changing = false, settled = false;
-  };
-  Growth growth(const std::string& base, long w, long h);
+  // True when the picture was on the last frame too, at another size that it had held for only a
+  // few frames and that lies near this one: it is growing or shrinking.
+  bool changing(const std::string& base, long w, long h);
 
   SDL_Renderer* renderer_;
   TextureCache cache_;
@@ -138,9 +139,16 @@ class SceneRenderer {
   Pictures pictures_;
   std::unordered_map<std::string, Sizes> sizes_;  // by picture
   std::unordered_map<std::string, bool> opaque_;  // whether a stack's picture is opaque, once drawn
+  struct Turned {
+    CachedTexture copy;
+    unsigned long frame;  // the last that showed it
+  };
+  std::map<std::pair<unsigned long, long>, Turned> turned_;  // by picture and turn
+  bool in_memory_;                                           // the software renderer's textures
   unsigned long frame_ = 0;
   double scale_ = 0;
   size_t made_ = 0;
+  unsigned long serial_ = 0;              // of every texture made, the turned copies too
   std::vector<Need> needs_;               // this frame's, item by item
   std::vector<Blit> blits_, last_blits_;  // this frame's copies, in order, and the last frame's
   bool drawn_ = false;                    // the output holds the last frame's picture

@@ -23,10 +23,6 @@ const CachedTexture* TextureCache::put(const std::string& key, CachedTexture t, 
   return result;
 }
 
-void TextureCache::keep(const std::string& key) {
-  if (auto it = entries_.find(key); it != entries_.end()) it->second.passing = false;
-}
-
 void TextureCache::evict(size_t coming) {
   while (bytes_ + coming > budget_ && !order_.empty()) {
     auto it = entries_.find(order_.back());

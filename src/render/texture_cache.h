@@ -36,8 +36,6 @@ class TextureCache {
   // Takes ownership of `t` and evicts what the budget no longer holds. A passing picture is let go
   // after the first frame that does not use it.
   const CachedTexture* put(const std::string& key, CachedTexture t, bool passing = false);
-  // A passing picture stays after all, as a kept one.
-  void keep(const std::string& key);
   // Evicts first what a texture of `bytes` would push out, so that old and new are not held at
   // once while it is drawn.
   void make_room(size_t bytes) { evict(bytes); }

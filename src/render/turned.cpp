@@ -32,4 +32,46 @@ void paint_turned(cairo_t* cr, const CachedTexture& source, const TurnedBox& box
   cairo_paint(cr);
 }
 
+bool quarter_turn(double degrees) { return std::fmod(degrees, 90.0) == 0; }
+
+CachedTexture turned_copy(SDL_Renderer* renderer, const CachedTexture& picture, double degrees) {
+  const TurnedBox box = turned_box(picture.w, picture.h, degrees);
+  // As wide and tall as the picture, give or take an even number of pixels: its centre then falls
+  // on the picture's, not half a pixel beside it.
+  const int w = box.w + 2 + (box.w - picture.w) % 2, h = box.h + 2 + (box.h - picture.h) % 2;
+  void* from = nullptr;
+  int from_pitch = 0;
+  if (SDL_LockTexture(picture.texture, nullptr, &from, &from_pitch) != 0) return {};
+  SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+  void* into = nullptr;
+  int into_pitch = 0;
+  if (!texture || SDL_LockTexture(texture, nullptr, &into, &into_pitch) != 0) {
+    SDL_UnlockTexture(picture.texture);
+    if (texture) SDL_DestroyTexture(texture);
+    return {};
+  }
+  // Straight alpha resampled as it is, as SDL resamples it: the copy is blended the same way.
+  cairo_surface_t* source = cairo_image_surface_create_for_data(static_cast<unsigned char*>(from), CAIRO_FORMAT_ARGB32,
+                                                                picture.w, picture.h, from_pitch);
+  cairo_surface_t* target =
+      cairo_image_surface_create_for_data(static_cast<unsigned char*>(into), CAIRO_FORMAT_ARGB32, w, h, into_pitch);
+  cairo_t* cr = cairo_create(target);
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  turn_about_centre(cr, {box.radians, w, h}, picture.w, picture.h);
+  cairo_set_source_surface(cr, source, 0, 0);
+  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+  cairo_paint(cr);
+  cairo_destroy(cr);
+  cairo_surface_destroy(target);
+  cairo_surface_destroy(source);
+  SDL_UnlockTexture(texture);
+  SDL_UnlockTexture(picture.texture);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  CachedTexture t;
+  t.texture = texture;
+  t.w = w;
+  t.h = h;
+  return t;
+}
+
 }  // namespace quelt::render

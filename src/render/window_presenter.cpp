@@ -6,13 +6,14 @@
 
 namespace quelt::render {
 
-// What the busiest screen of a game shows at once: the adventure's board holds its backdrop (one
-// stage-sized picture, its frame stacked on it), the side panels, the bugs and the buttons, 1.6
-// stages' worth at any scale. A frame keeps all it shows whatever the budget; the budget is what
-// stays of the screens before, so that coming back to one draws little. At small sizes a few
-// screens fit.
+// What the busiest screen of a game shows, and shows by turns: the adventure's board holds its
+// backdrop (one stage-sized picture, its frame stacked on it), the side panels, the bugs, the
+// buttons and the outlines of rows and columns, the gun ready and not, 1.8 stages' worth at any
+// scale. A frame keeps all it shows whatever the budget; the budget is what stays of the frames
+// before, so that a picture shown every other frame is not drawn anew each time. At small sizes a
+// few screens fit.
 size_t window_cache_bytes(int output_w, int output_h) {
-  constexpr double kBusiestScreen = 1.6;
+  constexpr double kBusiestScreen = 1.8;
   const double scale = std::max(1.0, std::min(output_w / double(kStageW), output_h / double(kStageH)));
   const double stage_bytes = kStageW * scale * kStageH * scale * 4;
   return std::max(size_t{8} << 20, static_cast<size_t>(kBusiestScreen * stage_bytes));
