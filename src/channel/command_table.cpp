@@ -1,5 +1,8 @@
 #include "channel/command_table.h"
 
+#include <string>
+#include <utility>
+
 namespace quelt::channel {
 namespace {
 
@@ -13,8 +16,10 @@ Outcome raise_full_screen(const Call& c) {
   return {};
 }
 
-Outcome select_file(const Call& c) {
-  c.context.sounds.SelectFile(c.args);
+// A sound command that names its sound in the argument.
+template <void (audio::SoundCommands::*command)(const std::string&)>
+Outcome on_sound(const Call& c) {
+  (c.context.sounds.*command)(c.args);
   return {};
 }
 
@@ -23,33 +28,8 @@ Outcome set_volume(const Call& c) {
   return {};
 }
 
-Outcome play(const Call& c) {
-  c.context.sounds.Play(c.args);
-  return {};
-}
-
-Outcome play_restart(const Call& c) {
-  c.context.sounds.PlayRestart(c.args);
-  return {};
-}
-
 Outcome set_track(const Call& c) {
   c.context.sounds.SetTrack(c.args, c.number);
-  return {};
-}
-
-Outcome play_loop(const Call& c) {
-  c.context.sounds.PlayLoop(c.args);
-  return {};
-}
-
-Outcome stop(const Call& c) {
-  c.context.sounds.Stop(c.args);
-  return {};
-}
-
-Outcome pause(const Call& c) {
-  c.context.sounds.Pause(c.args);
   return {};
 }
 
@@ -139,17 +119,19 @@ Outcome read_volumes(const Call& c) {
           std::nullopt};
 }
 
+// In the order the channel tests the names: "menuExit" on its own, the sound chain, then each of
+// the rest on its own.
 constexpr Command kCommands[] = {
     {"menuExit", kNothing, raise_windowed},
 
-    {"SelectFile", kSoundBank, select_file},
+    {"SelectFile", kSoundBank, on_sound<&audio::SoundCommands::SelectFile>},
     {"SetVolume", kSoundBank | kNumber, set_volume},
-    {"Play", kSoundBank, play},
-    {"PlayRestart", kSoundBank, play_restart},
+    {"Play", kSoundBank, on_sound<&audio::SoundCommands::Play>},
+    {"PlayRestart", kSoundBank, on_sound<&audio::SoundCommands::PlayRestart>},
     {"SetTrack", kSoundBank | kTrackNumber, set_track},
-    {"PlayLoop", kSoundBank, play_loop},
-    {"Stop", kSoundBank, stop},
-    {"Pause", kSoundBank, pause},
+    {"PlayLoop", kSoundBank, on_sound<&audio::SoundCommands::PlayLoop>},
+    {"Stop", kSoundBank, on_sound<&audio::SoundCommands::Stop>},
+    {"Pause", kSoundBank, on_sound<&audio::SoundCommands::Pause>},
 
     {"Exit", kNothing, exit_program},
     {"getHighScore", kStore, read_high_scores},
