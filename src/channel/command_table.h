@@ -2,10 +2,10 @@
 // Every command the channel knows, as one table in the order the channel tests the names: the
 // name, what the command needs before it acts, and the act.
 //
-// The order matters in two places only. The sound commands form a chain that takes its first
-// match, so "SetTrack", which takes every name that begins with it, stands before "PlayLoop",
-// "Stop" and "Pause". Every other row is tested on its own, whether or not a sound command
-// matched.
+// The order matters within the sound commands: they form a chain that takes its first match, so
+// "SetTrack", which takes every name that begins with it, stands before "PlayLoop", "Stop" and
+// "Pause". Every other row is tested on its own, whether or not a sound command matched. A
+// command whose argument is "undefined" or "NaN" reaches no row at all.
 
 #include <cstdint>
 #include <functional>
