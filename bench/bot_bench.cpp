@@ -6,8 +6,8 @@
 #include "bot/shot_choice.h"
 #include "config/texts.h"
 #include "config/transfer.h"
-#include "game/generate.h"
-#include "game/levels.h"
+#include "game/rules/generate.h"
+#include "game/rules/levels.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 // by a scripted hand, as a bot or a soak would run it.
 #include <benchmark/benchmark.h>
 
-#include "game/generate.h"
-#include "game/group_search.h"
-#include "game/level_play.h"
-#include "game/move_scan.h"
-#include "game/shot.h"
+#include "game/rules/generate.h"
+#include "game/rules/group_search.h"
+#include "game/rules/level_play.h"
+#include "game/rules/move_scan.h"
+#include "game/rules/shot.h"
 #include "platform/movie/random.h"
 
 namespace {

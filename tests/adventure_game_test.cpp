@@ -100,6 +100,38 @@ TEST(Adventure, TheClickOnResumeIsNoShot) {
   EXPECT_EQ(score(d[1]), 6) << "the next click at the same place shoots";
 }
 
+// The bugs standing on the board in a dump, by their box and code (the gun and the slot left out).
+std::vector<std::string> board_bugs(const std::vector<Line>& dump) {
+  std::vector<std::string> bugs;
+  for (const Line& l : dump)
+    if (l.kind == "sprite" && l.field(4) == "bug" && l.number(0) >= 220 && l.number(0) < 580 && l.number(1) >= 110 &&
+        l.number(1) < 470)
+      bugs.push_back(l.field(0) + "," + l.field(1) + " " + l.field(5));
+  return bugs;
+}
+
+TEST(Adventure, TheReleaseFiresAtTheLineThePressWasMadeOnWhereverThePointerWent) {
+  // From the left into row 2 the gun's bug (a plain 2, or a strong 12 at power 2) makes a group.
+  for (const std::string gun : {"2", "12"}) {
+    SCOPED_TRACE("gun bug " + gun);
+    std::string board = kGroupFromTheLeft;
+    board.replace(board.find("gun=2"), 5, "gun=" + gun);
+    const std::string pressed = to_menu() + kNewAdventure + "board \"" + board + "\"\n" + aim('L', 2) + "down\n";
+    const std::string released = "frames 6\nup\nframes 100\ndump\n";
+    const auto [r0, straight] = play(pressed + "frames 1\n" + released);
+    const auto [r1, dragged] = play(pressed + "frames 1\nmouse " + point('T', 4) + "\n" + released);
+    const auto [r2, strip] = play(pressed + "frames 1\nmouse 400 590\n" + released);
+    ASSERT_TRUE(ran(r0, straight, 1));
+    ASSERT_TRUE(ran(r1, dragged, 1));
+    ASSERT_TRUE(ran(r2, strip, 1));
+    EXPECT_EQ(score(straight[0]), 6) << "the group of three";
+    EXPECT_EQ(score(dragged[0]), 6) << "released over column 4 from the top, fired into row 2 from the left";
+    EXPECT_EQ(board_bugs(dragged[0]), board_bugs(straight[0]));
+    EXPECT_EQ(score(strip[0]), 0) << "a release in the bottom strip fires nothing";
+    EXPECT_THAT(codes_of(strip[0], "launcher"), ElementsAre(std::stoi(gun))) << "the bug is still in the gun";
+  }
+}
+
 TEST(Adventure, TheMapsPlayButtonSleepsUnderThePauseMenu) {
   // The play button lies below the menu's box, in sight.
   const auto r = run(to_menu() + kAdventureChoice +

@@ -14,9 +14,9 @@ Aim aim_at(double x, double y, double cell, int n);
 // left; for n = 10 and 5 per cell 221 positions, for 4 by 4 and 10 per cell 201, for 3 by 3 161.
 class GunRing {
  public:
-  GunRing(int n, int per_cell) : n_(n), k_(per_cell) {}
+  constexpr GunRing(int n, int per_cell) : n_(n), k_(per_cell) {}
 
-  int size() const { return (4 * n_ + 4) * k_ + 1; }
+  constexpr int size() const { return (4 * n_ + 4) * k_ + 1; }
   int position(Aim a) const;
 
   // One frame of travel towards the target: 40 per cent of the way plus one position, never

@@ -1,12 +1,10 @@
 #include "bot/bot.h"
 
-#include "game/gun_track.h"
+#include "game/rules/gun_track.h"
 
 namespace quelt::bot {
 
 namespace {
-// The pump reaches power 3 after this many frames held; it fires by itself at 21.
-constexpr int kPumpToThree = 10;
 // Off the board on the line's own side: the gun's target is the line under the pointer.
 constexpr double kOutside = 100;
 }  // namespace
@@ -14,8 +12,8 @@ constexpr double kOutside = 100;
 Bot::Bot(const BotConfig& config, uint64_t seed)
     : config_(config), random_(seed), chooser_(seed ^ 0x9e3779b97f4a7c15ull) {}
 
-Bot::Seen Bot::seen(const game::LevelPlay& play) {
-  return {play.current(), play.next_ball(), play.next_shows(), play.board().webbed_count()};
+Bot::Seen Bot::seen(const Sight& sight) {
+  return {sight.current, sight.next, sight.next_shows, sight.board.webbed_count()};
 }
 
 void Bot::begin_gun_phase() {
@@ -36,16 +34,16 @@ void Bot::aim_at(game::Aim a) {
   }
 }
 
-game::PlayInput Bot::input(const game::LevelPlay& play) {
-  game::PlayInput in = hands(play);
+game::PlayInput Bot::input(const Sight& sight) {
+  game::PlayInput in = hands(sight);
   in.u = u_;
   in.v = v_;
   return in;
 }
 
-game::PlayInput Bot::hands(const game::LevelPlay& play) {
+game::PlayInput Bot::hands(const Sight& sight) {
   game::PlayInput in;
-  if (play.phase() != game::Phase::gun) {
+  if (!sight.aiming) {
     in_gun_ = false;
     return in;
   }
@@ -54,14 +52,14 @@ game::PlayInput Bot::hands(const game::LevelPlay& play) {
     --think_left_;
     return in;
   }
-  if (pumping_) return shoot(play, in);
+  if (pumping_) return shoot(sight, in);
 
-  const Seen now = seen(play);
+  const Seen now = seen(sight);
   if (decided_on_ != now) {
     decided_on_ = now;
     const bool can_swap = now.next_shows && !swapped_;
-    choice_ = chooser_.choose(play.board(), now.current, can_swap ? std::optional<int>(now.next) : std::nullopt,
-                              play.params().mode == game::Mode::endless);
+    choice_ = chooser_.choose(sight.board, now.current, can_swap ? std::optional<int>(now.next) : std::nullopt,
+                              sight.endless);
   }
   if (!choice_) {
     in.hint = !hinted_;
@@ -71,7 +69,7 @@ game::PlayInput Bot::hands(const game::LevelPlay& play) {
   if (choice_->swap) {
     // The swap waits until the gun bug has flown in. The shot chosen for the next bug stands
     // while nothing else changes.
-    in.swap = !play.gun_hidden();
+    in.swap = !sight.gun_hidden;
     if (in.swap) {
       swapped_ = true;
       choice_->swap = false;
@@ -80,21 +78,20 @@ game::PlayInput Bot::hands(const game::LevelPlay& play) {
     return in;
   }
   aim_at(choice_->aim);
-  return shoot(play, in);
+  return shoot(sight, in);
 }
 
-game::PlayInput Bot::shoot(const game::LevelPlay& play, game::PlayInput in) {
+game::PlayInput Bot::shoot(const Sight& sight, game::PlayInput in) {
   if (pumping_) {
-    const game::PumpGauge pump = play.pump();
     // A press the model did not take as a pump (its move scan was still running) fires at
     // power 2 on the release, as a person's would.
-    const bool let_go = !pump.active || pump.frames >= kPumpToThree;
+    const bool let_go = !sight.pumping || sight.pump_frames >= game::kPumpPowerThree;
     in.held = !let_go;
     in.released = let_go;
     pumping_ = !let_go;
     return in;
   }
-  if (!play.ready_to_shoot() || play.gun_hidden() || play.target() != choice_->aim) return in;
+  if (!sight.ready || sight.gun_hidden || sight.target != choice_->aim) return in;
   in.pressed = true;
   if (choice_->power == 3) {
     in.held = true;

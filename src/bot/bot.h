@@ -1,8 +1,8 @@
 #pragma once
-// A player of the adventure and the endless game on the rules model, with a player's hands only:
-// each frame it reads the model as the screen would show it and hands in that frame's pointer,
-// button, swap and hint. The gun travels its track as for a person; the bot aims, waits for the
-// gun to stand on the line and lets go, or presses and holds the strong bug's pump.
+// A player of the adventure and the endless game with a player's hands only: each frame it reads
+// what the screen shows (Sight) and hands in that frame's pointer, button, swap and hint. The gun travels its track as
+// for a person; the bot aims, waits for the gun to stand on the line and lets go, or presses and holds the strong bug's
+// pump.
 //
 // Strategies: `greedy` chooses at once (ShotChooser) when a Gun phase begins and again whenever
 // the gun bug, the slot or the webs change; `human` first thinks for a drawn time (ThinkTime),
@@ -13,8 +13,9 @@
 #include <optional>
 
 #include "bot/shot_choice.h"
+#include "bot/sight.h"
 #include "bot/think_time.h"
-#include "game/level_play.h"
+#include "game/rules/level_play.h"
 
 namespace quelt::bot {
 
@@ -29,8 +30,8 @@ class Bot {
  public:
   Bot(const BotConfig& config, uint64_t seed);
 
-  // The input for the next tick of `play`.
-  game::PlayInput input(const game::LevelPlay& play);
+  // The input for the next frame of the level in sight.
+  game::PlayInput input(const Sight& sight);
 
  private:
   struct Seen {
@@ -39,12 +40,12 @@ class Bot {
     int webbed = 0;
     bool operator==(const Seen&) const = default;
   };
-  static Seen seen(const game::LevelPlay& play);
+  static Seen seen(const Sight& sight);
   // The frame's buttons; the pointer is added by `input`.
-  game::PlayInput hands(const game::LevelPlay& play);
+  game::PlayInput hands(const Sight& sight);
   void begin_gun_phase();
   void aim_at(game::Aim a);
-  game::PlayInput shoot(const game::LevelPlay& play, game::PlayInput in);
+  game::PlayInput shoot(const Sight& sight, game::PlayInput in);
 
   BotConfig config_;
   movie::SeededRandom random_;

@@ -6,11 +6,11 @@
 #include "config/texts.h"
 #include "config/transfer.h"
 #include "config/tuning_table.h"
-#include "game/generate.h"
-#include "game/levels.h"
-#include "game/move_scan.h"
-#include "game/shot.h"
-#include "game/test_boards.h"
+#include "game/rules/generate.h"
+#include "game/rules/levels.h"
+#include "game/rules/move_scan.h"
+#include "game/rules/shot.h"
+#include "game/rules/testing/test_boards.h"
 
 namespace quelt::bot {
 namespace {
@@ -131,7 +131,7 @@ TEST(Bot, PumpsTheStrongBugToThePowerItChose) {
     game::PumpGauge before;
     for (int frame = 0; frame < 200 && play.phase() == game::Phase::gun; ++frame) {
       before = play.pump();
-      play.tick(bot.input(play));
+      play.tick(bot.input(sight_of(play)));
     }
     ASSERT_EQ(play.phase(), game::Phase::push) << "seed " << seed;
     if (before.active) {

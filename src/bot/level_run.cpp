@@ -1,30 +1,40 @@
 #include "bot/level_run.h"
 
-#include <string_view>
-
-#include "game/next_bug.h"
+#include <variant>
 
 namespace quelt::bot {
 
 namespace {
-int special_kind(std::string_view banner) {
-  constexpr int kCodes[kSpecialKinds] = {11, game::code::rainbow, game::code::universal, game::code::destroying};
-  for (int k = 0; k < kSpecialKinds; ++k)
-    if (banner == game::banner_name(kCodes[k])) return k;
+// The kind of a special bug drawn into the slot, in the order of LevelOutcome::specials; -1 for
+// a plain bug.
+int special_kind(int code) {
+  if (game::code::strong(code)) return 0;
+  if (code == game::code::rainbow) return 1;
+  if (code == game::code::universal) return 2;
+  if (code == game::code::destroying) return 3;
   return -1;
 }
 
-void count(const game::PlayEvents& events, LevelOutcome& out) {
-  for (const game::Cue& c : events.cues) {
-    if (c.stop) continue;
-    if (c.name == "lock") ++out.webs;
-    if (c.name.starts_with("bomb_")) ++out.bombs;
+// What a frame's events add to the outcome; `bar` is the bar as the frame began.
+struct Count {
+  LevelOutcome& out;
+  double bar;
+  void operator()(const game::ShotFired&) const {
+    ++out.shots;
+    out.bar_at_last_shot = bar;
   }
-  for (const game::Banner& b : events.banners) {
-    if (b.points) ++out.combos;
-    else if (const int k = special_kind(b.text); k >= 0) ++out.specials[static_cast<size_t>(k)];
+  void operator()(const game::HintShown&) const { ++out.hints; }
+  void operator()(const game::WebFell&) const { ++out.webs; }
+  void operator()(const game::BombExploded&) const { ++out.bombs; }
+  void operator()(const game::Combo&) const { ++out.combos; }
+  void operator()(const game::NextBugDrawn& e) const {
+    if (const int k = special_kind(e.code); k >= 0) ++out.specials[static_cast<size_t>(k)];
   }
-}
+  void operator()(const game::LevelComplete&) const { out.won = true; }
+  void operator()(const game::GameLost&) const { out.lost = true; }
+  template <typename E>
+  void operator()(const E&) const {}
+};
 }  // namespace
 
 uint64_t mix_seed(uint64_t seed, uint64_t stream) {
@@ -45,30 +55,12 @@ LevelOutcome play_level(const game::LevelParams& params, const BotConfig& config
   play.start_level(params);
 
   LevelOutcome out;
-  game::Phase before = play.phase();
-  bool hint_shown = false;
-  while (out.frames < max_frames) {
+  while (out.frames < max_frames && !out.won && !out.lost) {
     const double bar = play.time();
-    play.tick(bot.input(play));
+    play.tick(bot.input(sight_of(play)));
     ++out.frames;
     if (watch) watch(play);
-    const game::Phase now = play.phase();
-    count(play.events(), out);
-    if (before == game::Phase::gun && (now == game::Phase::push || now == game::Phase::rainbow)) {
-      ++out.shots;
-      out.bar_at_last_shot = bar;
-    }
-    if (play.hint() && !hint_shown) ++out.hints;
-    hint_shown = play.hint().has_value();
-    before = now;
-    if (play.events().level_complete) {
-      out.won = true;
-      break;
-    }
-    if (now == game::Phase::lost) {
-      out.lost = true;
-      break;
-    }
+    for (const game::Event& e : play.events()) std::visit(Count{out, bar}, e);
   }
   return out;
 }

@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "bot/bot.h"
-#include "game/level_params.h"
+#include "game/rules/level_params.h"
 
 namespace quelt::bot {
 

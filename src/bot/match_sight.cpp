@@ -29,23 +29,28 @@ bool joinable(int a, int b, int c) {
 
 constexpr int kDi[4] = {-1, 1, 0, 0}, kDj[4] = {0, 0, -1, 1};
 
+bool on_board(int i, int j, int n) { return i >= 0 && j >= 0 && i < n && j < n; }
+
+// A third bug next to either of two neighbours x and y that joins them: every connected three
+// through x and y.
+bool third_joins(const Grid& g, game::Cell x, game::Cell y, int n) {
+  for (int e = 0; e < 8; ++e) {
+    const game::Cell from = e < 4 ? x : y;
+    const game::Cell z{from.col + kDi[e % 4], from.row + kDj[e % 4]};
+    if (!on_board(z.col, z.row, n) || z == x || z == y) continue;
+    if (joinable(g[x.col][x.row], g[y.col][y.row], g[z.col][z.row])) return true;
+  }
+  return false;
+}
+
 // Three joinable bugs in a row or a bend through a bug of the line, on the board's classes `g`.
 bool triple_through(const Grid& g, game::Aim aim, int n) {
-  const auto on = [n](int i, int j) { return i >= 0 && j >= 0 && i < n && j < n; };
   for (int k = 0; k < n; ++k) {
     const game::Cell x = board::cell_of(aim, k, n);
-    const int gx = g[x.col][x.row];
-    if (gx == 0) continue;
+    if (g[x.col][x.row] == 0) continue;
     for (int d = 0; d < 4; ++d) {
-      const int yi = x.col + kDi[d], yj = x.row + kDj[d];
-      if (!on(yi, yj) || g[yi][yj] == 0) continue;
-      // The third bug next to either of the two: every connected three through x.
-      for (int e = 0; e < 8; ++e) {
-        const int bi = e < 4 ? x.col : yi, bj = e < 4 ? x.row : yj;
-        const int zi = bi + kDi[e % 4], zj = bj + kDj[e % 4];
-        if (!on(zi, zj) || (zi == x.col && zj == x.row) || (zi == yi && zj == yj)) continue;
-        if (joinable(gx, g[yi][yj], g[zi][zj])) return true;
-      }
+      const game::Cell y{x.col + kDi[d], x.row + kDj[d]};
+      if (on_board(y.col, y.row, n) && g[y.col][y.row] != 0 && third_joins(g, x, y, n)) return true;
     }
   }
   return false;

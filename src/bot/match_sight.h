@@ -5,7 +5,7 @@
 // universal, hold one too. A line without such three bugs is passed over without a group search;
 // the rules' own search decides every line that has them.
 
-#include "game/board.h"
+#include "game/rules/board.h"
 
 namespace quelt::bot {
 

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "game/generate.h"
-#include "game/group_search.h"
-#include "game/move_scan.h"
-#include "game/shot.h"
+#include "game/rules/generate.h"
+#include "game/rules/group_search.h"
+#include "game/rules/move_scan.h"
+#include "game/rules/shot.h"
 
 namespace quelt::bot {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "bot/match_sight.h"
-#include "game/move_scan.h"
+#include "game/rules/move_scan.h"
 
 namespace quelt::bot {
 
@@ -17,9 +17,9 @@ int ShotChooser::points_of(const game::Board& board, const game::Shot& shot, boo
   turn.fire(shot, events_);
   bool cleared = false;
   // A cascade ends; the bound only guards against a board that never settles.
-  for (int frame = 0; frame < 100000 && !turn.frame(copy, search_, ctx); ++frame) {
+  for (int frame = 0; frame < 100000 && turn.frame(copy, search_, ctx) != game::Turn::Moment::next_bug; ++frame) {
     events_.clear();
-    const bool clearing = turn.stage() == game::Turn::Stage::clearing;
+    const bool clearing = turn.phase() == game::Phase::clearing;
     if (!whole_cascade && cleared && !clearing) break;
     cleared = cleared || clearing;
   }

@@ -11,9 +11,9 @@
 #include <optional>
 #include <vector>
 
-#include "game/board.h"
-#include "game/group_search.h"
-#include "game/turn.h"
+#include "game/rules/board.h"
+#include "game/rules/group_search.h"
+#include "game/rules/turn.h"
 #include "platform/movie/random.h"
 
 namespace quelt::bot {
@@ -40,7 +40,7 @@ class ShotChooser {
   static constexpr int kFinalists = 2;
 
  private:
-  game::PlayEvents events_;
+  game::Events events_;
   struct Candidate {
     Choice choice;
     game::Shot shot;

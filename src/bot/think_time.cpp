@@ -4,10 +4,11 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/movie/frame_rate.h"
+
 namespace quelt::bot {
 
 namespace {
-constexpr double kFps = 25;
 constexpr double kMaxSeconds = 3600;
 
 std::optional<double> seconds(std::string_view s) {
@@ -49,7 +50,7 @@ int ThinkTime::draw_frames(movie::RandomSource& random) const {
     const double s2 = std::log(1 + (sd * sd) / (mean * mean));
     t = std::exp(std::log(mean) - s2 / 2 + std::sqrt(s2) * z);
   }
-  return static_cast<int>(std::lround(std::min(t, kMaxSeconds) * kFps));
+  return static_cast<int>(std::lround(std::min(t, kMaxSeconds) * movie::kFramesPerSecond));
 }
 
 }  // namespace quelt::bot

@@ -12,12 +12,6 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::Optional;
 
-TuningTable parsed(std::string_view text) {
-  TuningTable t;
-  parse_data(text, t);
-  return t;
-}
-
 TuningTable shipped(std::string_view (*bytes)()) { return parsed(transfer_string(bytes())); }
 
 void expect_defaults(const TuningTable& t) {

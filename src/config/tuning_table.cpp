@@ -60,4 +60,15 @@ void parse_data(std::string_view text, TuningTable& target) {
   }
 }
 
+TuningTable parsed(std::string_view text) {
+  TuningTable t;
+  parse_data(text, t);
+  return t;
+}
+
+const TuningTable& or_empty(const TuningTable* table) {
+  static const TuningTable kEmpty;
+  return table ? *table : kEmpty;
+}
+
 }  // namespace quelt::config

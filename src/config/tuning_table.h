@@ -41,11 +41,17 @@ class TuningTable {
   std::map<std::string, movie::Value, std::less<>> entries_;
 };
 
+// The table itself, or before it has arrived (null) an empty one, in which every reader finds its
+// default.
+const TuningTable& or_empty(const TuningTable* table);
+
 // Fills `target` from a transfer string: the text is cut at every "|"; in each piece the key is
 // what comes before the first "=" and the value text what lies between the first and the second
 // "=". A value text with no "," is stored as number(value text), one with commas as an array of
 // number(piece), in order. A later piece overrides an earlier one of the same key. A piece
 // without "=" has no value and stores nothing.
 void parse_data(std::string_view text, TuningTable& target);
+// The table a transfer string fills from empty.
+TuningTable parsed(std::string_view text);
 
 }  // namespace quelt::config

@@ -13,12 +13,6 @@ using ::testing::ElementsAre;
 using ::testing::IsNan;
 using ::testing::Optional;
 
-TuningTable parsed(std::string_view text) {
-  TuningTable t;
-  parse_data(text, t);
-  return t;
-}
-
 TEST(ParseData, NumbersListsAndTheDate) {
   TuningTable t = parsed("level_prob_1_1=0.1,0.0,0.0,0.0|start_level=1|data=12.03.2006");
   EXPECT_EQ(t.size(), 3u);

@@ -7,20 +7,17 @@
 #include <cmath>
 
 #include "config/catalogue.h"
-#include "game/levels.h"
+#include "game/level_scenery.h"
 #include "game/map_screen.h"
 #include "game/play_clip.h"
 #include "game/progress.h"
 #include "game/result_panels.h"
+#include "game/rules/levels.h"
+#include "platform/movie/frame_rate.h"
 
 namespace quelt::game {
 
 namespace {
-
-const config::TuningTable& table_of(const config::TuningTable* t) {
-  static const config::TuningTable kNone;
-  return t ? *t : kNone;
-}
 
 class Adventure final : public PlayClip {
  public:
@@ -45,7 +42,7 @@ class Adventure final : public PlayClip {
  private:
   enum class Screen { none, start_map, map, lost, victory };
 
-  const config::TuningTable& table() const { return table_of(shell_.adv_vars()); }
+  const config::TuningTable& table() const { return config::or_empty(shell_.adv_vars()); }
 
   // The map for `level_`; the first level of a stage saves the stage checkpoint.
   void open_map(shell::Shell& shell) {
@@ -81,7 +78,7 @@ class Adventure final : public PlayClip {
   void level_won(shell::Shell& shell) override {
     if (level_ >= kLastLevel) {
       // The last level's tune plays on under the victory: no screen asks for another.
-      hand_in_score(shell, "adventure");
+      shell.hand_in_score(play().score(), "adventure");
       screen_ = Screen::victory;
       view_ = View::own;
       return;
@@ -94,7 +91,7 @@ class Adventure final : public PlayClip {
   }
 
   void game_lost(shell::Shell& shell) override {
-    hand_in_score(shell, "adventure");
+    shell.hand_in_score(play().score(), "adventure");
     screen_ = Screen::lost;
   }
 
@@ -145,11 +142,6 @@ class Adventure final : public PlayClip {
     }
   }
 
-  // The map's next marker pulses and the victory screen moves; the game-over panel stands still.
-  long own_look(long frame) const override {
-    return screen_ == Screen::map || screen_ == Screen::start_map || screen_ == Screen::victory ? frame : 0;
-  }
-
   void start_pressed(shell::Shell& shell) {
     cue(shell, "go");
     shell.music(kFirstLevelMusic);
@@ -168,7 +160,7 @@ class Adventure final : public PlayClip {
   int bar_colour() const override { return game::bar_colour(level_); }
   double seconds_left() const override {
     const double tick = play().params().tick;
-    return tick > 0 ? play().time() / tick / 25 : -1;
+    return tick > 0 ? play().time() / tick / movie::kFramesPerSecond : -1;
   }
 
   shell::Shell& shell_;

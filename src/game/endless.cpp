@@ -5,8 +5,9 @@
 
 #include "config/catalogue.h"
 #include "game/games.h"
-#include "game/levels.h"
+#include "game/level_scenery.h"
 #include "game/play_clip.h"
+#include "game/rules/levels.h"
 
 namespace quelt::game {
 
@@ -30,11 +31,7 @@ class Endless final : public PlayClip {
   }
 
  private:
-  const config::TuningTable& table() const {
-    static const config::TuningTable kNone;
-    const config::TuningTable* t = shell_.endl_vars();
-    return t ? *t : kNone;
-  }
+  const config::TuningTable& table() const { return config::or_empty(shell_.endl_vars()); }
 
   void first_level(shell::Shell& shell) {
     shell.music(endless_first_music(level_));
@@ -65,7 +62,7 @@ class Endless final : public PlayClip {
   }
 
   void save(shell::Shell& shell) override {
-    hand_in_score(shell, "endless");
+    shell.hand_in_score(play().score(), "endless");
     shell.goto_frame("main");
   }
 

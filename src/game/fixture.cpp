@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/stage_layout.h"
+#include "game/view/stage_layout.h"
 
 namespace quelt::game {
 
@@ -32,31 +32,40 @@ std::optional<int> whole(std::string_view w) {
 
 bool is_code(int c) { return (c >= 1 && c <= 28) || (c >= 31 && c <= 38); }
 
+// One word of a board into `layout`; false when it is none of them.
+bool take_word(std::string_view w, Layout& layout) {
+  if (w == "clear") {
+    layout.clearing_first = true;
+    return true;
+  }
+  if (w.starts_with("web=")) {
+    const std::string_view rest = w.substr(4);
+    const size_t comma = rest.find(',');
+    if (comma == std::string_view::npos) return false;
+    const auto c = whole(rest.substr(0, comma)), r = whole(rest.substr(comma + 1));
+    if (!c || !r || *c < 0 || *r < 0 || *c >= layout::kSize || *r >= layout::kSize) return false;
+    layout.webs.push_back({*c, *r});
+    return true;
+  }
+  if (w.starts_with("gun=") || w.starts_with("next=")) {
+    const auto v = whole(w.substr(w.find('=') + 1));
+    if (!v || !is_code(*v) || *v > 20) return false;
+    (w[0] == 'g' ? layout.current : layout.next.emplace()) = *v;
+    return true;
+  }
+  const auto v = whole(w);
+  if (!v || !is_code(*v)) return false;
+  layout.cells.push_back(*v);
+  return true;
+}
+
 }  // namespace
 
 std::optional<Layout> parse_board(std::string_view text) {
   Layout layout;
-  for (std::string_view w : words(text)) {
-    if (w == "clear") {
-      layout.clearing_first = true;
-    } else if (w.starts_with("web=")) {
-      const std::string_view rest = w.substr(4);
-      const size_t comma = rest.find(',');
-      if (comma == std::string_view::npos) return std::nullopt;
-      const auto c = whole(rest.substr(0, comma)), r = whole(rest.substr(comma + 1));
-      if (!c || !r || *c < 0 || *r < 0 || *c >= layout::kSize || *r >= layout::kSize) return std::nullopt;
-      layout.webs.push_back({*c, *r});
-    } else if (w.starts_with("gun=") || w.starts_with("next=")) {
-      const auto v = whole(w.substr(w.find('=') + 1));
-      if (!v || !is_code(*v) || *v > 20) return std::nullopt;
-      (w[0] == 'g' ? layout.current : layout.next.emplace()) = *v;
-    } else {
-      const auto v = whole(w);
-      if (!v || !is_code(*v)) return std::nullopt;
-      layout.cells.push_back(*v);
-    }
-  }
-  if (layout.cells.size() != static_cast<size_t>(layout::kSize * layout::kSize)) return std::nullopt;
+  for (std::string_view w : words(text))
+    if (!take_word(w, layout)) return std::nullopt;
+  if (layout.cells.size() != static_cast<size_t>(layout::kSize) * layout::kSize) return std::nullopt;
   return layout;
 }
 

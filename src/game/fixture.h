@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "game/level_play.h"
+#include "game/rules/level_play.h"
 
 namespace quelt::game {
 

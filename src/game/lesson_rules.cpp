@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
-#include "game/board.h"
-#include "game/group_search.h"
-#include "game/score.h"
-#include "game/shot.h"
-#include "game/turn.h"
+#include "game/event_cues.h"
+#include "game/rules/board.h"
+#include "game/rules/group_search.h"
+#include "game/rules/score.h"
+#include "game/rules/shot.h"
+#include "game/rules/turn.h"
 
 namespace quelt::game {
 
@@ -29,7 +30,7 @@ class LessonRules final : public board::LiveRules {
   }
 
   bool shoot(board::Aim aim, int code) override {
-    if (turn_.stage() != Turn::Stage::idle || aim.line < 0 || aim.line >= board_.size()) return false;
+    if (!settled() || aim.line < 0 || aim.line >= board_.size()) return false;
     const std::optional<Shot> shot = plan_shot(board_, search_, aim, code, 2);
     if (!shot) return false;
     turn_.fire(*shot, events_);
@@ -39,16 +40,23 @@ class LessonRules final : public board::LiveRules {
   bool step(movie::RandomSource& random, std::vector<std::string>& cues) override {
     PlayContext ctx{random, events_, bar_};
     turn_.frame(board_, search_, ctx);
-    for (const Cue& c : events_.cues)
-      if (!c.stop) cues.emplace_back(c.name);
+    for (const Event& e : events_) {
+      heard_.clear();
+      cues_of(e, Mode::adventure, heard_);
+      for (const Cue& c : heard_)
+        if (!c.stop) cues.push_back(c.name);
+    }
     events_.clear();
     show();
-    return turn_.stage() == Turn::Stage::idle;
+    return settled();
   }
 
   const std::vector<int>& cells() const override { return cells_; }
 
  private:
+  // At rest before the first shot, and back at the Gun phase after each cascade.
+  bool settled() const { return turn_.phase() == Phase::idle || turn_.phase() == Phase::gun; }
+
   void show() {
     const int n = board_.size();
     cells_.resize(static_cast<size_t>(n) * n);
@@ -60,7 +68,8 @@ class LessonRules final : public board::LiveRules {
   GroupSearch search_;
   Turn turn_;
   ScoreBar bar_;  // the lessons keep no score; the clearing step still counts into something
-  PlayEvents events_;
+  Events events_;
+  std::vector<Cue> heard_;
   std::vector<int> cells_;
 };
 }  // namespace

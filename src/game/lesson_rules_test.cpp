@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/scripted_random.h"
+#include "game/rules/testing/scripted_random.h"
 
 namespace quelt::game {
 namespace {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "config/map_route.h"
-#include "game/levels.h"
+#include "game/rules/levels.h"
 #include "shell/look.h"
 
 namespace quelt::game {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "config/map_route.h"
-#include "game/levels.h"
+#include "game/rules/levels.h"
 #include "shell/testing/clip_driver.h"
 
 namespace quelt::game {

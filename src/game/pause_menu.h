@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "game/level_params.h"
+#include "game/rules/level_params.h"
 #include "shell/play/pause_menu.h"
 #include "shell/shell.h"
 

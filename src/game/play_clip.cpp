@@ -1,14 +1,13 @@
 #include "game/play_clip.h"
 
 #include <algorithm>
-#include <charconv>
 #include <functional>
-#include <initializer_list>
 #include <utility>
 
-#include "game/board_view.h"
+#include "game/event_cues.h"
 #include "game/lesson_rules.h"
-#include "game/stage_layout.h"
+#include "game/view/board_view.h"
+#include "game/view/stage_layout.h"
 #include "shell/look.h"
 #include "shell/play/pause_flags.h"
 #include "shell/play/redraw_frame.h"
@@ -22,16 +21,6 @@ namespace L = layout;
 constexpr int kBlinkFrames = 6;
 constexpr int kRefusalFrames = 12;
 constexpr int kLookUpFrames = 6;
-constexpr double kAlertLevel = 19;
-constexpr int kDropFrames = 10;
-constexpr int kFlyOffFrames = 40;
-
-// The N of a combo banner, "N X КОМБО".
-int combo_of(const std::string& text) {
-  int n = 0;
-  std::from_chars(text.data(), text.data() + text.size(), n);
-  return n;
-}
 
 }  // namespace
 
@@ -56,7 +45,7 @@ void PlayClip::tick(shell::Shell& shell) {
   // The frame shows the game as the actions and the model's frame have left it; under a lesson
   // the game stands still.
   play::act_then_redraw(
-      shell.ui(), shell.rt(), memo_,
+      shell.ui(), shell.rt().scene(),
       [&] {
         if (lesson) return true;
         flags(shell);
@@ -64,55 +53,19 @@ void PlayClip::tick(shell::Shell& shell) {
         advance(shell);
         return true;
       },
-      [&] { return look(shell.rt().frame()); },
       [&] {
         draw(shell);
         controls(shell);
       });
   if (lesson) lessons_.tick(shell);
-}
-
-// What moves by itself: a lesson, banners, the display's flashes, the gun's head shaking or popping
-// up, a hint arrow bobbing, the pump's gauge, bugs fading, webs forming, blasts, a shot, the next
-// bug flying, a cascade or a fly-off, the game's own screen. Else what the frame shows changes
-// only with the input, the variables and the few values summed up here (the gun turning towards
-// the pointer, the bar running down, the board dropping in).
-long PlayClip::look(long frame) const {
-  if (lessons_.active() || !banners_.empty() || !effects_.resting() || blink_ > 0 || refusal_ > 0 || look_up_ > 0 ||
-      arrival_ < 6)
-    return frame;
-  const long own = own_look(frame);
-  if (view_ != View::board) return own == 0 ? -1 : frame;
-  const Phase ph = play_.phase();
-  const bool turning =
-      ph != Phase::gun && ph != Phase::drop_in && ph != Phase::idle && ph != Phase::won && ph != Phase::lost;
-  const bool alert = mode_ == Mode::adventure && play_.time() <= kAlertLevel;
-  if (own != 0 || turning || alert || play_.hint() || play_.pump().active || play_.shot() || play_.gun_hidden() ||
-      play_.next_fly_frame() > 0 || !play_.blasts().empty())
-    return frame;
-  for (const BugSprite& s : play_.sprites())
-    if (s.fade > 0 || s.bug.web == Web::forming) return frame;
-  const Aim aim = play_.target();
-  size_t h = std::hash<double>{}(play_.time()) ^ std::hash<double>{}(play_.drop_y()) * 31;
-  const std::initializer_list<long> values{long(ph),
-                                           long(play_.gun_pos()),
-                                           long(aim.side),
-                                           long(aim.line),
-                                           long(play_.ready_to_shoot()),
-                                           long(play_.current()),
-                                           long(play_.next_ball()),
-                                           long(play_.next_shows()),
-                                           long(play_.score()),
-                                           long(menu_shown_),
-                                           long(start_panel_)};
-  for (const long v : values) h = h * 1000003 ^ std::hash<long>{}(v);
-  return -2 - static_cast<long>(h >> 2);  // never a frame number
+  // The picture follows from what the game holds and how far its steps have gone, drawn whole
+  // every frame: one that comes out as the last frame's is kept, and nothing is drawn anew.
+  play::keep_if_unchanged(shell.rt());
 }
 
 void PlayClip::begin_level(const LevelParams& p, bool start_panel) {
   play_.start_level(p);
   view_ = View::board;
-  won_seen_ = false;
   start_panel_ = start_panel ? StartPanel::pending : StartPanel::none;
   banners_.clear();
   effects_.clear();
@@ -128,15 +81,6 @@ void PlayClip::cue(shell::Shell& shell, std::string_view name, bool stop) {
   if (!played_.emplace(std::string(name), stop).second) return;
   if (stop) shell.sndstop(std::string(name));
   else shell.snd(std::string(name));
-}
-
-void PlayClip::hand_in_score(shell::Shell& shell, const char* type) {
-  auto& rt = shell.rt();
-  rt.fscommand("saveScore", std::to_string(play_.score()));
-  rt.set("showscore", true);
-  rt.set("sv_score", play_.score());
-  rt.set("sv_type", type);
-  rt.set("sv_player", rt.get("last_player"));
 }
 
 // The fixture directives of quelt-headless: a level to jump to, a board to play on.
@@ -258,44 +202,58 @@ void PlayClip::advance(shell::Shell& shell) {
     start_panel_ = StartPanel::shown;
 }
 
-void PlayClip::spark(const PlayEvents& e) {
+void PlayClip::spark(const Events& events) {
   if (play_.phase() == Phase::gun) cascade_ = 0;
-  if (e.cleared > 0) ++cascade_;
-  const double oy = play_.drop_y();
-  for (const BugSprite& s : play_.sprites())
-    if (s.fade == 1) effects_.burst(L::kBoardX + s.x, oy + s.y, s.bug.code % 10, cascade_);
-  for (const BlastSprite& b : play_.blasts())
-    if (b.frame == 1) effects_.blast(L::kBoardX + L::kCell * b.cell.col, oy + L::kCell * b.cell.row);
-  if (e.level_complete) effects_.confetti(kFlyOffFrames);
+  if (count<StepCleared>(events) > 0) ++cascade_;
+  const double oy = board_y(play_);
+  const auto burst = [&](Cell c, int colour) {
+    effects_.burst(L::kBoardX + L::kCell * c.col, oy + L::kCell * c.row, colour, cascade_);
+  };
+  for (const Event& event : events) {
+    if (const auto* e = std::get_if<BugCleared>(&event)) burst(e->cell, e->colour);
+    if (const auto* e = std::get_if<SeedCleared>(&event)) burst(e->cell, e->colour);
+    if (const auto* e = std::get_if<BombMade>(&event); e && !e->at_once) burst(e->cell, e->colour);
+  }
+  for (const Event& event : events)
+    if (const auto* e = std::get_if<BombExploded>(&event))
+      effects_.blast(L::kBoardX + L::kCell * e->cell.col, oy + L::kCell * e->cell.row);
+  if (count<LevelComplete>(events) > 0) effects_.confetti(kFlyOffFrames);
+}
+
+// What the player hears and reads of one event, and the moments it starts in the pictures.
+void PlayClip::show(shell::Shell& shell, const Event& event) {
+  heard_.clear();
+  cues_of(event, mode_, heard_);
+  for (const Cue& c : heard_) cue(shell, c.name, c.stop);
+  if (const std::optional<Banner> b = banner_of(event)) {
+    // A combo bursts in gold round its ribbon, the more steps the more.
+    if (const auto* combo = std::get_if<Combo>(&event)) {
+      effects_.sparkle_round(banners_.next_box(), 4 + 3 * std::min(combo->steps, 4));
+      report_.longest_combo = std::max(report_.longest_combo, combo->steps);
+    }
+    banners_.add(*b);
+  }
+  if (std::holds_alternative<BombExploded>(event)) ++report_.bombs;
+  if (std::holds_alternative<ShotRefused>(event)) refusal_ = kRefusalFrames;
+  if (std::holds_alternative<GunLoaded>(event)) arrival_ = 0;
+  if (std::holds_alternative<GunReady>(event)) look_up_ = kLookUpFrames;
+  if (std::holds_alternative<Scored>(event)) blink_ = kBlinkFrames;
 }
 
 void PlayClip::events(shell::Shell& shell) {
-  const PlayEvents& e = play_.events();
-  spark(e);
-  for (const Cue& c : e.cues) {
-    if (!c.stop && c.name.starts_with("bomb_")) ++report_.bombs;
-    cue(shell, c.name, c.stop);
-  }
-  for (const Banner& b : e.banners) {
-    // A combo bursts in gold round its ribbon, the more steps the more.
-    if (b.points) effects_.sparkle_round(banners_.next_box(), 4 + 3 * std::min(combo_of(b.text), 4));
-    banners_.add(b);
-    if (b.points) report_.longest_combo = std::max(report_.longest_combo, combo_of(b.text));
-  }
-  if (e.refused) refusal_ = kRefusalFrames;
-  if (e.arrival) arrival_ = 0;
-  if (e.look_up) look_up_ = kLookUpFrames;
-  if (e.bar_blink) blink_ = kBlinkFrames;
+  const Events& events = play_.events();
+  spark(events);
+  for (const Event& e : events) show(shell, e);
   report_.points = play_.score() - score_at_start_;
-  if (e.level_complete) {
-    // The level's end says it all: what the next turn would have brought is gone with the board.
-    banners_.clear();
-    level_complete(shell);
-  }
-  if (e.game_lost) game_lost(shell);
-  if (play_.phase() == Phase::won && !won_seen_) {
-    won_seen_ = true;
-    level_won(shell);
+  // The game's own moments come once the frame's sounds and banners are out.
+  for (const Event& e : events) {
+    if (std::holds_alternative<LevelComplete>(e)) {
+      // The level's end says it all: what the next turn would have brought is gone with the board.
+      banners_.clear();
+      level_complete(shell);
+    }
+    if (std::holds_alternative<GameLost>(e)) game_lost(shell);
+    if (std::holds_alternative<LevelOver>(e)) level_won(shell);
   }
 }
 
@@ -313,7 +271,7 @@ void PlayClip::draw(shell::Shell& shell) {
   look.arrival = arrival_;
   look.look_up = look_up_;
   look.frame = shell.rt().frame();
-  draw_level(scene, play_, look);
+  draw_level(scene, play_, picture_of(play_), look);
   effects_.draw(scene);
 }
 

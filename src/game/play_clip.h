@@ -13,12 +13,12 @@
 #include <string_view>
 #include <utility>
 
-#include "game/effects.h"
+#include "game/event_cues.h"
 #include "game/fixture.h"
-#include "game/hud.h"
-#include "game/level_play.h"
 #include "game/pause_menu.h"
-#include "platform/movie/picture_memo.h"
+#include "game/rules/level_play.h"
+#include "game/view/effects.h"
+#include "game/view/hud.h"
 #include "shell/play/lesson_player.h"
 #include "shell/shell.h"
 
@@ -62,9 +62,6 @@ class PlayClip : public shell::GameClip {
   // The widgets and pictures of the game's own screens (a map, a result panel), over whatever the
   // frame shows; on the frame's redraw the widgets only draw.
   virtual void own_screen(shell::Shell&) {}
-  // What of the game's own screen moves by itself on `frame` (movie::PictureMemo's look): a
-  // screen that stands still returns the same on every frame.
-  virtual long own_look(long) const { return 0; }
   // Whether Escape, focus loss and the menu button open the pause menu now.
   virtual bool pausable() const { return true; }
   virtual std::string level_label() const = 0;
@@ -79,8 +76,6 @@ class PlayClip : public shell::GameClip {
   bool tutorials(shell::Shell& shell) const { return !shell.skiptutorial(); }
   // `snd` and `sndstop`, each name at most once a frame.
   void cue(shell::Shell& shell, std::string_view name, bool stop = false);
-  // "saveScore" and the root variables the high-score screen reads; the way back stays the game's.
-  void hand_in_score(shell::Shell& shell, const char* type);
   // The pointer placed on the stage, in board units.
   std::pair<double, double> pointer(shell::Shell& shell) const;
 
@@ -101,9 +96,9 @@ class PlayClip : public shell::GameClip {
   void advance(shell::Shell& shell);
   void events(shell::Shell& shell);
   // Sparks for the bugs that began to burst on this frame, flashes for the bombs.
-  void spark(const PlayEvents& e);
+  void spark(const Events& events);
+  void show(shell::Shell& shell, const Event& event);
   void draw(shell::Shell& shell);
-  long look(long frame) const;
   void start_panel(shell::Shell& shell);
   void open_menu(shell::Shell& shell);
   void menu(shell::Shell& shell);
@@ -115,15 +110,14 @@ class PlayClip : public shell::GameClip {
   PauseMenu menu_;
   Banners banners_;
   Effects effects_;
-  movie::PictureMemo memo_;
   LevelReport report_;
   std::set<std::pair<std::string, bool>> played_;  // the cues of this frame
+  std::vector<Cue> heard_;
   StartPanel start_panel_ = StartPanel::none;
   bool menu_shown_ = false;
   bool swap_ = false, hint_ = false;  // pressed on this frame's display
-  bool won_seen_ = false;
-  bool paused_before_ = false;    // the menu or the start panel showed as the frame began
-  bool click_held_back_ = false;  // the left button went down on them
+  bool paused_before_ = false;        // the menu or the start panel showed as the frame began
+  bool click_held_back_ = false;      // the left button went down on them
   long score_at_start_ = 0;
   int blink_ = 0, refusal_ = 0, look_up_ = 0, arrival_ = 99;
   int cascade_ = 0;  // clearing steps of this turn that found groups

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "game/levels.h"
+#include "game/rules/levels.h"
 
 namespace quelt::game {
 
@@ -22,7 +22,7 @@ double whole_within(const movie::Value& v, double lo, double hi, double unread) 
 Opening read_opening(const SavedValues& saved) {
   Opening o;
   o.level = static_cast<int>(whole_within(saved.level, 1, kLastLevel, 1));
-  o.time = whole_within(saved.time, 1, kFullBar, kHalfBar);
+  o.time = whole_within(saved.time, 1, kBarFull, kHalfBar);
   o.score = static_cast<int>(whole_within(saved.score, 0, kMaxScore, 0));
   o.bombs = static_cast<int>(whole_within(saved.bombs, 0, kMaxCarriedBombs, 0));
   o.webs = static_cast<int>(whole_within(saved.webs, 0, kMaxSavedWebs, 0));

@@ -7,25 +7,24 @@
 
 #include <vector>
 
+#include "game/rules/bombs.h"
+#include "game/rules/score.h"
 #include "platform/movie/movie.h"
 #include "platform/movie/value.h"
 
 namespace quelt::game {
 
-inline constexpr double kHalfBar = 96;
-inline constexpr double kFullBar = 192;
-// Bombs a level start places besides its own, and the most webs play leaves on a board: three
-// unplanned webs and one planned web that fell on top of them.
-inline constexpr int kMaxCarriedBombs = 2;
+// The most webs play leaves on a board: three unplanned webs and one planned web that fell on top
+// of them.
 inline constexpr int kMaxSavedWebs = 4;
 inline constexpr int kMaxScore = 999'999'999;
 
 struct Opening {
-  int level = 1;     // 1 to 64; 1 is a new game (the start map)
-  double time = 96;  // the bar of a resumed level: 1 to 192, a whole number
-  int score = 0;     // 0 to kMaxScore
-  int bombs = 0;     // 0 to kMaxCarriedBombs
-  int webs = 0;      // 0 to kMaxSavedWebs
+  int level = 1;           // 1 to 64; 1 is a new game (the start map)
+  double time = kHalfBar;  // the bar of a resumed level: 1 to 192, a whole number
+  int score = 0;           // 0 to kMaxScore
+  int bombs = 0;           // 0 to kMaxCarriedBombs
+  int webs = 0;            // 0 to kMaxSavedWebs
   bool operator==(const Opening&) const = default;
 };
 

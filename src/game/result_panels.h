@@ -2,7 +2,7 @@
 // How an adventure ends: the game-over panel over the last board, and the victory screen after
 // the sixty-fourth level. Each has an OK button back to the main menu.
 
-#include "game/effects.h"
+#include "game/view/effects.h"
 #include "shell/shell.h"
 
 namespace quelt::game {

@@ -159,15 +159,14 @@ void LogicGame::open_menu(shell::Shell& shell, bool by_button) {
 
 void LogicGame::save_and_exit(shell::Shell& shell) {
   auto& rt = shell.rt();
-  rt.fscommand("saveScore", std::to_string(score_));
+  shell.hand_in_score(score_, "logic");
   rt.fscommand("setLevel", std::to_string(level_));
   rt.fscommand("setGameScore", std::to_string(score_));
-  shell.return_with_score(score_, "logic");
+  shell.goto_frame("main");
 }
 
 void LogicGame::game_complete(shell::Shell& shell) {
-  shell.rt().fscommand("saveScore", std::to_string(score_));
-  shell.leave_score(score_, "logic");
+  shell.hand_in_score(score_, "logic");
   phase_ = Phase::complete;
 }
 

@@ -248,7 +248,9 @@ class ShortGame : public GameClip {
   explicit ShortGame(int& made) { ++made; }
   void tick(Shell& shell) override {
     shell.snd("pop");
-    if (++frames_ == 3) shell.return_with_score(2950, "logic");
+    if (++frames_ != 3) return;
+    shell.hand_in_score(2950, "logic");
+    shell.goto_frame("main");
   }
 
  private:

@@ -55,18 +55,16 @@ class Shell {
     rt().fscommand(on ? "doFullScreen" : "undoFullScreen", "");
   }
 
-  // A game's result, which the high-score screen shows and stores once the menu is back:
-  // `type` is "adventure", "endless" or "logic". A game whose end shows a panel first leaves it
-  // there and goes to "main" from the panel; return_with_score does both at once.
-  void leave_score(const movie::Value& score, const std::string& type) {
+  // A game's result handed to the high scores, the one way all three games hand it in: "saveScore"
+  // stores it, and the high-score screen shows it once the menu is back (`type`: "adventure",
+  // "endless" or "logic"). The game goes back to "main" itself, at once or from the panel it
+  // shows first.
+  void hand_in_score(long score, const std::string& type) {
+    rt().fscommand("saveScore", std::to_string(score));
     rt().set("showscore", true);
     rt().set("sv_score", score);
     rt().set("sv_player", rt().get("last_player"));
     rt().set("sv_type", type);
-  }
-  void return_with_score(const movie::Value& score, const std::string& type) {
-    leave_score(score, type);
-    goto_frame("main");
   }
 };
 

@@ -25,16 +25,16 @@ namespace quelt::scenario {
 namespace {
 
 // A test that fails shows what quelt-headless wrote to standard error in each of its runs, so
-// that a failure can be read from the test's output alone. A test may run several copies at once,
-// each from a thread of its own.
+// that a failure can be read from the test's output alone. A test may run its copies at once,
+// from threads of its own.
 class ShowErrorsOnFailure final : public ::testing::EmptyTestEventListener {
  public:
   void keep(const std::string& errors) {
-    const std::lock_guard lock(mutex_);
+    const std::lock_guard hold(lock_);
     runs_.push_back(errors);
   }
   void OnTestEnd(const ::testing::TestInfo& test) override {
-    const std::lock_guard lock(mutex_);
+    const std::lock_guard hold(lock_);
     if (test.result()->Failed() && !runs_.empty()) {
       bool any = false;
       for (size_t i = 0; i < runs_.size(); ++i) {
@@ -53,7 +53,7 @@ class ShowErrorsOnFailure final : public ::testing::EmptyTestEventListener {
   }
 
  private:
-  std::mutex mutex_;
+  std::mutex lock_;
   std::vector<std::string> runs_;
 };
 

@@ -8,12 +8,13 @@
 #include <mutex>
 #include <thread>
 
-#include "game/levels.h"
+#include "game/rules/levels.h"
+#include "platform/movie/frame_rate.h"
 
 namespace quelt::sim {
 
 namespace {
-constexpr double kFps = 25;
+constexpr double kFps = movie::kFramesPerSecond;
 
 // The nearest-rank percentile of sorted values.
 double percentile(const std::vector<double>& sorted, double p) {

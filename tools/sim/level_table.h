@@ -12,7 +12,7 @@
 
 #include "bot/level_run.h"
 #include "config/tuning_table.h"
-#include "game/level_params.h"
+#include "game/rules/level_params.h"
 
 namespace quelt::sim {
 

@@ -9,7 +9,7 @@
 
 #include "art/png_file.h"
 #include "art/text.h"
-#include "game/levels.h"
+#include "game/rules/levels.h"
 #include "platform/files/whole_file.h"
 
 namespace quelt::sim {

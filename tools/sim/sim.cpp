@@ -5,6 +5,7 @@
 
 #include "config/texts.h"
 #include "config/transfer.h"
+#include "platform/movie/frame_rate.h"
 #include "sim/level_table.h"
 #include "sim/plot.h"
 #include "sim/report.h"
@@ -87,7 +88,7 @@ int run_sim(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   setup.seed = o.seed;
   setup.bot = o.bot;
   setup.threads = o.threads > 0 ? o.threads : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-  setup.limit_frames = static_cast<int64_t>(o.limit_seconds * 25);
+  setup.limit_frames = static_cast<int64_t>(o.limit_seconds * movie::kFramesPerSecond);
   const std::vector<LevelRow> rows =
       run_levels(setup, *table, [&err](int64_t done, int64_t total) { progress_bar(err, done, total); });
 

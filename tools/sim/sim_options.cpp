@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "game/levels.h"
+#include "game/rules/levels.h"
 
 namespace quelt::sim {
 
@@ -53,10 +53,101 @@ bool parse_levels(const std::string& text, game::Mode mode, SimOptions& o) {
   return true;
 }
 
+// The options read so far; --levels waits for the end, where its complaint comes last.
+struct Reading {
+  SimOptions o;
+  std::string levels;
+};
+
+// An option's value taken into the reading: empty, or what the option takes instead.
+using Take = std::string (*)(const std::string& v, Reading& r);
+
+std::string quoted(const std::string& v) { return "\"" + v + "\""; }
+
+std::string take_games(const std::string& v, Reading& r) {
+  const std::optional<int> n = number<int>(v);
+  if (!n || *n < 1 || *n > kMaxGames) return "takes a count from 1 to 1000000, not " + quoted(v);
+  r.o.games = *n;
+  return {};
+}
+
+std::string take_seed(const std::string& v, Reading& r) {
+  const std::optional<uint64_t> n = number<uint64_t>(v);
+  if (!n) return "takes a whole number from 0 up, not " + quoted(v);
+  r.o.seed = *n;
+  return {};
+}
+
+std::string take_bot(const std::string& v, Reading& r) {
+  if (v != "greedy" && v != "human") return "is greedy or human, not " + quoted(v);
+  r.o.bot.strategy = v == "greedy" ? bot::Strategy::greedy : bot::Strategy::human;
+  return {};
+}
+
+std::string take_think(const std::string& v, Reading& r) {
+  const std::optional<bot::ThinkTime> t = bot::ThinkTime::parse(v);
+  if (!t) return "takes MEAN:SD in seconds (0 to 3600 each), such as 1.5:0.8, not " + quoted(v);
+  r.o.bot.think = *t;
+  return {};
+}
+
+std::string take_limit(const std::string& v, Reading& r) {
+  const std::optional<double> s = number<double>(v);
+  if (!s || !std::isfinite(*s) || *s <= 0 || *s > 1e6) return "takes seconds above 0, not " + quoted(v);
+  r.o.limit_seconds = *s;
+  return {};
+}
+
+std::string take_threads(const std::string& v, Reading& r) {
+  const std::optional<int> n = number<int>(v);
+  if (!n || *n < 1 || *n > kMaxThreads) return "takes a count from 1 to 1024, not " + quoted(v);
+  r.o.threads = *n;
+  return {};
+}
+
+// A file's name: --adventure, --endless, --plot.
+template <std::string SimOptions::*file>
+std::string take_file(const std::string& v, Reading& r) {
+  if (v.empty()) return "takes a file name, not \"\"";
+  r.o.*file = v;
+  return {};
+}
+
+std::string take_levels(const std::string& v, Reading& r) {
+  r.levels = v;
+  return {};
+}
+
+struct Valued {
+  const char* name;
+  Take take;
+};
+constexpr Valued kValued[] = {
+    {"--levels", take_levels},
+    {"--games", take_games},
+    {"--seed", take_seed},
+    {"--bot", take_bot},
+    {"--think", take_think},
+    {"--limit", take_limit},
+    {"--threads", take_threads},
+    {"--adventure", take_file<&SimOptions::adventure_file>},
+    {"--endless", take_file<&SimOptions::endless_file>},
+    {"--plot", take_file<&SimOptions::plot_file>},
+};
+
+// An option without a value; false when it is none of them.
+bool take_flag(const std::string& a, SimOptions& o) {
+  if (a == "--help" || a == "-h") o.help = true;
+  else if (a == "--csv" || a == "--json") o.format = a == "--csv" ? Format::csv : Format::json;
+  else return false;
+  return true;
+}
+
 }  // namespace
 
 Parsed parse_options(const std::vector<std::string>& args) {
-  SimOptions o;
+  Reading r;
+  SimOptions& o = r.o;
   const auto fail = [](std::string why) { return Parsed{std::nullopt, std::move(why)}; };
   if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
     o.help = true;
@@ -66,60 +157,17 @@ Parsed parse_options(const std::vector<std::string>& args) {
     return fail("the first argument is the game: adventure or endless");
   o.mode = args[0] == "adventure" ? game::Mode::adventure : game::Mode::endless;
   if (o.mode == game::Mode::endless) o.last = 40;
-  std::string levels;
   for (size_t i = 1; i < args.size(); ++i) {
     const std::string& a = args[i];
-    if (a == "--help" || a == "-h") {
-      o.help = true;
-      continue;
-    }
-    if (a == "--csv" || a == "--json") {
-      o.format = a == "--csv" ? Format::csv : Format::json;
-      continue;
-    }
-    static const char* const kValued[] = {"--levels", "--games",   "--seed",      "--bot",     "--think",
-                                          "--limit",  "--threads", "--adventure", "--endless", "--plot"};
-    if (std::find(std::begin(kValued), std::end(kValued), a) == std::end(kValued)) return fail("unknown option " + a);
+    if (take_flag(a, o)) continue;
+    const auto* valued =
+        std::find_if(std::begin(kValued), std::end(kValued), [&](const Valued& v) { return a == v.name; });
+    if (valued == std::end(kValued)) return fail("unknown option " + a);
     if (i + 1 >= args.size()) return fail("missing value after " + a);
-    const std::string& v = args[++i];
-    if (a == "--levels") {
-      levels = v;
-    } else if (a == "--games") {
-      const std::optional<int> n = number<int>(v);
-      if (!n || *n < 1 || *n > kMaxGames) return fail("--games takes a count from 1 to 1000000, not \"" + v + "\"");
-      o.games = *n;
-    } else if (a == "--seed") {
-      const std::optional<uint64_t> n = number<uint64_t>(v);
-      if (!n) return fail("--seed takes a whole number from 0 up, not \"" + v + "\"");
-      o.seed = *n;
-    } else if (a == "--bot") {
-      if (v != "greedy" && v != "human") return fail("--bot is greedy or human, not \"" + v + "\"");
-      o.bot.strategy = v == "greedy" ? bot::Strategy::greedy : bot::Strategy::human;
-    } else if (a == "--think") {
-      const std::optional<bot::ThinkTime> t = bot::ThinkTime::parse(v);
-      if (!t) return fail("--think takes MEAN:SD in seconds (0 to 3600 each), such as 1.5:0.8, not \"" + v + "\"");
-      o.bot.think = *t;
-    } else if (a == "--limit") {
-      const std::optional<double> s = number<double>(v);
-      if (!s || !std::isfinite(*s) || *s <= 0 || *s > 1e6)
-        return fail("--limit takes seconds above 0, not \"" + v + "\"");
-      o.limit_seconds = *s;
-    } else if (a == "--threads") {
-      const std::optional<int> n = number<int>(v);
-      if (!n || *n < 1 || *n > kMaxThreads) return fail("--threads takes a count from 1 to 1024, not \"" + v + "\"");
-      o.threads = *n;
-    } else if (v.empty()) {  // --adventure, --endless, --plot
-      return fail(a + " takes a file name, not \"\"");
-    } else if (a == "--adventure") {
-      o.adventure_file = v;
-    } else if (a == "--endless") {
-      o.endless_file = v;
-    } else {  // --plot
-      o.plot_file = v;
-    }
+    if (std::string why = valued->take(args[++i], r); !why.empty()) return fail(why.insert(0, a + " "));
   }
-  if (!levels.empty() && !parse_levels(levels, o.mode, o))
-    return fail("--levels takes A-B or N with levels " + levels_allowed(o.mode) + ", not \"" + levels + "\"");
+  if (!r.levels.empty() && !parse_levels(r.levels, o.mode, o))
+    return fail("--levels takes A-B or N with levels " + levels_allowed(o.mode) + ", not " + quoted(r.levels));
   return {o, {}};
 }
 

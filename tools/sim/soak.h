@@ -8,7 +8,7 @@
 #include <ostream>
 #include <string>
 
-#include "game/level_params.h"
+#include "game/rules/level_params.h"
 
 namespace quelt::sim {
 

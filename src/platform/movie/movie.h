@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/movie/frame_rate.h"
 #include "platform/movie/input.h"
 #include "platform/movie/random.h"
 #include "platform/movie/scene.h"
@@ -83,7 +84,7 @@ class Movie {
 
 class MovieControl {
  public:
-  static constexpr int kFramesPerSecond = 25;
+  static constexpr int kFramesPerSecond = movie::kFramesPerSecond;
   static constexpr const char* kDefaultVersion = "LNX 8,0,24,0";
 
   explicit MovieControl(std::unique_ptr<RandomSource> random, std::string version = kDefaultVersion);

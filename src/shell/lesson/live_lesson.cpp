@@ -28,6 +28,41 @@ void LiveLesson::turn_ready() {
   if (++settled_turns_ >= 4) complete();
 }
 
+// The shot's result plays out on the practice board; the next shot waits until it is over.
+void LiveLesson::settle(shell::Shell& shell, bool paused) {
+  std::vector<std::string> cues;
+  const bool ready = !paused && rules_->step(shell.rt().random_source(), cues);
+  for (const std::string& cue : cues) shell.snd(cue);
+  if (!ready) return;
+  settling_ = false;
+  practice_.set(rules_->cells());
+  if (!def_.live_bug) bug_ = draw_bug(shell);
+  turn_ready();
+}
+
+// The practice gun follows the pointer while the button is up and holds its line while it is
+// down; the release shoots once the gun stands on it.
+void LiveLesson::aim(shell::Shell& shell, double px, double py) {
+  const movie::Input& in = shell.rt().input();
+  Gun& gun = practice_.gun();
+  const bool strong = bug_ >= 11 && bug_ <= 18;
+  gun.frame(px, py, mouse_downed_);
+  if (in.left_released && mouse_downed_) {
+    mouse_downed_ = false;
+    if (strong) shell.sndstop("power_pump");
+    if (gun.ready_to_shoot && rules_->shoot(gun.target, bug_)) {
+      shell.snd(strong ? "power_start" : "bugs_hit_" + std::to_string(1 + shell.rt().random(3)));
+      settling_ = true;
+    } else if (gun.ready_to_shoot) {
+      shell.snd("bad_move");
+    }
+  }
+  if (in.left_pressed && !on_button(in)) {
+    mouse_downed_ = true;
+    if (strong) shell.snd("power_pump");
+  }
+}
+
 void LiveLesson::play(shell::Shell& shell, bool paused) {
   auto& scene = shell.rt().scene();
   const movie::Input& in = shell.rt().input();
@@ -36,40 +71,12 @@ void LiveLesson::play(shell::Shell& shell, bool paused) {
   if (settling_) {
     practice_.set(rules_->cells());
     practice_.draw(scene);
-    std::vector<std::string> cues;
-    const bool ready = !paused && rules_->step(shell.rt().random_source(), cues);
-    for (const std::string& cue : cues) shell.snd(cue);
-    if (ready) {
-      settling_ = false;
-      practice_.set(rules_->cells());
-      if (!def_.live_bug) bug_ = draw_bug(shell);
-      turn_ready();
-    }
+    settle(shell, paused);
     return;
   }
 
-  Gun& gun = practice_.gun();
   const double px = practice_.board_x(in.mouse_x), py = practice_.board_y(in.mouse_y);
-  const bool strong = bug_ >= 11 && bug_ <= 18;
-  if (!paused) {
-    gun.frame(px, py, mouse_downed_);
-    if (in.left_released && mouse_downed_) {
-      mouse_downed_ = false;
-      if (strong) shell.sndstop("power_pump");
-      if (gun.ready_to_shoot) {
-        if (rules_->shoot(gun.target, bug_)) {
-          shell.snd(strong ? "power_start" : "bugs_hit_" + std::to_string(1 + shell.rt().random(3)));
-          settling_ = true;
-        } else {
-          shell.snd("bad_move");
-        }
-      }
-    }
-    if (in.left_pressed && !on_button(in)) {
-      mouse_downed_ = true;
-      if (strong) shell.snd("power_pump");
-    }
-  }
+  if (!paused) aim(shell, px, py);
   charge_ = mouse_downed_ && !paused ? charge_ + 1 : 0;
   practice_.set(rules_->cells());
   practice_.draw(scene);

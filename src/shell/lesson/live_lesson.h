@@ -19,6 +19,8 @@ class LiveLesson final : public LessonFrame {
   void resumed() override { demonstration_.restart(); }
   int draw_bug(shell::Shell& shell) const;
   void turn_ready();
+  void settle(shell::Shell& shell, bool paused);
+  void aim(shell::Shell& shell, double px, double py);
 
   Demonstration demonstration_{demo_};
   std::unique_ptr<board::LiveRules> rules_;

@@ -33,6 +33,10 @@ void act_then_redraw(movie::Ui& ui, movie::MovieRuntime& rt, movie::PictureMemo&
   if (act_first(rt.scene(), act)) memo.show(rt, look(), as_redraw(ui, redraw));
 }
 
+void keep_if_unchanged(movie::MovieRuntime& rt) {
+  if (rt.scene() == rt.last_picture()) rt.keep_picture();
+}
+
 bool keep_still_frame(movie::Ui& ui, movie::MovieRuntime& rt, movie::PictureMemo& memo, long look,
                       const std::function<void()>& redraw) {
   if (!memo.stands(rt, look)) return false;

@@ -20,6 +20,10 @@ void act_then_redraw(movie::Ui& ui, movie::Scene& scene, const std::function<boo
 void act_then_redraw(movie::Ui& ui, movie::MovieRuntime& rt, movie::PictureMemo& memo, const std::function<bool()>& act,
                      const std::function<long()>& look, const std::function<void()>& redraw);
 
+// The end of a frame that draws its whole picture every time: a picture that comes out as the
+// last frame's is kept, so that nothing is drawn to the screen again.
+void keep_if_unchanged(movie::MovieRuntime& rt);
+
 // For a frame in which nothing acts but widgets: when nothing changed since the last frame, none
 // of them could act, and the last picture stands without their running at all. True when it
 // stood; else the frame is the caller's to run.

@@ -1,0 +1,35 @@
+#include "game/view/stage_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace quelt::game::layout {
+namespace {
+
+TEST(StageLayout, FiringPositionsFaceTheirEntryCells) {
+  struct Case {
+    int pos;
+    double x, y, facing;
+  };
+  // Top c: 1 + 10c, right r: 71 + 10r, bottom c: 191 - 10c, left r: 261 - 10r; 1.5 cells out.
+  const Case cases[] = {{1, 250, 50, 0},      {51, 550, 50, 0},     {71, 640, 140, 90},   {121, 640, 440, 90},
+                        {141, 550, 530, 180}, {191, 250, 530, 180}, {211, 160, 440, 270}, {261, 160, 140, 270}};
+  for (const Case& c : cases) {
+    const TrackPoint p = track_point(c.pos);
+    EXPECT_DOUBLE_EQ(p.x, c.x) << c.pos;
+    EXPECT_DOUBLE_EQ(p.y, c.y) << c.pos;
+    EXPECT_DOUBLE_EQ(p.facing, c.facing) << c.pos;
+  }
+}
+
+TEST(StageLayout, TheTrackIsOneUnbrokenRing) {
+  for (int pos = 1; pos <= kTrackPositions; ++pos) {
+    const TrackPoint a = track_point(pos), b = track_point(pos % kTrackPositions + 1);
+    EXPECT_LT(std::hypot(b.x - a.x, b.y - a.y), 7.1) << "from " << pos;
+  }
+  EXPECT_DOUBLE_EQ(track_point(0).x, track_point(1).x) << "out of range reads as position 1";
+}
+
+}  // namespace
+}  // namespace quelt::game::layout
