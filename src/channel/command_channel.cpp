@@ -16,16 +16,16 @@ CommandChannel::CommandChannel(store::Store& store, audio::SoundCommands& sounds
 void CommandChannel::flashFSCommand(const std::string& command, const std::string& args) {
   // What the movie sends for an unset variable or a failed number: the command is not meant.
   if (args == "undefined" || args == "NaN") return;
-  bool sound_matched = false;
+  // The first row that takes the command is the only one (command_table.h).
   for (const Command& row : command_table()) {
-    const bool sound = (row.needs & kSoundBank) != 0;
-    if ((sound && sound_matched) || !row.takes(command)) continue;
-    sound_matched = sound_matched || sound;
-    if (!run(row, command, args)) return;
+    if (row.takes(command)) {
+      run(row, command, args);
+      return;
+    }
   }
 }
 
-bool CommandChannel::run(const Command& row, const std::string& command, const std::string& args) {
+void CommandChannel::run(const Command& row, const std::string& command, const std::string& args) {
   std::optional<int32_t> number = 0;
   if ((row.needs & kNumber) != 0) number = store::parse_decimal(args);
   if ((row.needs & kTrackNumber) != 0) {
@@ -33,7 +33,7 @@ bool CommandChannel::run(const Command& row, const std::string& command, const s
     const size_t from = row.name.size() + 1;
     number = store::parse_decimal(command.size() > from ? std::string_view(command).substr(from) : "");
   }
-  if (!number) return false;
+  if (!number) return;  // the command stops here, with no reply
 
   const Call call{context_, row, args, *number};
   if ((row.needs & kStore) == 0) {
@@ -41,7 +41,6 @@ bool CommandChannel::run(const Command& row, const std::string& command, const s
   } else if (auto outcome = in_store(call, command)) {
     land(std::move(*outcome));
   }
-  return true;
 }
 
 std::optional<Outcome> CommandChannel::in_store(const Call& call, const std::string& command) {

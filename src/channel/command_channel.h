@@ -39,8 +39,8 @@ class CommandChannel {
   int32_t game_type() const { return context_.game_type; }
 
  private:
-  // False when the row needs a number that does not convert: the command stops there.
-  bool run(const Command& row, const std::string& command, const std::string& args);
+  // Acts on the command unless the row needs a number that does not convert.
+  void run(const Command& row, const std::string& command, const std::string& args);
   // Runs `call` as one transaction. A store that fails leaves the command undone and says so.
   std::optional<Outcome> in_store(const Call& call, const std::string& command);
   void land(Outcome outcome);

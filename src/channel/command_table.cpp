@@ -119,19 +119,18 @@ Outcome read_volumes(const Call& c) {
           std::nullopt};
 }
 
-// In the order the channel tests the names: "menuExit" on its own, the sound chain, then each of
-// the rest on its own.
+// In the order the channel tests the names: "menuExit", the sound chain, then the rest.
 constexpr Command kCommands[] = {
     {"menuExit", kNothing, raise_windowed},
 
-    {"SelectFile", kSoundBank, on_sound<&audio::SoundCommands::SelectFile>},
-    {"SetVolume", kSoundBank | kNumber, set_volume},
-    {"Play", kSoundBank, on_sound<&audio::SoundCommands::Play>},
-    {"PlayRestart", kSoundBank, on_sound<&audio::SoundCommands::PlayRestart>},
-    {"SetTrack", kSoundBank | kTrackNumber, set_track},
-    {"PlayLoop", kSoundBank, on_sound<&audio::SoundCommands::PlayLoop>},
-    {"Stop", kSoundBank, on_sound<&audio::SoundCommands::Stop>},
-    {"Pause", kSoundBank, on_sound<&audio::SoundCommands::Pause>},
+    {"SelectFile", kNothing, on_sound<&audio::SoundCommands::SelectFile>},
+    {"SetVolume", kNumber, set_volume},
+    {"Play", kNothing, on_sound<&audio::SoundCommands::Play>},
+    {"PlayRestart", kNothing, on_sound<&audio::SoundCommands::PlayRestart>},
+    {"SetTrack", kTrackNumber, set_track},
+    {"PlayLoop", kNothing, on_sound<&audio::SoundCommands::PlayLoop>},
+    {"Stop", kNothing, on_sound<&audio::SoundCommands::Stop>},
+    {"Pause", kNothing, on_sound<&audio::SoundCommands::Pause>},
 
     {"Exit", kNothing, exit_program},
     {"getHighScore", kStore, read_high_scores},
@@ -163,6 +162,16 @@ constexpr Command kCommands[] = {
     {"getPLScores", kStore, read_last_scores},
     {"getVolumes", kStore, read_volumes},
 };
+
+// Whether any name is taken by two rows: two of the same name, or one that begins with the name
+// of a row that takes every name beginning with its own.
+constexpr bool some_name_taken_twice() {
+  for (const Command& a : kCommands)
+    for (const Command& b : kCommands)
+      if (&a != &b && a.takes(b.name)) return true;
+  return false;
+}
+static_assert(!some_name_taken_twice(), "a command name that two rows take: which acts would rest on their order");
 
 }  // namespace
 

@@ -2,10 +2,12 @@
 // Every command the channel knows, as one table in the order the channel tests the names: the
 // name, what the command needs before it acts, and the act.
 //
-// The order matters within the sound commands: they form a chain that takes its first match, so
-// "SetTrack", which takes every name that begins with it, stands before "PlayLoop", "Stop" and
-// "Pause". Every other row is tested on its own, whether or not a sound command matched. A
-// command whose argument is "undefined" or "NaN" reaches no row at all.
+// The sound commands form a chain that takes its first match, with "SetTrack", which takes every
+// name that begins with it, before "PlayLoop", "Stop" and "Pause"; every other row is tested on
+// its own, whether or not a sound command matched. No name is taken by two rows, which the table
+// proves as it compiles, so the first row that takes a name is the one row that acts on it: the
+// order can never decide between two. A command whose argument is "undefined" or "NaN" reaches
+// no row at all.
 
 #include <cstdint>
 #include <functional>
@@ -47,15 +49,13 @@ struct Outcome {
 // What a command needs before it acts, as bits.
 enum Needs : unsigned {
   kNothing = 0,
-  // The sound bank: the command belongs to the sound chain, which takes its first match only.
-  kSoundBank = 1u << 0,
   // A decimal number in the argument; when it does not convert, the command stops there.
-  kNumber = 1u << 1,
+  kNumber = 1u << 0,
   // A track number in the name: the row takes every name that begins with its own, and reads the
   // number from the tenth character on ("SetTrack_3"); without one the command stops there.
-  kTrackNumber = 1u << 2,
+  kTrackNumber = 1u << 1,
   // One transaction of the store: its outcome follows only once it has landed.
-  kStore = 1u << 3,
+  kStore = 1u << 2,
 };
 
 struct Command;
@@ -77,7 +77,7 @@ struct Command {
   std::string_view value_name = {};
   std::string_view reply = {};
 
-  bool takes(std::string_view command) const {
+  constexpr bool takes(std::string_view command) const {
     return (needs & kTrackNumber) != 0 ? command.starts_with(name) : command == name;
   }
 };
