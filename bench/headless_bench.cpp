@@ -41,8 +41,39 @@ void BM_StillFrames(benchmark::State& state, const std::string& setup) {
   game.finish();
 }
 
+// A new adventure at its first level, past its lesson and start panel.
+const std::string kToAdventure = kToMenu +
+                                 "press \"Играть\"\nframes 1\npress \"Приключение\"\nframes 2\n"
+                                 "press \"Новая игра\"\nframes 3\npress \"Играть\"\nframes 3\n"
+                                 "press \"Пропустить урок\"\nframes 12\npress \"ОК\"\nframes 60\n";
+
 BENCHMARK_CAPTURE(BM_StillFrames, menu, kToMenu)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_StillFrames, logic_game, kToLogicGame)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_StillFrames, adventure_paused, kToAdventure + "press \"Меню\"\nframes 2\n")
+    ->Unit(benchmark::kMicrosecond);
+// The bar runs out with nobody playing, and the game-over panel stays.
+BENCHMARK_CAPTURE(BM_StillFrames, adventure_lost, kToAdventure + "frames 20000\n")->Unit(benchmark::kMicrosecond);
+
+// A whole adventure left to run: the level plays its bar out, then the game-over panel stands.
+void BM_LongAdventure(benchmark::State& state) {
+  registry::ScratchFolder home;
+  setenv("XDG_DATA_HOME", home.path().c_str(), 1);
+  std::ostream nowhere(nullptr);
+  const auto setup = host::parse_script(kToAdventure);
+  const host::Directive frames = host::parse_script("frames 100000").front();
+  for (auto _ : state) {
+    state.PauseTiming();
+    host::HeadlessSession game({}, nowhere);
+    for (const auto& d : setup) game.run(d);
+    state.ResumeTiming();
+    game.run(frames);
+    state.PauseTiming();
+    game.finish();
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * 100000);
+}
+BENCHMARK(BM_LongAdventure)->Unit(benchmark::kMillisecond);
 
 // A new adventure at its first level's Gun phase, past the lesson and the start panel.
 const std::string kToBoard = kToMenu +

@@ -1,12 +1,20 @@
 // A full game screen: a level picture, 36 turned bugs with a few webs, the gun, the score texts
-// and the pause button, drawn by the software renderer at 800 x 600 and at 1920 x 1080; and the
-// intro, frame by frame.
+// and the pause button, drawn by the software renderer at 800 x 600 and at 1920 x 1080; the
+// intro, frame by frame; and the adventure's own board as the game shows it while the gun sweeps
+// round it, with the budget of a full-screen window.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
 
+#include "host/headless.h"
+#include "host/script.h"
+#include "platform/registry/scratch_folder.h"
 #include "render/scene_renderer.h"
 #include "render/window_presenter.h"
 #include "shell/intro.h"
@@ -165,6 +173,68 @@ void BM_IntroFrame(benchmark::State& state) {
   SDL_ResetHint(SDL_HINT_RENDER_SCALE_QUALITY);
 }
 BENCHMARK(BM_IntroFrame)->Args({800, 600})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
+
+// The pictures the adventure's first level shows while the pointer sweeps the gun round the
+// board, side by side and across, as the game gives them to its window.
+std::vector<movie::Scene> gun_sweep() {
+  registry::ScratchFolder home;
+  setenv("XDG_DATA_HOME", home.path().c_str(), 1);
+  std::vector<movie::Scene> shown;
+  host::HeadlessOptions options;
+  bool recording = false;
+  options.on_picture = [&](const movie::Scene& picture) {
+    if (recording) shown.push_back(picture);
+  };
+  std::ostream nowhere(nullptr);
+  host::HeadlessSession game(options, nowhere);
+  const auto play = [&](const std::string& script) {
+    for (const auto& d : host::parse_script(script)) game.run(d);
+  };
+  play(
+      "send getPlayers \"\"\nsend newPlayer \"Anna\"\nsend setLastPlayer \"Anna\"\nframes 184\n"
+      "press \"Играть\"\nframes 1\npress \"Приключение\"\nframes 2\npress \"Новая игра\"\nframes 3\n"
+      "press \"Играть\"\nframes 3\npress \"Пропустить урок\"\nframes 12\npress \"ОК\"\nframes 60\n");
+  recording = true;
+  // Round the track and across it, a stop of a few frames at each place, as a hand moves.
+  for (int round = 0; round < 3; ++round)
+    for (const char* at : {"100 140", "100 440", "250 570", "550 570", "700 440", "700 140", "550 0", "250 0",
+                           "700 290", "100 290", "400 570", "400 0"})
+      play(std::string("mouse ") + at + "\nframes 6\n");
+  game.finish();
+  return shown;
+}
+
+// Each iteration is the sweep drawn by a window's renderer that has just shown the board once.
+void BM_AdventureGunSweep(benchmark::State& state) {
+  const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+  static const std::vector<movie::Scene> sweep = gun_sweep();
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  double made = 0, drawn = 0, most_bytes = 0, most_frame_bytes = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    render::SceneRenderer scene_renderer(renderer, render::window_cache_bytes(w, h));
+    scene_renderer.draw(sweep.front());
+    const size_t before = scene_renderer.textures_made();
+    state.ResumeTiming();
+    for (const movie::Scene& picture : sweep) {
+      for (const SDL_Rect& r : scene_renderer.draw(picture, false)) drawn += double(r.w) * r.h;
+      SDL_RenderFlush(renderer);
+      most_bytes = std::max(most_bytes, static_cast<double>(scene_renderer.texture_bytes()));
+      most_frame_bytes = std::max(most_frame_bytes, static_cast<double>(scene_renderer.frame_bytes()));
+    }
+    made += static_cast<double>(scene_renderer.textures_made() - before);
+  }
+  const double frames = static_cast<double>(sweep.size()) * static_cast<double>(state.iterations());
+  state.counters["frame"] = benchmark::Counter(frames, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["drawings_per_frame"] = made / frames;
+  state.counters["drawn_share"] = drawn / (double(w) * h * frames);
+  state.counters["held_MB"] = most_bytes / (1 << 20);
+  state.counters["frame_MB"] = most_frame_bytes / (1 << 20);
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
+}
+BENCHMARK(BM_AdventureGunSweep)->Args({800, 600})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

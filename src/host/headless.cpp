@@ -88,6 +88,7 @@ class HeadlessSession::Driver {
   Driver(const HeadlessOptions& options, std::ostream& out) : out_(out), printer_(out), on_frame_(options.on_frame) {
     window_.on_title = [this](const std::string& t) { printer_.title(t); };
     window_.on_mode = [this](bool full) { printer_.mode(full); };
+    window_.on_present = options.on_picture;
     HostParts parts;
     parts.make_movie = make_game_movie;
     if (!options.runtime_version.empty()) parts.runtime_version = options.runtime_version;

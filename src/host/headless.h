@@ -24,6 +24,9 @@ struct HeadlessOptions {
   // Called after every movie frame with its number and the checksum of the scene it left (for
   // recordings and their replays).
   std::function<void(long frame, uint64_t checksum)> on_frame;
+  // Called with every picture the window is given to show: a window with a screen would draw
+  // each of them, and only them.
+  std::function<void(const movie::Scene& picture)> on_picture;
 };
 
 // The game as quelt-headless runs it, directive by directive: for run_headless, and for the

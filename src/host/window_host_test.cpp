@@ -52,7 +52,8 @@ XState x_state(const window::TestDisplay& display, unsigned long window) {
   return s;
 }
 
-// Fills the stage with one colour and keeps the input of every frame.
+// Fills the stage with one colour, marks its bottom-right corner with another and keeps the input
+// of every frame.
 class Canvas final : public movie::Movie {
  public:
   explicit Canvas(std::vector<movie::Input>* seen) : seen_(seen) {}
@@ -61,6 +62,9 @@ class Canvas final : public movie::Movie {
     movie::Shape s;
     s.box = {0, 0, 800, 600};
     s.fill = {200, 40, 40, 255};
+    rt.scene().add(s);
+    s.box = {760, 560, 40, 40};
+    s.fill = {40, 200, 40, 255};
     rt.scene().add(s);
   }
 
@@ -106,7 +110,7 @@ class WindowHostTest : public ::testing::Test {
   static void TearDownTestSuite() { delete display_; }
 
   void SetUp() override {
-    if (display_->missing()) GTEST_SKIP() << "Xvfb, openbox and xdotool are needed for window tests";
+    if (display_->missing()) GTEST_SKIP() << "window tests need Xvfb and xdotool, and openbox for a window manager";
     ASSERT_TRUE(display_->ok()) << display_->error();
     unsetenv("SDL_VIDEODRIVER");
     home_ = std::filesystem::temp_directory_path() / ("quelt-window-test-" + std::to_string(getpid()));
@@ -121,13 +125,7 @@ class WindowHostTest : public ::testing::Test {
   }
 
   void start(window::Window& w) {
-    HostParts parts;
-    parts.make_movie = [this] { return std::make_unique<Canvas>(&seen_); };
-    parts.audio = audiolib::make_null_audio([](const std::string&, const std::string&) {});
-    parts.observer = &notes_;
-    host_.emplace(w, std::move(parts));
-    host_->start();
-    loop_.emplace(*host_, w);
+    start_host(w);
     run_until([&] { return !seen_.empty() || host_->notice_mode(); });
     // The manager has taken the window in and done what start-up asked (full screen for the
     // movie), and SDL has heard of it.
@@ -136,6 +134,16 @@ class WindowHostTest : public ::testing::Test {
     });
   }
   void start() { start(*sdl_); }
+
+  void start_host(window::Window& w) {
+    HostParts parts;
+    parts.make_movie = [this] { return std::make_unique<Canvas>(&seen_); };
+    parts.audio = audiolib::make_null_audio([](const std::string&, const std::string&) {});
+    parts.observer = &notes_;
+    host_.emplace(w, std::move(parts));
+    host_->start();
+    loop_.emplace(*host_, w);
+  }
 
   // Runs until `done` holds, for at most kPatienceMs: the window manager takes its time.
   bool run_until(const std::function<bool()>& done) {
@@ -351,6 +359,33 @@ TEST_F(WindowHostTest, NoticeWindowShowsItsLinesAndCloseEndsTheProgram) {
   display_->run("xdotool mousemove " + std::to_string(x + 100) + " " + std::to_string(y + 116) + " click 1");
   run_until([&] { return host_->terminated(); });
   EXPECT_TRUE(host_->terminated());
+}
+
+// A kiosk or `startx` straight into the game: an X server without a window manager, where full
+// screen is not honoured. The window keeps its 800 x 600 at the middle of the screen while SDL takes
+// the screen's size for it; the whole stage is drawn into the window as it really is, and the
+// pointer still arrives in stage units.
+class WithoutWindowManagerTest : public WindowHostTest {
+ protected:
+  static void SetUpTestSuite() {
+    display_ = new window::TestDisplay(kScreenW, kScreenH, window::TestDisplay::Manager::none);
+  }
+};
+
+TEST_F(WithoutWindowManagerTest, TheWholeStageIsSeenInTheWindowItReallyHas) {
+  start_host(*sdl_);
+  XState x;
+  ASSERT_TRUE(run_until([&] {
+    x = x_state(*display_, x_window());
+    return x.viewable && !seen_.empty();
+  })) << "the window is not shown";
+  loop_->drain();
+  EXPECT_TRUE(full_screen()) << "SDL believes it has the screen";
+  ASSERT_EQ(std::make_pair(x.w, x.h), std::make_pair(800, 600)) << "X says the window kept its size";
+  EXPECT_EQ(pixel(x.x + 400, x.y + 10), "200,40,40") << "the stage fills the window: no bar at its top";
+  EXPECT_EQ(pixel(x.x + 790, x.y + 590), "40,200,40") << "the stage's bottom-right corner is in sight";
+  move_pointer(x.x + 200, x.y + 100, 200, 100);
+  move_pointer(x.x + 780, x.y + 580, 780, 580);
 }
 
 }  // namespace

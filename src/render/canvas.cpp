@@ -2,6 +2,8 @@
 
 #include "render/straight_alpha.h"
 
+#include <cstddef>
+
 namespace quelt::render {
 
 bool draws_in_memory(SDL_Renderer* renderer) {
@@ -35,12 +37,31 @@ bool Canvas::ok() const {
          cairo_status(cr_) == CAIRO_STATUS_SUCCESS;
 }
 
+bool Canvas::paint_rows(int y0, int y1, const std::function<void(cairo_t*)>& paint) {
+  unsigned char* data = cairo_image_surface_get_data(surface_);
+  const int stride = cairo_image_surface_get_stride(surface_);
+  unsigned char* rows = data + static_cast<ptrdiff_t>(y0) * stride;
+  cairo_surface_t* band = cairo_image_surface_create_for_data(rows, CAIRO_FORMAT_ARGB32, w_, y1 - y0, stride);
+  cairo_t* cr = cairo_create(band);
+  cairo_translate(cr, 0, -y0);
+  paint(cr);
+  cairo_destroy(cr);
+  cairo_surface_flush(band);
+  cairo_surface_destroy(band);
+  return straighten(rows, w_, y1 - y0, stride);
+}
+
 CachedTexture Canvas::finish() {
   if (!ok()) return {};
   cairo_surface_flush(surface_);
+  return finish_rows(
+      straighten(cairo_image_surface_get_data(surface_), w_, h_, cairo_image_surface_get_stride(surface_)));
+}
+
+CachedTexture Canvas::finish_rows(bool opaque) {
+  if (!ok()) return {};
   unsigned char* data = cairo_image_surface_get_data(surface_);
   const int stride = cairo_image_surface_get_stride(surface_);
-  const bool opaque = straighten(data, w_, h_, stride);
   if (in_texture_) {
     SDL_UnlockTexture(texture_);
     in_texture_ = false;
@@ -48,6 +69,8 @@ CachedTexture Canvas::finish() {
     SDL_UpdateTexture(texture_, nullptr, data, stride);
   }
   SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+  // Turned as it is copied, smoothly, whatever the renderer's default.
+  SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
   CachedTexture t;
   t.texture = texture_;
   t.w = w_;

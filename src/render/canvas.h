@@ -6,6 +6,8 @@
 #include <SDL.h>
 #include <cairo.h>
 
+#include <functional>
+
 #include "render/texture_cache.h"
 
 namespace quelt::render {
@@ -20,8 +22,15 @@ class Canvas {
   cairo_t* cr() const { return cr_; }
   bool ok() const;
 
+  // Rows y0 to y1 of the canvas as a cairo surface of their own, drawn into with the canvas's
+  // coordinates, and turned into straight alpha after: work for other threads than the one that
+  // made the canvas, each on rows of its own. True when every pixel of them is opaque.
+  bool paint_rows(int y0, int y1, const std::function<void(cairo_t*)>& paint);
+
   // The drawn texture, its pixels in straight alpha; a null texture when SDL could not make one.
   CachedTexture finish();
+  // ... when every row has been painted by paint_rows, `opaque` telling whether all were.
+  CachedTexture finish_rows(bool opaque);
 
  private:
   int w_, h_;

@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "art/png_file.h"
-#include "render/scene_renderer.h"
+#include "render/plain_redraw.h"
 
 namespace quelt::render {
 
@@ -33,9 +33,7 @@ void save_png(const movie::Scene& scene, const std::string& path, int width, int
   {
     std::unique_ptr<SDL_Renderer, RendererDeleter> renderer(SDL_CreateSoftwareRenderer(surface.get()));
     if (!renderer) throw std::runtime_error(std::string("cannot draw an image: ") + SDL_GetError());
-    // The textures go before the renderer that made them.
-    SceneRenderer scene_renderer(renderer.get());
-    scene_renderer.draw(scene);
+    plain_redraw(renderer.get(), scene);
     SDL_RenderFlush(renderer.get());
   }
   // The software renderer leaves alpha as blending made it; the picture is opaque.

@@ -1,6 +1,6 @@
 #pragma once
-// A scene to a PNG file without any display: SDL's software renderer on a plain surface, the
-// same pixels the game's software renderer shows.
+// A scene to a PNG file without any display: drawn plainly, item by item (plain_redraw.h), by
+// SDL's software renderer on a plain surface; the game's renderer shows the same pixels.
 
 #include <string>
 

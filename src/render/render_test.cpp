@@ -13,8 +13,10 @@
 #include <vector>
 
 #include "platform/registry/scratch_folder.h"
+#include "render/plain_redraw.h"
 #include "render/png.h"
 #include "render/scene_renderer.h"
+#include "render/testing/pixel_match.h"
 
 namespace quelt::render {
 namespace {
@@ -26,12 +28,12 @@ using movie::Shape;
 using movie::Sprite;
 using movie::Text;
 
-// A software renderer on a plain surface, as the PNG shots use.
+// A software renderer on a plain surface, as in the game's window.
 struct Offscreen {
-  explicit Offscreen(int w = 800, int h = 600)
+  explicit Offscreen(int w = 800, int h = 600, size_t budget = 32u << 20)
       : surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)),
         renderer(SDL_CreateSoftwareRenderer(surface)),
-        scene_renderer(std::make_unique<SceneRenderer>(renderer)) {}
+        scene_renderer(std::make_unique<SceneRenderer>(renderer, budget)) {}
   ~Offscreen() {
     scene_renderer.reset();
     SDL_DestroyRenderer(renderer);
@@ -50,6 +52,13 @@ struct Offscreen {
     for (int y = 0; y < surface->h; ++y)
       for (int x = 0; x < surface->w; ++x) h = (h ^ pixel(x, y)) * 1099511628211ull;
     return h;
+  }
+  // How far, in a channel of a block's mean colour, what is drawn strays from a plain redraw.
+  int unlike_plain(const Scene& s) const {
+    Offscreen plain(surface->w, surface->h);
+    plain_redraw(plain.renderer, s);
+    SDL_RenderFlush(plain.renderer);
+    return testing::match(surface, plain.surface, 6).worst;
   }
   SDL_Surface* surface;
   SDL_Renderer* renderer;
@@ -209,51 +218,24 @@ TEST(SceneRenderer, AGrowingPictureIsDrawnInStepsThenExactlyWhenStill) {
   EXPECT_EQ(out.hash(), fresh.hash()) << "still for a few frames, it is drawn at its exact size";
 }
 
-TEST(SceneRenderer, AStillTurnedPictureIsTurnedOnceAndStaysWhereTheTurningCopyPutsIt) {
+// A turned picture is drawn once, upright, and turned as it is copied: turning it through any
+// number of angles draws nothing new, and it comes out as a plain redraw turns it.
+TEST(SceneRenderer, ATurnedPictureIsOnePictureWhateverItsTurn) {
   const auto frame = [](double turn) {
     Scene s;
     s.add(Shape{{0, 0, 800, 600}, {255, 255, 255, 255}});
     s.add(Sprite{"bug", 3, 0, {300, 200, 120, 80}, turn});
-    return s;
-  };
-  // The centre of what is drawn over the white.
-  const auto centre = [](const Offscreen& o) {
-    double sx = 0, sy = 0, n = 0;
-    for (int y = 150; y < 350; ++y)
-      for (int x = 250; x < 470; ++x)
-        if (o.pixel(x, y) != 0xffffffu) sx += x, sy += y, ++n;
-    return std::pair{sx / n, sy / n};
-  };
-  Offscreen turning, still;
-  for (int i = 0; i <= 6; ++i) turning.draw(frame(30 + i * 0.5));  // a new turn every frame
-  for (int i = 0; i < 4; ++i) still.draw(frame(33));               // held long enough to be drawn turned
-  const size_t made = still.scene_renderer->textures_made();
-  for (int i = 0; i < 6; ++i) still.draw(frame(33));
-  EXPECT_EQ(still.scene_renderer->textures_made(), made) << "turned once, then only copied";
-  const auto [tx, ty] = centre(turning);
-  const auto [sx, sy] = centre(still);
-  EXPECT_NEAR(sx, tx, 1.0);
-  EXPECT_NEAR(sy, ty, 1.0);
-}
-
-// A small picture wobbling through the same turns again and again is resampled once per whole
-// degree and then only copied.
-TEST(SceneRenderer, AWobblingBugIsCopiedFromTurnsItKeeps) {
-  const auto frame = [](int t) {
-    Scene s;
-    s.add(movie::sprite("background", 10, {0, 0, 800, 600}));
-    for (int i = 0; i < 4; ++i) {
-      const double turn = 90 + 8 * std::sin(2 * M_PI * (t + 5 * i) / 20);  // a wobble every 20 frames
-      s.add(Sprite{"bug", 1 + i, 0, {100.0 + 80 * i, 500, 46, 46}, turn});
-    }
+    s.add(Sprite{"gun", 3, 0, {500, 300, 72, 72}, -turn});
     return s;
   };
   Offscreen out;
-  for (int t = 0; t < 20; ++t) out.draw(frame(t));
+  out.draw(frame(0));
   const size_t made = out.scene_renderer->textures_made();
-  EXPECT_LE(made, 1u + 4 * 17 + 4) << "the background, the turns and the drawings they are turned from";
-  for (int t = 20; t < 80; ++t) out.draw(frame(t), false);
-  EXPECT_EQ(out.scene_renderer->textures_made(), made);
+  for (double turn = 0.5; turn < 360; turn += 37.3) {
+    out.draw(frame(turn), false);
+    EXPECT_LE(out.unlike_plain(frame(turn)), 3) << "turned by " << turn;
+  }
+  EXPECT_EQ(out.scene_renderer->textures_made(), made) << "no new picture for a new turn";
 }
 
 // Pictures resampled every frame into reused textures are drawn again wherever they are, so
@@ -322,6 +304,70 @@ TEST(SceneRenderer, WhatAnOpaqueBackdropHidesIsNeitherDrawnNorMade) {
   shown.draw(top);
   EXPECT_EQ(hidden.hash(), shown.hash());
   EXPECT_EQ(hidden.scene_renderer->textures_made(), shown.scene_renderer->textures_made());
+}
+
+// Pictures that fill the stage one over another (a level's backdrop and the board's frame over
+// it) are kept as one picture, which comes out as the two drawn one by one.
+TEST(SceneRenderer, StackedBackdropsAreKeptAsOnePicture) {
+  Scene s;
+  s.add(movie::sprite("background", 1, {0, 0, 800, 600}));
+  s.add(movie::sprite("track", 0, {0, 0, 800, 600}));
+  s.add(Sprite{"bug", 2, 0, {300, 300, 60, 60}});
+  Offscreen out;
+  out.draw(s);
+  EXPECT_EQ(out.scene_renderer->textures_cached(), 2u) << "the stack and the bug";
+  EXPECT_LE(out.scene_renderer->texture_bytes(), size_t{800 * 600 + 60 * 60} * 4);
+  EXPECT_LE(out.unlike_plain(s), 3);
+}
+
+// A window's first backdrop is drawn in bands on threads of their own while the window is being
+// shown; the frame then shows it as if it had drawn it itself. One prepared for another size is
+// let go, and the frame draws its own.
+TEST(SceneRenderer, ABackdropDrawnAheadIsTheOneTheFrameShows) {
+  Scene s;
+  s.add(movie::sprite("background", 10, {0, 0, 800, 600}));
+  s.add(movie::sprite("track", 0, {0, 0, 800, 600}));
+  s.add(Sprite{"bug", 2, 0, {300, 300, 60, 60}, 20});
+  for (const SDL_Point prepared : {SDL_Point{800, 600}, SDL_Point{1920, 1080}}) {
+    Offscreen out;
+    out.scene_renderer->prepare(s, prepared);
+    out.draw(s);
+    EXPECT_LE(out.unlike_plain(s), 3) << "prepared for " << prepared.x << "x" << prepared.y;
+    EXPECT_EQ(out.scene_renderer->textures_cached(), 2u);
+  }
+}
+
+// A frame never throws out a picture it is still to draw: over a budget smaller than the frame
+// needs, the pictures of the frame before are found again, however many new ones come first.
+TEST(SceneRenderer, AFrameKeepsEveryPictureItDrawsWhateverTheBudget) {
+  const auto frame = [](const char* caption) {
+    Scene s;
+    s.add(movie::text(caption, {20, 20, 400, 40}, 30));
+    s.add(Sprite{"panel", 0, 0, {100, 100, 300, 300}});
+    s.add(Sprite{"panel", 1, 0, {400, 100, 300, 300}});
+    return s;
+  };
+  Offscreen out(800, 600, 300 * 300 * 4);
+  for (int still = 0; still < 5; ++still) out.draw(frame("Один"));
+  const size_t made = out.scene_renderer->textures_made();
+  out.draw(frame("Два"));
+  EXPECT_EQ(out.scene_renderer->textures_made(), made + 1) << "only the new caption";
+  EXPECT_LE(out.unlike_plain(frame("Два")), 3);
+}
+
+// Without a window manager a full-screen window may keep its size while SDL makes an output of
+// the screen's size for it: the stage is fitted to the part the window really shows, and nothing
+// is drawn beyond it.
+TEST(SceneRenderer, TheStageFitsThePartOfTheOutputTheWindowShows) {
+  Offscreen out(1280, 800);
+  SDL_FillRect(out.surface, nullptr, 0xff0000ff);
+  out.scene_renderer->draw(one(Shape{{0, 0, 800, 600}, {255, 255, 255, 255}}), true, {800, 600});
+  SDL_RenderFlush(out.renderer);
+  EXPECT_DOUBLE_EQ(out.scene_renderer->scale(), 1.0);
+  EXPECT_EQ(out.pixel(0, 0), 0xffffffu);
+  EXPECT_EQ(out.pixel(799, 599), 0xffffffu);
+  EXPECT_EQ(out.pixel(900, 300), 0x0000ffu) << "beyond what the window shows, untouched";
+  EXPECT_EQ(out.pixel(300, 700), 0x0000ffu);
 }
 
 TEST(SceneRenderer, LetterboxesAndReRendersWhenTheScaleChanges) {

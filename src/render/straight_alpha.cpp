@@ -31,10 +31,10 @@ bool straighten(unsigned char* pixels, int w, int h, int stride, uint8_t fade) {
     for (int x = 0; x < w; ++x) {
       const uint32_t p = row[x];
       const uint32_t a = p >> 24;
+      if (a != 255) opaque = false;  // a clear pixel too: the picture must be blended
       if (a == 0) continue;
       uint32_t rgb = p & 0xffffff;
       if (a != 255) {
-        opaque = false;
         const auto& by = q[a];
         rgb = (uint32_t{by[(p >> 16) & 0xff]} << 16) | (uint32_t{by[(p >> 8) & 0xff]} << 8) | by[p & 0xff];
       }

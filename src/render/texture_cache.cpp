@@ -1,5 +1,7 @@
 #include "render/texture_cache.h"
 
+#include <iterator>
+
 namespace quelt::render {
 
 const CachedTexture* TextureCache::find(const std::string& key) {
@@ -11,16 +13,10 @@ const CachedTexture* TextureCache::find(const std::string& key) {
   return &e.t;
 }
 
-const CachedTexture* TextureCache::put(const std::string& key, CachedTexture t) {
-  auto old = entries_.find(key);
-  if (old != entries_.end()) {
-    destroy(old->second.t);
-    bytes_ -= old->second.bytes;
-    order_.erase(old->second.age);
-    entries_.erase(old);
-  }
+const CachedTexture* TextureCache::put(const std::string& key, CachedTexture t, bool passing) {
+  if (auto old = entries_.find(key); old != entries_.end()) erase(old);
   order_.push_front(key);
-  Entry e{t, static_cast<size_t>(t.w) * static_cast<size_t>(t.h) * 4, frame_, order_.begin()};
+  Entry e{t, static_cast<size_t>(t.w) * static_cast<size_t>(t.h) * 4, frame_, order_.begin(), passing};
   bytes_ += e.bytes;
   const CachedTexture* result = &entries_.emplace(key, e).first->second.t;
   evict();
@@ -31,11 +27,31 @@ void TextureCache::evict(size_t coming) {
   while (bytes_ + coming > budget_ && !order_.empty()) {
     auto it = entries_.find(order_.back());
     if (it->second.frame == frame_) return;  // everything left is on screen now
-    destroy(it->second.t);
-    bytes_ -= it->second.bytes;
-    entries_.erase(it);
-    order_.pop_back();
+    erase(it);
   }
+}
+
+void TextureCache::erase(std::unordered_map<std::string, Entry>::iterator it) {
+  destroy(it->second.t);
+  bytes_ -= it->second.bytes;
+  order_.erase(it->second.age);
+  entries_.erase(it);
+}
+
+void TextureCache::begin_frame() {
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    const auto next = std::next(it);
+    if (it->second.passing && it->second.frame != frame_) erase(it);
+    it = next;
+  }
+  ++frame_;
+}
+
+size_t TextureCache::frame_bytes() const {
+  size_t n = 0;
+  for (const auto& [key, e] : entries_)
+    if (e.frame == frame_) n += e.bytes;
+  return n;
 }
 
 void TextureCache::destroy(const CachedTexture& t) {

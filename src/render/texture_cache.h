@@ -1,7 +1,8 @@
 #pragma once
 // Textures of pictures, texts, shapes and widgets at the output's scale, known by a key that
 // names everything that decides their pixels. The least recently used go first when the cache
-// is over its byte budget, but never one used in the frame being drawn.
+// is over its byte budget, but never one used in the frame being drawn. Pictures that only an
+// animation needs go as soon as a frame has not used them.
 
 #include <SDL.h>
 #include <cairo.h>
@@ -32,16 +33,22 @@ class TextureCache {
 
   // The texture under `key`, marked as used in this frame; null if there is none.
   const CachedTexture* find(const std::string& key);
-  // Takes ownership of `t` and evicts what the budget no longer holds.
-  const CachedTexture* put(const std::string& key, CachedTexture t);
+  // Takes ownership of `t` and evicts what the budget no longer holds. A passing picture is let go
+  // after the first frame that does not use it.
+  const CachedTexture* put(const std::string& key, CachedTexture t, bool passing = false);
   // Evicts first what a texture of `bytes` would push out, so that old and new are not held at
   // once while it is drawn.
   void make_room(size_t bytes) { evict(bytes); }
+  // Evicts what the budget no longer holds, now the frame is drawn.
+  void trim() { evict(); }
 
-  void begin_frame() { ++frame_; }
+  // Lets go of the passing pictures the last frame did not use, and starts the next.
+  void begin_frame();
   void clear();
   size_t size() const { return entries_.size(); }
   size_t bytes() const { return bytes_; }
+  // The bytes of the textures used in the frame being drawn.
+  size_t frame_bytes() const;
 
  private:
   struct Entry {
@@ -49,8 +56,10 @@ class TextureCache {
     size_t bytes = 0;
     unsigned long frame = 0;
     std::list<std::string>::iterator age;
+    bool passing = false;
   };
   void evict(size_t coming = 0);
+  void erase(std::unordered_map<std::string, Entry>::iterator it);
   static void destroy(const CachedTexture& t);
 
   size_t budget_;

@@ -39,6 +39,7 @@ void NullWindow::initialize_display() {
 void NullWindow::present(const movie::Scene& scene) {
   picture_ = scene;
   ++presents_;
+  if (on_present) on_present(scene);
 }
 
 std::optional<Event> NullWindow::wait_event(uint64_t timeout_ms) {

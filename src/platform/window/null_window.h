@@ -15,6 +15,7 @@ class NullWindow final : public Window {
  public:
   std::function<void(const std::string& title)> on_title;
   std::function<void(bool full_screen)> on_mode;  // a display mode was taken
+  std::function<void(const movie::Scene& picture)> on_present;
 
   // Faults to play through: no movie view can be made, the display refuses full screen.
   bool fail_movie_view = false;

@@ -107,23 +107,18 @@ movie::Scene to_stage(const movie::Scene& scene, int width, int height) {
 }
 
 // The strips beside the stage that such a client area shows take its background's colour.
-void fill_beside_stage(SDL_Renderer* renderer, const movie::Scene& scene) {
+void fill_beside_stage(SDL_Renderer* renderer, const movie::Scene& scene, SDL_Point area) {
   const auto* back = scene.items.empty() ? nullptr : std::get_if<movie::Shape>(&scene.items.front());
   if (!back) return;
-  int ow = 0, oh = 0;
-  SDL_GetRendererOutputSize(renderer, &ow, &oh);
+  const int ow = area.x, oh = area.y;
   const double scale = std::min(ow / double(kStageWidth), oh / double(kStageHeight));
   const int sw = static_cast<int>(std::lround(kStageWidth * scale));
   const int sh = static_cast<int>(std::lround(kStageHeight * scale));
   const int ox = (ow - sw) / 2, oy = (oh - sh) / 2;
   const SDL_Rect strips[] = {
       {0, 0, ox, oh}, {ox + sw, 0, ow - ox - sw, oh}, {0, 0, ow, oy}, {0, oy + sh, ow, oh - oy - sh}};
-  int lw = 0, lh = 0;
-  SDL_RenderGetLogicalSize(renderer, &lw, &lh);
-  SDL_RenderSetLogicalSize(renderer, 0, 0);
   SDL_SetRenderDrawColor(renderer, back->fill.r, back->fill.g, back->fill.b, 255);
   SDL_RenderFillRects(renderer, strips, 4);
-  SDL_RenderSetLogicalSize(renderer, lw, lh);
 }
 
 // Whether the system has a GPU that renders: Linux gives each one a render node. Without one,
@@ -187,8 +182,12 @@ SdlWindow::SdlWindow(const PresenterMaker& make_presenter) {
     if (make_presenter) presenter_ = make_presenter(renderer_);
     SDL_SysWMinfo wm;
     SDL_VERSION(&wm.version);
-    if (SDL_GetWindowWMInfo(window_, &wm) && wm.subsystem == SDL_SYSWM_X11)
-      display_connection_ = ConnectionNumber(wm.info.x11.display);
+    if (SDL_GetWindowWMInfo(window_, &wm) && wm.subsystem == SDL_SYSWM_X11) {
+      x_display_ = wm.info.x11.display;
+      x_window_ = wm.info.x11.window;
+      display_connection_ = ConnectionNumber(x_display_);
+    }
+    window_changed();
   } catch (...) {
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -216,13 +215,39 @@ void SdlWindow::set_frame(Frame frame) {
 void SdlWindow::set_client_size(int width, int height) {
   client_width_ = width;
   client_height_ = height;
-  if (!(SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN)) SDL_SetWindowSize(window_, width, height);
-  fit_logical_size();
+  apply_client_size();
 }
 
-void SdlWindow::fit_logical_size() {
-  SDL_RenderSetLogicalSize(renderer_, client_width_, client_height_);
-  whole_next_ = true;  // the window may have a new size, and new pixels
+// A hidden window takes its size when it is shown: SDL waits up to a frame for the window manager
+// to agree to every change of size, and start-up changes it twice before the first picture.
+void SdlWindow::apply_client_size() {
+  if (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_HIDDEN)) return;
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  if (w != client_width_ || h != client_height_) SDL_SetWindowSize(window_, client_width_, client_height_);
+  window_changed();
+}
+
+void SdlWindow::window_changed() {
+  whole_next_ = true;
+  SDL_GetRendererOutputSize(renderer_, &area_.x, &area_.y);
+  SDL_GetWindowSize(window_, &shown_.x, &shown_.y);
+  XWindowAttributes a;
+  if (x_display_ && XGetWindowAttributes(x_display_, x_window_, &a)) {
+    // X's pixels are SDL's window units and its output's pixels alike.
+    shown_ = {std::min(shown_.x, a.width), std::min(shown_.y, a.height)};
+    area_ = shown_;
+  }
+}
+
+double SdlWindow::client_x(double x) const {
+  const double scale = std::min(shown_.x / double(client_width_), shown_.y / double(client_height_));
+  return scale > 0 ? (x - (shown_.x - client_width_ * scale) / 2) / scale : x;
+}
+
+double SdlWindow::client_y(double y) const {
+  const double scale = std::min(shown_.x / double(client_width_), shown_.y / double(client_height_));
+  return scale > 0 ? (y - (shown_.y - client_height_ * scale) / 2) / scale : y;
 }
 
 void SdlWindow::center() { SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED); }
@@ -244,8 +269,8 @@ void SdlWindow::initialize_display() {
     SDL_SetWindowFullscreen(window_, 0);
     throw DisplayModeError(display_width_, display_height_, display_bits_);
   }
-  if (!full_screen_option_) SDL_SetWindowSize(window_, client_width_, client_height_);
-  fit_logical_size();
+  if (full_screen_option_) window_changed();
+  else apply_client_size();
 }
 
 // The window maps with its first picture: a movie that has not drawn one yet is not shown
@@ -268,16 +293,28 @@ void SdlWindow::unless_covering_desktop() {
   if (x == desktop.x && y == desktop.y && w == desktop.w && h == desktop.h) SDL_SetWindowPosition(window_, x + 1, y);
 }
 
+// Full screen, the display's; else the client area's.
+SDL_Point SdlWindow::size_when_shown() const {
+  SDL_Rect display;
+  if (full_screen_option_ && SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &display) == 0)
+    return {display.w, display.h};
+  return {client_width_, client_height_};
+}
+
 void SdlWindow::show_now() {
   show_due_ = false;
   unless_covering_desktop();
   SDL_ShowWindow(window_);
-  whole_next_ = true;
+  apply_client_size();
+  window_changed();
 }
 
 void SdlWindow::present(const movie::Scene& scene) {
   constexpr uint64_t kLongestEmptyMs = 1000;
-  if (show_due_ && (!scene.items.empty() || SDL_GetTicks64() - show_asked_ms_ > kLongestEmptyMs)) show_now();
+  if (show_due_ && (!scene.items.empty() || SDL_GetTicks64() - show_asked_ms_ > kLongestEmptyMs)) {
+    if (presenter_) presenter_->prepare(scene, size_when_shown());
+    show_now();
+  }
   // Nothing to see; the window is drawn again when it is shown again (an expose event).
   if (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) return;
   if (!presenter_) {
@@ -287,15 +324,15 @@ void SdlWindow::present(const movie::Scene& scene) {
   } else if (software_ && client_width_ == kStageWidth && client_height_ == kStageHeight) {
     // The software renderer draws into the window's own pixels, which stay from one picture to
     // the next: only what changed is drawn, and only that is put on the screen.
-    const std::vector<SDL_Rect> drawn = presenter_->draw(scene, whole_next_);
+    const std::vector<SDL_Rect> drawn = presenter_->draw(scene, whole_next_, area_);
     SDL_RenderFlush(renderer_);
     if (!drawn.empty()) SDL_UpdateWindowSurfaceRects(window_, drawn.data(), static_cast<int>(drawn.size()));
   } else if (client_width_ == kStageWidth && client_height_ == kStageHeight) {
-    presenter_->draw(scene, true);  // a GPU's buffers hold no earlier picture to build on
+    presenter_->draw(scene, true, area_);  // a GPU's buffers hold no earlier picture to build on
     SDL_RenderPresent(renderer_);
   } else {
-    presenter_->draw(to_stage(scene, client_width_, client_height_), true);
-    fill_beside_stage(renderer_, scene);
+    presenter_->draw(to_stage(scene, client_width_, client_height_), true, area_);
+    fill_beside_stage(renderer_, scene, area_);
     SDL_RenderPresent(renderer_);
   }
   whole_next_ = false;
@@ -335,8 +372,8 @@ bool SdlWindow::next_event(SDL_Event& e, int wait_ms) {
 std::optional<Event> SdlWindow::translate(const SDL_Event& e) {
   auto at = [&](Event::Kind kind, double x, double y) {
     Event ev = event_of(kind);
-    ev.x = std::clamp(x, 0.0, double(client_width_));
-    ev.y = std::clamp(y, 0.0, double(client_height_));
+    ev.x = std::clamp(client_x(x), 0.0, double(client_width_));
+    ev.y = std::clamp(client_y(y), 0.0, double(client_height_));
     return ev;
   };
   switch (e.type) {
@@ -347,13 +384,13 @@ std::optional<Event> SdlWindow::translate(const SDL_Event& e) {
         case SDL_WINDOWEVENT_FOCUS_GAINED: return event_of(Event::Kind::activate);
         case SDL_WINDOWEVENT_FOCUS_LOST: return event_of(Event::Kind::deactivate);
         case SDL_WINDOWEVENT_MINIMIZED: return event_of(Event::Kind::minimize);
-        case SDL_WINDOWEVENT_RESTORED: whole_next_ = true; return event_of(Event::Kind::restore);
+        case SDL_WINDOWEVENT_RESTORED: window_changed(); return event_of(Event::Kind::restore);
         case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED: whole_next_ = true; return event_of(Event::Kind::expose);
+        case SDL_WINDOWEVENT_SIZE_CHANGED: window_changed(); return event_of(Event::Kind::expose);
         default: return std::nullopt;
       }
     case SDL_RENDER_TARGETS_RESET:
-    case SDL_RENDER_DEVICE_RESET: whole_next_ = true; return event_of(Event::Kind::expose);
+    case SDL_RENDER_DEVICE_RESET: window_changed(); return event_of(Event::Kind::expose);
     case SDL_MOUSEMOTION: return at(Event::Kind::mouse_move, e.motion.x, e.motion.y);
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {

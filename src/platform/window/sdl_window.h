@@ -1,8 +1,10 @@
 #pragma once
 // The game's window over SDL2. Full screen is the desktop's own mode with the stage scaled to fill
 // it, aspect kept, black bars; windowed is a client area of the asked size with a title bar and a
-// close box. SDL's logical size is the client area's, so pointer positions arrive in its units
-// (stage units for the movie) in both modes.
+// close box. The picture is fitted to the size the window really has, which is not always the one
+// SDL believes (under X without a window manager, full screen is not honoured: the window keeps
+// its size while SDL takes the screen's), and pointer positions are brought back from it to the
+// client area's units (stage units for the movie) in both modes.
 
 #include <SDL.h>
 
@@ -11,6 +13,8 @@
 
 #include "platform/window/presenter.h"
 #include "platform/window/window.h"
+
+struct _XDisplay;  // Xlib's display, kept out of this header: its macros clash with others' names
 
 namespace quelt::window {
 
@@ -49,12 +53,23 @@ class SdlWindow final : public Window {
  private:
   std::optional<Event> translate(const SDL_Event& e);
   bool next_event(SDL_Event& e, int wait_ms);
-  void fit_logical_size();
+  // The window may have a new size, and new pixels: the next picture is drawn whole, to the size
+  // the window now really has.
+  void window_changed();
+  // The client area's size, given the window while it is windowed.
+  void apply_client_size();
+  // A window position in the client area's units.
+  double client_x(double x) const;
+  double client_y(double y) const;
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   bool software_ = true;         // SDL's software renderer, drawing into the window's pixels
   int display_connection_ = -1;  // the X server's socket, when the window is on one
+  _XDisplay* x_display_ = nullptr;
+  unsigned long x_window_ = 0;
+  // The size the window really has, in its own units and in the renderer's output pixels.
+  SDL_Point shown_{}, area_{};
   std::unique_ptr<Presenter> presenter_;
   int client_width_ = 0, client_height_ = 0;
   int display_width_ = 0, display_height_ = 0, display_bits_ = 0;
@@ -64,6 +79,7 @@ class SdlWindow final : public Window {
   bool show_due_ = false;
   uint64_t show_asked_ms_ = 0;
   void show_now();
+  SDL_Point size_when_shown() const;
   void unless_covering_desktop();
   // The window's pixels are no longer the last picture (shown again, resized, exposed): the next
   // one is drawn whole.

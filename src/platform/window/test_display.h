@@ -1,8 +1,8 @@
 #pragma once
 // For window tests: a private X server (Xvfb) with a window manager (openbox, without which full
-// screen does not work), started on a free display and stopped with the object. Tests skip when
-// either program is missing (`missing()`); a display that is there but cannot be started is a
-// failure with the reason in `error()`.
+// screen does not work), or without one as a kiosk has it, started on a free display and stopped
+// with the object. Tests skip when a program they need is missing (`missing()`); a display that
+// is there but cannot be started is a failure with the reason in `error()`.
 //
 // Nothing here waits a fixed time. The server is ready when it has written its display number and
 // the newline after it to the -displayfd pipe: it writes the two separately, and a reader that
@@ -136,8 +136,10 @@ class XReader {
 
 class TestDisplay {
  public:
-  TestDisplay(int width, int height) {
-    if (!on_path("Xvfb") || !on_path("openbox") || !on_path("xdotool")) {
+  enum class Manager { openbox, none };
+
+  TestDisplay(int width, int height, Manager manager = Manager::openbox) {
+    if (!on_path("Xvfb") || (manager == Manager::openbox && !on_path("openbox")) || !on_path("xdotool")) {
       missing_ = true;
       return;
     }
@@ -147,7 +149,7 @@ class TestDisplay {
       return;
     }
     dir_ = dir;
-    if (start_server(width, height)) start_manager();
+    if (start_server(width, height) && manager == Manager::openbox) start_manager();
   }
   ~TestDisplay() {
     x_.reset();  // before its server goes
@@ -162,7 +164,7 @@ class TestDisplay {
   TestDisplay(const TestDisplay&) = delete;
   TestDisplay& operator=(const TestDisplay&) = delete;
 
-  // Xvfb, openbox or xdotool is not installed: the window tests skip.
+  // Xvfb, xdotool or the manager asked for is not installed: the window tests skip.
   bool missing() const { return missing_; }
   bool ok() const { return !missing_ && error_.empty(); }
   // Why the display could not be started, with what the server and the manager said.
