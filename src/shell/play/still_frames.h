@@ -48,11 +48,11 @@ class StillFrames {
 
  private:
   static constexpr long kNever = -2;
-  long frame_ = kNever;    // the last frame shown here
-  bool same_ = false;      // it left the game as the frame before it did
-  uint64_t begun_ = 0;     // the runtime's changes as it began
-  uint64_t shown_ = 0;     // ... and as it showed its picture
-  bool moves_ = true;      // the picture shown read the movie's frame
+  long frame_ = kNever;  // the last frame shown here
+  bool same_ = false;    // it left the game as the frame before it did
+  uint64_t begun_ = 0;   // the runtime's changes as it began
+  uint64_t shown_ = 0;   // ... and as it showed its picture
+  bool moves_ = true;    // the picture shown read the movie's frame
 };
 
 }  // namespace quelt::play

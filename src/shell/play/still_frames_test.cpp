@@ -37,7 +37,10 @@ class Game : public movie::Movie {
           }
           number += step;
         },
-        [&] { return last.changed({number, shows_frame}); }, redraw);
+        [&] {
+          return last.changed({number, shows_frame});
+        },
+        redraw);
   }
 
   movie::Ui ui;
