@@ -79,8 +79,8 @@ std::shared_ptr<const Catalogue> Catalogue::read(std::string language, std::stri
     const bool plural = !e.plural.empty();
     const std::optional<std::string> wanted = movie::placeholders(plural ? e.plural : e.original);
     const bool forms_fit = plural ? c->rule_reads_ && e.forms.size() == c->rule_.forms() : e.forms.size() == 1;
-    const bool all_read = wanted && std::all_of(e.forms.begin(), e.forms.end(),
-                                                [&](const std::string& f) { return reads(f, wanted); });
+    const bool all_read =
+        wanted && std::all_of(e.forms.begin(), e.forms.end(), [&](const std::string& f) { return reads(f, wanted); });
     if (!forms_fit || !all_read) {
       ++refused;
       continue;
@@ -96,8 +96,7 @@ const std::string* Catalogue::text(std::string_view russian) const {
   return &it->second.forms.front();
 }
 
-const std::string* Catalogue::plural(std::string_view russian, std::string_view russian_plural,
-                                     unsigned long n) const {
+const std::string* Catalogue::plural(std::string_view russian, std::string_view russian_plural, unsigned long n) const {
   const auto it = texts_.find(russian);
   if (it == texts_.end() || it->second.plural.empty() || it->second.plural != russian_plural) return nullptr;
   const std::optional<size_t> form = rule_.form(n);

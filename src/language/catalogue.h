@@ -24,8 +24,7 @@ class Catalogue final : public movie::Translation {
 
   const std::string& language() const override { return language_; }
   const std::string* text(std::string_view russian) const override;
-  const std::string* plural(std::string_view russian, std::string_view russian_plural,
-                            unsigned long n) const override;
+  const std::string* plural(std::string_view russian, std::string_view russian_plural, unsigned long n) const override;
 
   size_t size() const { return texts_.size(); }
 

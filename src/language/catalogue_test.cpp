@@ -84,7 +84,7 @@ TEST(Catalogue, RefusesWhatIsNoCatalogueOrNotUtf8) {
   const std::string good = mo_bytes(kEnglish);
   std::string wrong_magic = good, later_revision = good, past_the_end = good;
   wrong_magic[0] = 'x';
-  later_revision[6] = 2;  // major revision 2
+  later_revision[6] = 2;      // major revision 2
   past_the_end[11] = '\x7f';  // many more texts than the file holds
   std::string text_past_the_end = good;
   text_past_the_end[28 + 8 + 4 + 3] = '\x7f';  // the second text's offset far beyond the end

@@ -17,9 +17,9 @@ constexpr uintmax_t kLargest = 16 << 20;
 // that could lead out of the locale folder.
 bool plausible_code(std::string_view code) {
   return !code.empty() && code.size() <= 32 && std::all_of(code.begin(), code.end(), [](char c) {
-           return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-                  c == '@' || c == '-';
-         });
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '@' ||
+           c == '-';
+  });
 }
 
 // "en_GB.UTF-8@euro" as gettext tries it: without its character set, then without its country,

@@ -41,7 +41,8 @@ TEST(Languages, SpeakRussianAndEachLanguageWhoseCatalogueReads) {
   EXPECT_FALSE(languages.speaks("de"));
   EXPECT_NE(::testing::internal::GetCapturedStderr().find("/de/LC_MESSAGES/quelt.mo cannot be used"),
             std::string::npos);
-  for (const char* code : {"fr", "", "../en", "en/../en", "en/LC_MESSAGES", "."}) EXPECT_FALSE(languages.speaks(code)) << code;
+  for (const char* code : {"fr", "", "../en", "en/../en", "en/LC_MESSAGES", "."})
+    EXPECT_FALSE(languages.speaks(code)) << code;
   EXPECT_FALSE(Languages().speaks("en")) << "without a locale folder";
 }
 

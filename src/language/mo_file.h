@@ -10,9 +10,9 @@
 namespace quelt::language {
 
 struct MoEntry {
-  std::string context;   // msgctxt; empty without one
-  std::string original;  // msgid; "" is the catalogue's header
-  std::string plural;    // msgid_plural; empty for a text without plural forms
+  std::string context;             // msgctxt; empty without one
+  std::string original;            // msgid; "" is the catalogue's header
+  std::string plural;              // msgid_plural; empty for a text without plural forms
   std::vector<std::string> forms;  // msgstr, or msgstr[0], msgstr[1], ...
 };
 

@@ -60,9 +60,9 @@ class PluralRule::Parser {
     int level;
   };
   static constexpr Binary kBinary[] = {
-      {"||", Op::either, 0},       {"&&", Op::both, 1},          {"==", Op::equal, 2},     {"!=", Op::not_equal, 2},
-      {"<=", Op::less_equal, 3},   {">=", Op::greater_equal, 3}, {"<", Op::less, 3},       {">", Op::greater, 3},
-      {"+", Op::add, 4},           {"-", Op::subtract, 4},       {"*", Op::multiply, 5},   {"/", Op::divide, 5},
+      {"||", Op::either, 0},     {"&&", Op::both, 1},          {"==", Op::equal, 2},   {"!=", Op::not_equal, 2},
+      {"<=", Op::less_equal, 3}, {">=", Op::greater_equal, 3}, {"<", Op::less, 3},     {">", Op::greater, 3},
+      {"+", Op::add, 4},         {"-", Op::subtract, 4},       {"*", Op::multiply, 5}, {"/", Op::divide, 5},
       {"%", Op::remainder, 5},
   };
   static constexpr int kLevels = 6;
@@ -130,9 +130,7 @@ class PluralRule::Parser {
   int depth_ = 0;
 };
 
-PluralRule::PluralRule() {
-  nodes_ = {{Op::n}, {Op::number, 1}, {Op::not_equal, 0, 0, 1}};
-}
+PluralRule::PluralRule() { nodes_ = {{Op::n}, {Op::number, 1}, {Op::not_equal, 0, 0, 1}}; }
 
 std::optional<PluralRule> PluralRule::parse(std::string_view line) {
   const std::optional<std::string_view> count = setting(line, "nplurals");

@@ -23,8 +23,25 @@ class PluralRule {
   std::optional<size_t> form(unsigned long n) const;
 
  private:
-  enum class Op { number, n, negate, multiply, divide, remainder, add, subtract, less, greater, less_equal,
-                  greater_equal, equal, not_equal, both, either, choose };
+  enum class Op {
+    number,
+    n,
+    negate,
+    multiply,
+    divide,
+    remainder,
+    add,
+    subtract,
+    less,
+    greater,
+    less_equal,
+    greater_equal,
+    equal,
+    not_equal,
+    both,
+    either,
+    choose
+  };
   struct Node {
     Op op = Op::number;
     unsigned long value = 0;

@@ -46,7 +46,9 @@ inline std::string mo_bytes(const std::vector<MoEntry>& entries, bool big_endian
 // A catalogue's header with its plural rule.
 inline MoEntry header(const std::string& plural_forms = "nplurals=2; plural=(n != 1);",
                       const std::string& charset = "UTF-8") {
-  return {"", "", "",
+  return {"",
+          "",
+          "",
           {"Content-Type: text/plain; charset=" + charset + "\nPlural-Forms: " + plural_forms + "\nLanguage: en\n"}};
 }
 

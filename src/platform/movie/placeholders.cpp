@@ -8,7 +8,7 @@ namespace {
 constexpr size_t kMostArguments = 9;
 
 struct Placeholder {
-  size_t length = 0;   // characters from its "%", 0 where none starts
+  size_t length = 0;     // characters from its "%", 0 where none starts
   bool percent = false;  // "%%"
   bool numbered = false;
   size_t argument = 0;  // from 0; for an unnumbered one, its place among them
@@ -58,6 +58,8 @@ std::string fill(std::string_view pattern, std::initializer_list<std::string_vie
   }
   return out;
 }
+
+std::string fill(std::string_view pattern, long number) { return fill(pattern, {std::to_string(number)}); }
 
 std::optional<std::string> placeholders(std::string_view pattern) {
   std::string taken;

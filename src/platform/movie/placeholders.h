@@ -14,6 +14,8 @@ namespace quelt::movie {
 // The text with each placeholder replaced by its argument. A placeholder past the arguments comes
 // out empty; a "%" that starts no placeholder stays as it is.
 std::string fill(std::string_view pattern, std::initializer_list<std::string_view> args);
+// The same with one argument, a number.
+std::string fill(std::string_view pattern, long number);
 
 // How the text takes its arguments, from the first: 's' or 'd' for each, '-' for one it leaves
 // out (empty when it takes none). Nothing when its placeholders contradict each other: an

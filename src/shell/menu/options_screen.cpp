@@ -23,7 +23,7 @@ play::SettingsLayout options_layout() {
   l.music_volume = play::SettingsLayout::MusicVolume::menu_entry;
   l.tutorials = {230, 310, 340, 28};
   l.full_screen = {230, 352, 340, 28};
-  l.done_label = "ОК";
+  l.done_label = movie::N_("ОК");
   l.done = {300, 424, 200, 46};
   return l;
 }
@@ -38,7 +38,7 @@ class OptionsScreen : public Screen {
 
   void show(Menu& m) override {
     auto& rt = m.rt();
-    look::dialog_screen(rt.scene(), rt.frame(), {170, 120, 460, 380}, "Настройки");
+    look::dialog_screen(rt.scene(), rt.frame(), {170, 120, 460, 380}, rt.tr("Настройки"));
     if (page_.tick(m.shell())) m.go(ScreenId::main_menu);
   }
 
