@@ -94,6 +94,12 @@ std::vector<std::string> desktop_languages(const std::function<const char*(const
   return names;
 }
 
+std::string asked_language(Languages& languages, const std::string& asked, std::string_view program) {
+  if (languages.speaks(asked)) return asked;
+  std::cerr << program << ": --lang " << asked << ": the game has no catalogue of that language and speaks Russian\n";
+  return std::string(kOwnLanguage);
+}
+
 std::string start_language(Languages& languages, const std::optional<std::string>& asked, const std::string& stored,
                            const std::vector<std::string>& desktop) {
   if (asked) return languages.speaks(*asked) ? *asked : std::string(kOwnLanguage);

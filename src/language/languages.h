@@ -45,6 +45,10 @@ class Languages {
 // named ("pt_BR") and then as its language alone ("pt"). `variable` reads the environment.
 std::vector<std::string> desktop_languages(const std::function<const char*(const char*)>& variable);
 
+// The language asked for on a program's command line, as the run takes it: as asked when the game
+// speaks it; else Russian, which one line on standard error says (`program` names the program).
+std::string asked_language(Languages& languages, const std::string& asked, std::string_view program);
+
 // The language a run starts in: the one `asked` for on the command line, or Russian when the game
 // does not speak that; without one, the language the player chose and the store keeps (`stored`),
 // else the first of the desktop's that the game speaks, else Russian.
