@@ -6,12 +6,12 @@
 #include <malloc.h>
 
 #include <chrono>
-#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <utility>
 
+#include "host/desktop_locale.h"
 #include "host/game_movie.h"
 #include "host/host.h"
 #include "host/loop.h"
@@ -75,10 +75,7 @@ int main(int argc, char** argv) {
   // Pictures come and go by the megabyte as screens change; a fixed threshold keeps them out of
   // the heap, so their memory goes back to the system when they are dropped.
   mallopt(M_MMAP_THRESHOLD, 256 * 1024);
-  // The desktop's language names the game's; its texts' letters follow the desktop's too. Numbers
-  // keep the C locale's form, as the store and the tuning texts hold them.
-  std::setlocale(LC_MESSAGES, "");
-  std::setlocale(LC_CTYPE, "");
+  quelt::host::follow_desktop_locale();
   quelt::language::Languages languages(quelt::language::locale_folder());
   CommandLine run = line;
   if (run.language) run.language = quelt::language::asked_language(languages, *run.language, "quelt");
