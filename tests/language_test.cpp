@@ -21,8 +21,8 @@ using shell::store_players;
 const std::string kAnna = store_players({"Anna"}, "Anna");
 
 // A desktop that speaks English and nothing else.
-const std::vector<std::string> kEnglishDesktop = {"LANGUAGE=en_GB:en", "LC_ALL=en_GB.UTF-8",
-                                                  "LC_MESSAGES=en_GB.UTF-8", "LANG=en_GB.UTF-8"};
+const std::vector<std::string> kEnglishDesktop = {"LANGUAGE=en_GB:en", "LC_ALL=en_GB.UTF-8", "LC_MESSAGES=en_GB.UTF-8",
+                                                  "LANG=en_GB.UTF-8"};
 
 // The main menu, and what the host says the game speaks.
 const std::string kMenuAndLanguage = kAnna + kToMenu + "dump\nsend getLanguage \"\"\nframes 1\n";
@@ -42,7 +42,8 @@ std::vector<std::string> stored(const DataHome& home, const char* name) {
     sqlite3_stmt* st = nullptr;
     sqlite3_prepare_v2(db, "SELECT data FROM key_values WHERE name = ?", -1, &st, nullptr);
     sqlite3_bind_text(st, 1, name, -1, SQLITE_STATIC);
-    while (sqlite3_step(st) == SQLITE_ROW) values.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    while (sqlite3_step(st) == SQLITE_ROW)
+      values.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
     sqlite3_finalize(st);
   }
   sqlite3_close(db);
@@ -82,8 +83,9 @@ TEST(Language, TheOptionsChoiceSpeaksAtOnceAndIsKeptForTheNextRun) {
   ASSERT_EQ(before.status, 0) << before.errors;
   EXPECT_THAT(stored(home, "Language"), testing::IsEmpty()) << "a store holds no language until one is chosen";
 
-  const auto [r, d] = play(kToMenu + "press \"Настройки\"\nframes 1\npress \"English\"\nframes 1\ndump\n"
-                                     "press \"OK\"\nframes 1\ndump\n",
+  const auto [r, d] = play(kToMenu +
+                               "press \"Настройки\"\nframes 1\npress \"English\"\nframes 1\ndump\n"
+                               "press \"OK\"\nframes 1\ndump\n",
                            home);
   ASSERT_TRUE(ran(r, d, 2));
   EXPECT_THAT(commands(r), testing::Contains("setLanguage en"));
@@ -93,9 +95,10 @@ TEST(Language, TheOptionsChoiceSpeaksAtOnceAndIsKeptForTheNextRun) {
   EXPECT_THAT(stored(home, "Language"), testing::ElementsAre("en"));
 
   // The next run speaks English from its intro on, and the choice goes back as it came.
-  const auto [next, shown] = play("frames 115\ndump\nframes 69\npress \"Options\"\nframes 1\n"
-                                  "press \"Русский\"\nframes 1\ndump\n",
-                                  home);
+  const auto [next, shown] = play(
+      "frames 115\ndump\nframes 69\npress \"Options\"\nframes 1\n"
+      "press \"Русский\"\nframes 1\ndump\n",
+      home);
   ASSERT_TRUE(ran(next, shown, 2));
   EXPECT_TRUE(shell::shows_text(shown[0], "MADE WITH LOVE"));
   EXPECT_TRUE(shell::shows_text(shown[1], "Настройки"));
