@@ -183,9 +183,13 @@ std::string in_language(const std::string& script, const std::string& code) {
   return out;
 }
 
+// Every screen in Russian, then in each language of the build's catalogues (QUELT_LANGUAGES).
 std::vector<ScreenCase> screens() {
   std::vector<ScreenCase> all = russian_screens();
-  for (const ScreenCase& c : russian_screens()) all.push_back({c.name + "_en", in_language(c.script, "en"), "en"});
+  std::istringstream languages(QUELT_LANGUAGES);
+  for (std::string code; languages >> code;)
+    for (const ScreenCase& c : russian_screens())
+      all.push_back({c.name + "_" + code, in_language(c.script, code), code});
   return all;
 }
 
