@@ -11,6 +11,10 @@ namespace {
 // Deeper than any language's rule needs; a catalogue that nests further is refused rather than
 // exhausting the stack.
 constexpr int kDeepest = 64;
+// Far more terms than any language's rule has (Arabic's has under forty). A long flat chain, "n+n+
+// ... +n", nests nowhere yet makes a tree as deep as it is long, which working out a form walks
+// down: a longer rule is refused for the same reason.
+constexpr size_t kLargest = 256;
 
 // The text after "name=" in a header line's "name=...;" pair, up to its ";".
 std::optional<std::string_view> setting(std::string_view line, std::string_view name) {
@@ -120,6 +124,7 @@ class PluralRule::Parser {
   }
 
   int add(Node node) {
+    if (nodes_.size() >= kLargest) return -1;
     nodes_.push_back(node);
     return static_cast<int>(nodes_.size()) - 1;
   }

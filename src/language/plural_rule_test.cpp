@@ -34,6 +34,9 @@ TEST(PluralRule, RefusesWhatIsNoRuleAndNeverNamesAFormItLacks) {
     EXPECT_FALSE(PluralRule::parse(line)) << line;
   EXPECT_FALSE(PluralRule::parse("nplurals=2; plural=" + std::string(10000, '(') + "n" + std::string(10000, ')')))
       << "nesting past any language's rule";
+  std::string chain = "nplurals=2; plural=n";
+  for (int k = 0; k < 1'000'000; ++k) chain += "+n";
+  EXPECT_FALSE(PluralRule::parse(chain + ";")) << "a rule far longer than any language's, a million terms of one sum";
   const std::optional<PluralRule> beyond = PluralRule::parse("nplurals=2; plural=n;");
   ASSERT_TRUE(beyond);
   EXPECT_EQ(beyond->form(1), 1u);
