@@ -14,6 +14,7 @@
 #include "logic/layout.h"
 #include "logic/logic_menu.h"
 #include "logic/solution.h"
+#include "platform/movie/placeholders.h"
 #include "platform/movie/tween.h"
 #include "shell/play/lesson_player.h"
 #include "shell/play/pause_flags.h"
@@ -27,10 +28,11 @@ namespace {
 namespace L = layout;
 
 // The button that shows the target picture, and the key that does the same.
-constexpr const char* kPeekLabel = "Подложка (Enter)";
+constexpr const char* kPeekLabel = movie::N_("Подложка (Enter)");
 
 // What the invisible button over the column of next bugs does, shown while the pointer is on it.
-void rotate_hint(movie::Scene& scene) {
+void rotate_hint(movie::MovieRuntime& rt) {
+  auto& scene = rt.scene();
   movie::Shape frame;
   frame.box = L::kRotateArea;
   frame.stroke = {255, 230, 150, 200};
@@ -42,7 +44,7 @@ void rotate_hint(movie::Scene& scene) {
   tag.fill = {20, 14, 8, 215};
   tag.radius = 8;
   scene.add(tag);
-  movie::Text t = movie::text("Повернуть очередь: щелчок или пробел", L::kRotateHint, 15, movie::Align::center);
+  movie::Text t = movie::text(rt.tr("Повернуть очередь: щелчок или пробел"), L::kRotateHint, 15, movie::Align::center);
   t.box.y += 4;
   t.wrap = true;
   scene.add(t);
@@ -274,12 +276,12 @@ void LogicGame::play_input(shell::Shell& shell) {
   const movie::Input& in = rt.input();
   const double bx = in.mouse_x - L::kBoardX, by = in.mouse_y - L::kBoardY;
 
-  if (ui.button("Меню", L::kMenuButton, !gamepaused_)) {
+  if (ui.button(rt.tr("Меню"), L::kMenuButton, !gamepaused_)) {
     open_menu(shell, true);
     return;
   }
-  if (ui.button("Отменить ход", L::kUndoButton, !gamepaused_)) undo_pressed(shell);
-  if (ui.button(kPeekLabel, L::kPeekButton, !gamepaused_)) peek_ = L::kPeekFrames;
+  if (ui.button(rt.tr("Отменить ход"), L::kUndoButton, !gamepaused_)) undo_pressed(shell);
+  if (ui.button(rt.tr(kPeekLabel), L::kPeekButton, !gamepaused_)) peek_ = L::kPeekFrames;
 
   if (redrawing_) return;
   // The rotation button lies invisible over the column of next bugs.
@@ -369,45 +371,49 @@ void LogicGame::draw(shell::Shell& shell) {
   draw_queue(scene, board_);
   board::draw_fallers(scene, fallers_, L::kCell);
   if (!gamepaused_ && !menu_shown_ && phase_ == Phase::play && L::kRotateArea.contains(in.mouse_x, in.mouse_y))
-    rotate_hint(scene);
+    rotate_hint(shell.rt());
   draw_hud(shell);
 }
 
 void LogicGame::draw_hud(shell::Shell& shell) {
-  auto& scene = shell.rt().scene();
-  scene.add(movie::text("УРОВЕНЬ: " + std::to_string(level_display_), {L::kBarMargin, 14, 240, 30}, 22,
+  auto& rt = shell.rt();
+  auto& scene = rt.scene();
+  scene.add(movie::text(movie::fill(rt.tr("УРОВЕНЬ: %d"), level_display_), {L::kBarMargin, 14, 240, 30}, 22,
                         movie::Align::left, true));
-  scene.add(movie::text("ХОДЫ: " + std::to_string(board_.moves()), {L::kBarMargin, 42, 240, 24}, 18));
-  scene.add(movie::text("ОЧКИ: " + std::to_string(score_), {580, 14, 800 - 580 - L::kBarMargin, 30}, 22,
+  scene.add(movie::text(movie::fill(rt.tr("ХОДЫ: %d"), board_.moves()), {L::kBarMargin, 42, 240, 24}, 18));
+  scene.add(movie::text(movie::fill(rt.tr("ОЧКИ: %d"), score_), {580, 14, 800 - 580 - L::kBarMargin, 30}, 22,
                         movie::Align::right, true));
   if (phase_ != Phase::play || gamepaused_) {
-    shell.ui().button("Меню", L::kMenuButton, false);
-    shell.ui().button("Отменить ход", L::kUndoButton, false);
-    shell.ui().button(kPeekLabel, L::kPeekButton, false);
+    shell.ui().button(rt.tr("Меню"), L::kMenuButton, false);
+    shell.ui().button(rt.tr("Отменить ход"), L::kUndoButton, false);
+    shell.ui().button(rt.tr(kPeekLabel), L::kPeekButton, false);
   }
 }
 
 // Beside the board, over the column of next bugs, so the player sees the picture they made.
 void LogicGame::result_panel(shell::Shell& shell) {
   const double x = L::kResultPanel.x + 12, w = L::kResultPanel.w - 24, y = L::kResultPanel.y;
-  const std::vector<play::PanelLine> lines{{"Очки на текущем уровне:", {x, y + 62, w, 28}, 18},
-                                           {std::to_string(cur_lev_score_), {x, y + 88, w, 34}, 28, true},
-                                           {"всего Очков:", {x, y + 130, w, 28}, 18},
-                                           {std::to_string(score_), {x, y + 156, w, 34}, 28, true},
-                                           {"ваши ходы: " + std::to_string(board_.moves()), {x, y + 204, w, 24}, 16},
-                                           {"лучшее решение: " + std::to_string(par(level_)), {x, y + 228, w, 24}, 16}};
+  auto& rt = shell.rt();
+  const std::vector<play::PanelLine> lines{
+      {rt.tr("Очки на текущем уровне:"), {x, y + 62, w, 28}, 18},
+      {std::to_string(cur_lev_score_), {x, y + 88, w, 34}, 28, true},
+      {rt.tr("всего Очков:"), {x, y + 130, w, 28}, 18},
+      {std::to_string(score_), {x, y + 156, w, 34}, 28, true},
+      {movie::fill(rt.tr("ваши ходы: %d"), board_.moves()), {x, y + 204, w, 24}, 16},
+      {movie::fill(rt.tr("лучшее решение: %d"), par(level_)), {x, y + 228, w, 24}, 16}};
   const movie::Rect ok{L::kResultPanel.cx() - 75, y + 272, 150, 44};
-  if (play::result_panel(shell, L::kResultPanel, "Уровень " + std::to_string(level_), lines, ok)) {
+  if (play::result_panel(shell, L::kResultPanel, movie::fill(rt.tr("Уровень %s"), level_), lines, ok)) {
     if (level_ == kLevels) game_complete(shell);
     else next_level(shell);
   }
 }
 
 void LogicGame::complete_screen(shell::Shell& shell) {
-  const std::vector<play::PanelLine> lines{{"Все головоломки решены.", {190, 206, 420, 30}, 20},
-                                           {"всего Очков:", {190, 256, 420, 30}, 20},
+  auto& rt = shell.rt();
+  const std::vector<play::PanelLine> lines{{rt.tr("Все головоломки решены."), {190, 206, 420, 30}, 20},
+                                           {rt.tr("всего Очков:"), {190, 256, 420, 30}, 20},
                                            {std::to_string(score_), {190, 286, 420, 36}, 30, true}};
-  if (play::result_panel(shell, {170, 140, 460, 320}, "Поздравляем!", lines, {325, 385, 150, 44}))
+  if (play::result_panel(shell, {170, 140, 460, 320}, rt.tr("Поздравляем!"), lines, {325, 385, 150, 44}))
     shell.goto_frame("main");
 }
 

@@ -20,9 +20,9 @@ double origin(double centre, int n) { return centre - kLessonCell * (n - 1) / 2 
 constexpr movie::Color kOnLeaf{34, 52, 20, 255};
 constexpr movie::Color kOnPanel{255, 255, 255, 255};
 
-void add_text(shell::Shell& shell, std::string_view s, Rect box, double size, bool bold = false,
+void add_text(shell::Shell& shell, const std::string& s, Rect box, double size, bool bold = false,
               movie::Color color = kOnLeaf) {
-  movie::Text t = movie::text(std::string(s), box, size, movie::Align::center, bold);
+  movie::Text t = movie::text(s, box, size, movie::Align::center, bold);
   t.color = color;
   t.wrap = true;
   shell.rt().scene().add(t);
@@ -54,15 +54,15 @@ Lesson::Outcome LessonFrame::tick(shell::Shell& shell) {
   auto& ui = shell.ui();
   // The lesson covers the whole stage: the game beneath neither shows nor sees the pointer.
   rt.scene().add(movie::sprite("background", kLessonBackdrop, kStage));
-  add_text(shell, def_.instruction, {50, 42, 700, 84}, 17);
+  add_text(shell, rt.tr(def_.instruction), {50, 42, 700, 84}, 17);
   // Low enough that a gun on the boards' bottom side stays clear of them.
-  add_text(shell, "пример", {80, 462, 270, 24}, 15);
-  add_text(shell, "ваша очередь", {450, 462, 270, 24}, 15);
+  add_text(shell, rt.tr("пример"), {80, 462, 270, 24}, 15);
+  add_text(shell, rt.tr("ваша очередь"), {450, 462, 270, 24}, 15);
 
   if (!gamepaused_ && !completed_) {
     if (play::PauseFlags flags(rt); flags.any()) {
       flags.reset_cause();
-      label_ = "пауза";
+      label_ = movie::N_("пауза");
       gamepaused_ = true;
       shell.snd("show_menu");
     }
@@ -71,9 +71,9 @@ Lesson::Outcome LessonFrame::tick(shell::Shell& shell) {
   play(shell, gamepaused_ || completed_);
 
   // Skip works in every state, the completion panel's too.
-  if (ui.button("Пропустить урок", kSkipBox)) return Outcome::skipped;
+  if (ui.button(rt.tr("Пропустить урок"), kSkipBox)) return Outcome::skipped;
   if (def_.toggle) {
-    const char* label = toggled_ ? "Показывать уроки" : "Не показывать уроки";
+    const std::string label = toggled_ ? rt.tr("Показывать уроки") : rt.tr("Не показывать уроки");
     if (ui.button(label, kToggleBox, true, "lesson_toggle")) {
       toggled_ = !toggled_;
       rt.set("skiptutorial", toggled_);
@@ -82,12 +82,12 @@ Lesson::Outcome LessonFrame::tick(shell::Shell& shell) {
 
   if (completed_) {
     add_panel(shell, 0, {230, 190, 340, 210});
-    add_text(shell, def_.completion, {250, 215, 300, 100}, 22, true, kOnPanel);
-    if (ui.button("ОК", {325, 330, 150, 44})) return def_.next.empty() ? Outcome::finished : Outcome::next;
+    add_text(shell, rt.tr(def_.completion), {250, 215, 300, 100}, 22, true, kOnPanel);
+    if (ui.button(rt.tr("ОК"), {325, 330, 150, 44})) return def_.next.empty() ? Outcome::finished : Outcome::next;
   } else if (gamepaused_) {
     add_panel(shell, 0, {250, 220, 300, 160});
-    add_text(shell, label_, {270, 240, 260, 40}, 26, true, kOnPanel);
-    if (ui.button("Продолжить", {310, 310, 180, 44})) {
+    add_text(shell, rt.tr(label_), {270, 240, 260, 40}, 26, true, kOnPanel);
+    if (ui.button(rt.tr("Продолжить"), {310, 310, 180, 44})) {
       play::PauseFlags(rt).reset_both();
       gamepaused_ = false;
       resumed();

@@ -29,7 +29,7 @@ class LessonFrame : public Lesson {
 
   const LessonDef& def_;
   LessonBoard demo_, practice_;
-  std::string label_;  // the overlay's text
+  std::string label_;  // the overlay's text, in Russian
 
  private:
   bool gamepaused_ = false;

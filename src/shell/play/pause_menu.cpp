@@ -28,7 +28,7 @@ Choice PauseMenu::tick(shell::Shell& shell) {
   scene.add(movie::sprite("panel", 0, def_.box));
   switch (page_) {
     case Page::settings:
-      title(shell, "Настройки");
+      title(shell, shell.rt().tr("Настройки"));
       if (settings_.tick(shell)) page_ = Page::main;
       return {};
     case Page::help: return help_page(shell);
@@ -37,18 +37,18 @@ Choice PauseMenu::tick(shell::Shell& shell) {
   return main_page(shell);
 }
 
-void PauseMenu::title(shell::Shell& shell, const char* text) const {
+void PauseMenu::title(shell::Shell& shell, const std::string& text) const {
   shell::screen_title(shell.rt().scene(), text, def_.box);
 }
 
 Choice PauseMenu::main_page(shell::Shell& shell) {
-  title(shell, "Пауза");
+  title(shell, shell.rt().tr("Пауза"));
   Choice choice;
   double y = 90;
   for (const PauseMenuDef::MainButton& b : def_.main) {
     // One width for all, wide enough for the longest label at the buttons' one size.
     constexpr double kWidth = 320;
-    const bool pressed = shell.ui().button(b.label, at({(def_.box.w - kWidth) / 2, y, kWidth, 44}));
+    const bool pressed = shell.ui().button(shell.rt().tr(b.label), at({(def_.box.w - kWidth) / 2, y, kWidth, 44}));
     y += 60;
     if (!pressed) continue;
     switch (b.opens) {
@@ -64,22 +64,22 @@ Choice PauseMenu::main_page(shell::Shell& shell) {
 }
 
 Choice PauseMenu::help_page(shell::Shell& shell) {
-  title(shell, "Помощь");
+  title(shell, shell.rt().tr("Помощь"));
   if (def_.help.empty()) {
-    if (shell.ui().button(def_.back.label, at(def_.back.box))) page_ = Page::main;
+    if (shell.ui().button(shell.rt().tr(def_.back.label), at(def_.back.box))) page_ = Page::main;
     return {};
   }
   const HelpPage& page = def_.help[help_page_];
   // Over a page's replay buttons the words keep to the room above the first.
   movie::Rect words = def_.help_text;
   if (!page.replays.empty()) words.h = std::min(words.h, page.replays.front().box.y - words.y);
-  movie::Text t = movie::text(page.text, at(words), def_.help_text_size, movie::Align::center);
+  movie::Text t = movie::text(shell.rt().tr(page.text), at(words), def_.help_text_size, movie::Align::center);
   t.wrap = true;
   t.color = shell::look::kText;
   shell.rt().scene().add(t);
   auto& ui = shell.ui();
   for (const HelpPage::Replay& r : page.replays)
-    if (ui.button(r.label, at(r.box))) return Choice::replay(r.lesson);
+    if (ui.button(shell.rt().tr(r.label), at(r.box))) return Choice::replay(r.lesson);
   // The arrows stay in their places on every page, the one with no page to turn to greyed, and
   // the page's number stands between them.
   const size_t pages = def_.help.size();
@@ -91,7 +91,7 @@ Choice PauseMenu::help_page(shell::Shell& shell) {
     shell::look::caption(shell.rt().scene(), std::to_string(help_page_ + 1) + " / " + std::to_string(pages), between,
                          18);
   }
-  if (ui.button(def_.back.label, at(def_.back.box))) page_ = Page::main;
+  if (ui.button(shell.rt().tr(def_.back.label), at(def_.back.box))) page_ = Page::main;
   return {};
 }
 
