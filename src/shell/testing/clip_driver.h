@@ -92,7 +92,7 @@ class ClipDriver final : public Shell {
     explicit Host(ClipDriver& d) : d_(d) {}
     void tick(movie::MovieRuntime& rt) override {
       d_.rt_ = &rt;
-      d_.ui_.begin_frame(rt.input(), rt.scene());
+      d_.ui_.begin_frame(rt.input(), rt.scene(), rt.acting());
       if (!d_.clip_) d_.clip_ = d_.make_(d_);
       d_.clip_->tick(d_);
     }
