@@ -183,6 +183,13 @@ Ui::Keyed Ui::track_keys(const WidgetKeyView& key, WidgetKind kind, bool enabled
     f.enabled = enabled;
     f.kind = kind;
     now_.push_back(std::move(f));
+    // A focus that found no widget among the last ones drawn (a new page, a panel just shown)
+    // takes its own, or the first enabled one, as it is drawn; Enter waits for the next frame.
+    if (!has_ring_ && enabled && (focus_.name.empty() || matches(focus_, focus_by_name_, key))) {
+      ring_.set(key);
+      ring_kind_ = kind;
+      has_ring_ = key_press_taken_ = true;
+    }
     k.focused = enabled && has_ring_ && ring_ == key;
   }
   if (!redraw_ && k.focused) {

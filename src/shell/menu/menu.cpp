@@ -27,6 +27,8 @@ bool Menu::escape() {
   return true;
 }
 
+bool Menu::back() { return escape() || play::PauseFlags(rt()).back(); }
+
 void Menu::tick() {
   if (!screen_) {
     next_ = ScreenId::main_menu;
@@ -42,6 +44,7 @@ void Menu::tick() {
     rt().scene().clear();
     memo_.forget();
     screen_ = make_screen(id);
+    ui().focus_start(screen_->focus());
     screen_->enter(*this);
     if (!next_) show();
   }

@@ -19,8 +19,11 @@ class NewPlayerScreen : public Screen {
     m.ui().focus(kField);
   }
 
+  // The keys' focus starts in the field too, which keeps the arrows, and where Enter is OK.
+  std::string_view focus() const override { return kField; }
+
   void poll(Menu& m) override {
-    if (m.escape()) m.go(ScreenId::player_list);
+    if (m.back()) m.go(ScreenId::player_list);
   }
 
   void show(Menu& m) override {
@@ -28,7 +31,7 @@ class NewPlayerScreen : public Screen {
     auto& scene = rt.scene();
     look::dialog_screen(scene, rt.frame(), {200, 150, 400, 270}, "Новый игрок");
     look::caption(scene, "Как вас зовут?", {200, 214, 400, 24}, 18);
-    m.ui().text_field({230, 250, 340, 38}, name_t_, kField);
+    m.ui().text_field({230, 250, 340, 38}, name_t_, kField, "ОК");
     if (m.ui().button("ОК", {300, 314, 200, 46})) accept(m);
     look::caption(scene, "Esc — к списку игроков", {200, 378, 400, 20}, 13, movie::Align::center, look::kDim);
   }

@@ -33,7 +33,7 @@ class OptionsScreen : public Screen {
   void enter(Menu& m) override { page_.open(m.rt()); }
 
   void poll(Menu& m) override {
-    if (m.escape()) m.go(ScreenId::main_menu);
+    if (m.back()) m.go(ScreenId::main_menu);
   }
 
   void show(Menu& m) override {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "shell/look.h"
 #include "shell/screen_title.h"
@@ -11,25 +12,39 @@ namespace quelt::play {
 using Choice = PauseMenu::Choice;
 
 void PauseMenu::open(shell::Shell& shell) {
-  page_ = Page::main;
+  go(Page::main);
+  focus_.clear();
   help_page_ = 0;
   settings_.open(shell.rt());
 }
 
 Choice PauseMenu::escape() {
   if (page_ == Page::main) return Choice::resume();
-  page_ = Page::main;
+  go(Page::main);
   return {};
+}
+
+void PauseMenu::go(Page page) {
+  focus_.clear();
+  for (const PauseMenuDef::MainButton& b : def_.main)
+    if (page == Page::main && ((page_ == Page::settings && b.opens == PauseMenuDef::Opens::settings) ||
+                               (page_ == Page::help && b.opens == PauseMenuDef::Opens::help)))
+      focus_ = b.label;
+  page_ = page;
+  focus_due_ = true;
 }
 
 Choice PauseMenu::tick(shell::Shell& shell) {
   auto& scene = shell.rt().scene();
+  // The menu covers the game: only its own widgets take the keys' focus.
+  shell.ui().cover();
+  if (std::exchange(focus_due_, false)) shell.ui().focus_start(focus_);
   scene.add(movie::sprite("panel", 2, {0, 0, 800, 600}));
   scene.add(movie::sprite("panel", 0, def_.box));
   switch (page_) {
     case Page::settings:
       title(shell, "Настройки");
-      if (settings_.tick(shell)) page_ = Page::main;
+      if (settings_.tick(shell)) go(Page::main);
       return {};
     case Page::help: return help_page(shell);
     case Page::main: break;
@@ -53,8 +68,8 @@ Choice PauseMenu::main_page(shell::Shell& shell) {
     if (!pressed) continue;
     switch (b.opens) {
       case PauseMenuDef::Opens::resume: choice = Choice::resume(); break;
-      case PauseMenuDef::Opens::settings: page_ = Page::settings; break;
-      case PauseMenuDef::Opens::help: page_ = Page::help; break;
+      case PauseMenuDef::Opens::settings: go(Page::settings); break;
+      case PauseMenuDef::Opens::help: go(Page::help); break;
       case PauseMenuDef::Opens::game: choice = Choice::game(b.action); break;
     }
     // What a button does takes effect at once: the buttons below it are not drawn this frame.
@@ -66,7 +81,7 @@ Choice PauseMenu::main_page(shell::Shell& shell) {
 Choice PauseMenu::help_page(shell::Shell& shell) {
   title(shell, "Помощь");
   if (def_.help.empty()) {
-    if (shell.ui().button(def_.back.label, at(def_.back.box))) page_ = Page::main;
+    if (shell.ui().button(def_.back.label, at(def_.back.box))) go(Page::main);
     return {};
   }
   const HelpPage& page = def_.help[help_page_];
@@ -91,7 +106,7 @@ Choice PauseMenu::help_page(shell::Shell& shell) {
     shell::look::caption(shell.rt().scene(), std::to_string(help_page_ + 1) + " / " + std::to_string(pages), between,
                          18);
   }
-  if (ui.button(def_.back.label, at(def_.back.box))) page_ = Page::main;
+  if (ui.button(def_.back.label, at(def_.back.box))) go(Page::main);
   return {};
 }
 

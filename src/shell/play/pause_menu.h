@@ -94,6 +94,9 @@ class PauseMenu {
   size_t help_page() const { return help_page_; }  // the index into `help`, on a help page
 
  private:
+  // Turns to a page. The keys' focus starts on its first widget, or back on the main page on the
+  // button that led away from it.
+  void go(Page page);
   Choice main_page(shell::Shell& shell);
   Choice help_page(shell::Shell& shell);
   movie::Rect at(const movie::Rect& r) const { return {def_.box.x + r.x, def_.box.y + r.y, r.w, r.h}; }
@@ -103,6 +106,8 @@ class PauseMenu {
   SettingsPage settings_;
   Page page_ = Page::main;
   size_t help_page_ = 0;
+  std::string focus_;       // where the keys' focus goes on the page turned to ...
+  bool focus_due_ = false;  // ... once the menu is next drawn
 };
 
 }  // namespace quelt::play
