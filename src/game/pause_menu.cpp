@@ -32,6 +32,13 @@ constexpr const char* kBombsAndWebs =
 constexpr const char* kBar = "Очки наполняют полосу, пока вы целитесь, она убывает. Полная полоса — уровень пройден.";
 constexpr const char* kEndlessBar = "Очки наполняют полосу. Игра идёт, пока вы не запишете свои очки.";
 constexpr const char* kLessons = "Посмотреть урок ещё раз:";
+// Shown while the keys or the pad are in use.
+constexpr const char* kKeys =
+    "С клавиатуры: ← и → ведут прицел по кругу, ↑ и ↓ — на другую сторону, пробел — выстрел (держите, "
+    "чтобы зарядить сильного жука), Tab — поменять жуков, H — подсказка, Esc — пауза.";
+constexpr const char* kPad =
+    "С геймпада: крестовина или левый стик — прицел, A — выстрел (держите, чтобы зарядить), X — поменять "
+    "жуков, Y — подсказка, Start — пауза, B — назад.";
 
 play::SettingsLayout settings() {
   play::SettingsLayout l;
@@ -74,6 +81,7 @@ play::PauseMenuDef definition(Mode mode) {
               {kBombsAndWebs, {}},
               {adventure ? kBar : kEndlessBar, {}},
               {kLessons, std::move(replays)}};
+  def.keys = {{kKeys, {}}, {kPad, {}}};
   // The words above, the page's pictures under them (see `decorate`), then the arrows with the
   // page's number, and the way back at the foot.
   def.help_text = {30, 78, 360, 150};

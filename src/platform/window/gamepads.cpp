@@ -81,7 +81,8 @@ bool Gamepads::translate(const SDL_Event& e, std::vector<Event>& out) {
     case SDL_CONTROLLERAXISMOTION: {
       const auto it = pads_.find(e.caxis.which);
       if (it == pads_.end()) return true;
-      if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) lean(it->second.stick, Key::pad_left, Key::pad_right, e.caxis.value);
+      if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX)
+        lean(it->second.stick, Key::pad_left, Key::pad_right, e.caxis.value);
       if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) lean(it->second.stick, Key::pad_up, Key::pad_down, e.caxis.value);
       report(it->second, out);
       return true;

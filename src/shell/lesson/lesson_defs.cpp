@@ -83,7 +83,8 @@ const std::array<LessonDef, 9>& table() {
        .completion = "Урок окончен",
        .toggle = false,
        .names_line = true,
-       .freezes_demo = false},
+       .freezes_demo = false,
+       .shoot_key = movie::Key::z},
   }};
   return defs;
 }

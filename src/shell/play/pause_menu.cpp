@@ -78,13 +78,24 @@ Choice PauseMenu::main_page(shell::Shell& shell) {
   return choice;
 }
 
+std::vector<const HelpPage*> PauseMenu::help_pages(bool keys_in_use) const {
+  std::vector<const HelpPage*> pages;
+  for (const HelpPage& p : def_.help) pages.push_back(&p);
+  if (keys_in_use)
+    for (const HelpPage& p : def_.keys) pages.push_back(&p);
+  return pages;
+}
+
 Choice PauseMenu::help_page(shell::Shell& shell) {
   title(shell, "Помощь");
-  if (def_.help.empty()) {
+  const std::vector<const HelpPage*> pages = help_pages(shell.ui().keys_in_use());
+  if (pages.empty()) {
     if (shell.ui().button(def_.back.label, at(def_.back.box))) go(Page::main);
     return {};
   }
-  const HelpPage& page = def_.help[help_page_];
+  // The keys' pages go when the pointer moves: the page on show is then the last left.
+  help_page_ = std::min(help_page_, pages.size() - 1);
+  const HelpPage& page = *pages[help_page_];
   // Over a page's replay buttons the words keep to the room above the first.
   movie::Rect words = def_.help_text;
   if (!page.replays.empty()) words.h = std::min(words.h, page.replays.front().box.y - words.y);
@@ -97,13 +108,14 @@ Choice PauseMenu::help_page(shell::Shell& shell) {
     if (ui.button(r.label, at(r.box))) return Choice::replay(r.lesson);
   // The arrows stay in their places on every page, the one with no page to turn to greyed, and
   // the page's number stands between them.
-  const size_t pages = def_.help.size();
-  if (pages > 1) {
+  const size_t count = pages.size();
+  if (count > 1) {
     if (ui.button(def_.previous.label, at(def_.previous.box), help_page_ > 0)) --help_page_;
-    if (ui.button(def_.next.label, at(def_.next.box), help_page_ + 1 < pages)) ++help_page_;
+    if (ui.button(def_.next.label, at(def_.next.box), help_page_ + 1 < count)) ++help_page_;
     const movie::Rect& p = def_.previous.box;
-    const movie::Rect between = at({p.x + p.w, p.y, def_.next.box.x - p.x - p.w, p.h});
-    shell::look::caption(shell.rt().scene(), std::to_string(help_page_ + 1) + " / " + std::to_string(pages), between,
+    const movie::Rect between =
+        def_.page_number.w > 0 ? at(def_.page_number) : at({p.x + p.w, p.y, def_.next.box.x - p.x - p.w, p.h});
+    shell::look::caption(shell.rt().scene(), std::to_string(help_page_ + 1) + " / " + std::to_string(count), between,
                          18);
   }
   if (ui.button(def_.back.label, at(def_.back.box))) go(Page::main);
