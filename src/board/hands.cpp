@@ -58,7 +58,7 @@ void Hands::frame(const movie::MovieRuntime& rt, bool pointer_moved, Point point
     aim_ = step_round(aim_, n_, by);
     if (across) aim_ = opposite(aim_);
   }
-  point_ = keyed_ ? place_of(aim_, -1.5, n_, cell_) : pointer;
+  point_ = keyed_ ? aim_point(aim_, n_, cell_) : pointer;
 
   const movie::Input& in = rt.input();
   const movie::Keys shoot{shoot_, Key::pad_a};

@@ -17,6 +17,9 @@ namespace quelt::board {
 Aim step_round(Aim a, int n, int by);
 // The same line, entered from the other side.
 Aim opposite(Aim a);
+// Where the keys' aim at an entry stands, in the units of a board of n by n cells `cell` apart:
+// 1.5 cells outside the entry, where the gun fires from.
+inline Point aim_point(Aim a, int n, double cell) { return place_of(a, -1.5, n, cell); }
 
 class Hands {
  public:
