@@ -94,17 +94,16 @@ TEST(Keyboard, EveryMenuScreenIsWalkedWithTheFocusAndEachGoesBackWithEscape) {
 // its bar all but full; then the map of the next level and its play.
 TEST(Keyboard, AnAdventureLevelIsPlayedToItsEndAndTheLessonsOnTheWay) {
   // Each screen is given time for its replies (new-or-continue offers Continue until they come).
-  const std::string s = to_menu() + "key return\nkey return\nframes 2\nkey return\nframes 3\ndump\nkey return\nframes 3\n" +
-                        // tutor1: right, row 1; tutor2: right, row 0 (each lesson's gun starts at the
-                        // pointer's aim, left 0).
-                        steer(kPointersAim, {Side::right, 1}, 3) + "frames 10\nkey space\nframes 60\ndump\n" +
-                        "key return\nframes 3\n" + steer(kPointersAim, {Side::right, 0}, 3) +
-                        "frames 10\nkey space\nframes 60\nkey return\nframes 3\n" +
-                        // tutor3 paused; the ring round to "Пропустить урок".
-                        "key escape\nframes 1\ndump\nkey tab\nkey return\nframes 12\ndump\nkey return\nframes 30\n" +
-                        "level \"1 191.5\"\nframes 1\nboard \"" + kGroupFromTheLeft + "\"\n" +
-                        steer(kPointersAim, {Side::left, 2}, 6) + "frames 12\nkey space\nframes 16\ndump\n" +
-                        "frames 150\ndump\nkey return\nframes 20\ndump\n";
+  const std::string s =
+      to_menu() + "key return\nkey return\nframes 2\nkey return\nframes 3\ndump\nkey return\nframes 3\n" +
+      // tutor1: right, row 1; tutor2: right, row 0 (each lesson's gun starts at the
+      // pointer's aim, left 0).
+      steer(kPointersAim, {Side::right, 1}, 3) + "frames 10\nkey space\nframes 60\ndump\n" + "key return\nframes 3\n" +
+      steer(kPointersAim, {Side::right, 0}, 3) + "frames 10\nkey space\nframes 60\nkey return\nframes 3\n" +
+      // tutor3 paused; the ring round to "Пропустить урок".
+      "key escape\nframes 1\ndump\nkey tab\nkey return\nframes 12\ndump\nkey return\nframes 30\n" +
+      "level \"1 191.5\"\nframes 1\nboard \"" + kGroupFromTheLeft + "\"\n" + steer(kPointersAim, {Side::left, 2}, 6) +
+      "frames 12\nkey space\nframes 16\ndump\n" + "frames 150\ndump\nkey return\nframes 20\ndump\n";
   const auto [r, d] = keys_only(s);
   ASSERT_TRUE(ran(r, d, 7));
   EXPECT_TRUE(shows_text(d[0], "Уровень 1-1")) << "the start map";

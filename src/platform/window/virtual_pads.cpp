@@ -41,12 +41,18 @@ bool VirtualPads::disconnect() {
   return true;
 }
 
+// A joystick without a mapping may have no such button or axis: pressing it does nothing, as on
+// a real one.
 bool VirtualPads::button(int button, bool down) {
-  return !joysticks_.empty() && SDL_JoystickSetVirtualButton(joysticks_.back(), button, down ? 1 : 0) == 0;
+  if (joysticks_.empty()) return false;
+  SDL_JoystickSetVirtualButton(joysticks_.back(), button, down ? 1 : 0);
+  return true;
 }
 
 bool VirtualPads::axis(int axis, int value) {
-  return !joysticks_.empty() && SDL_JoystickSetVirtualAxis(joysticks_.back(), axis, static_cast<Sint16>(value)) == 0;
+  if (joysticks_.empty()) return false;
+  SDL_JoystickSetVirtualAxis(joysticks_.back(), axis, static_cast<Sint16>(value));
+  return true;
 }
 
 std::vector<Event> VirtualPads::events() {
