@@ -29,15 +29,18 @@ void BM_ChooseShot(benchmark::State& state) {
 }
 BENCHMARK(BM_ChooseShot)->Arg(3)->Arg(13);  // a plain bug and a strong one, each with a swap
 
-// Levels 1 to 64 of the adventure in turn, a game each, as the simulator plays them.
+// Levels 1 to 64 of the adventure in turn, a game each, as the simulator plays them, each given
+// up after fifteen minutes of play.
 void BM_GreedyLevels(benchmark::State& state) {
+  constexpr int64_t kGiveUpFrames = int64_t{25} * 60 * 15;
   const config::TuningTable t = shipped_adventure();
   const bot::BotConfig config{static_cast<bot::Strategy>(state.range(0)), {1.5, 0.8}};
   int64_t frames = 0;
   uint64_t seed = 0;
   for (auto _ : state) {
     const int level = 1 + static_cast<int>(seed % 64);
-    frames += bot::play_level(game::adventure_params(t, level, level == 1, 96, 0, 0), config, ++seed, 25 * 900).frames;
+    frames +=
+        bot::play_level(game::adventure_params(t, level, level == 1, 96, 0, 0), config, ++seed, kGiveUpFrames).frames;
   }
   state.counters["frames/s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
 }

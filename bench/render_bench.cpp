@@ -27,7 +27,8 @@ movie::Scene game_screen(int frame) {
   movie::Scene s;
   s.add(movie::Sprite{"background", 3, 0, {0, 0, 800, 600}});
   for (int i = 0; i < 36; ++i) {
-    const double x = 220 + (i % 6) * 60, y = 120 + (i / 6) * 60;
+    const int column = i % 6, row = i / 6;
+    const double x = 220 + column * 60, y = 120 + row * 60;
     const int code = i % 9 == 4 ? 20 : 1 + (i * 7) % 8 + (i % 5 == 0 ? 10 : 0);
     s.add(movie::Sprite{"bug", code, i % 11 == 0, {x, y, 60, 60}, 15.0 + i * 9 + frame, 1});
     if (i % 8 == 3) s.add(movie::Sprite{"web", 0, 1 + i % 3, {x, y, 60, 60}});

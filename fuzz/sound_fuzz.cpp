@@ -22,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!music) return 0;
   music->set_loop(true);
   for (int order = 0; order < 6; ++order) music->set_position(order, 0);
-  std::vector<float> mix(2 * 512);
-  music->read(mix.data(), 512, 22050);
+  constexpr size_t kFrames = 512;
+  std::vector<float> mix(2 * kFrames);
+  music->read(mix.data(), kFrames, 22050);
   return 0;
 }

@@ -13,8 +13,9 @@ using namespace quelt::config;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 2) return 0;
-  const int stage = static_cast<int8_t>(data[0]);
-  const int level = static_cast<int8_t>(data[1]);
+  // Signed on purpose, so that stages and levels below zero are tried too.
+  const int stage = static_cast<int8_t>(data[0]);  // NOLINT(bugprone-signed-char-misuse): see above
+  const int level = static_cast<int8_t>(data[1]);  // NOLINT(bugprone-signed-char-misuse): see above
   const std::string_view text(reinterpret_cast<const char*>(data + 2), size - 2);
 
   TuningTable t;

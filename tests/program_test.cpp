@@ -40,6 +40,7 @@ class Game {
     }
     env.insert(env.end(), env_changes.begin(), env_changes.end());
     std::vector<char*> envp;
+    envp.reserve(env.size() + 1);
     for (auto& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
     std::string path = QUELT_GAME, timing = "--timing";

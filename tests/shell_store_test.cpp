@@ -122,7 +122,7 @@ TEST(ShellStore, StoringCommandsThatFailTellThePlayerOnce) {
   for (int i = 0; i < 40; ++i) script += "send setSoundVolume \"" + std::to_string(i) + "\"\n";
   script += "frames 2\ndump\n";
   Options options;
-  options.file_size_limit = 96 * 1024;
+  options.file_size_limit = uint64_t{96} * 1024;
   const Transcript r = run(script, options);
   const auto d = dumps(r);
   ASSERT_TRUE(ran(r, d, 1));

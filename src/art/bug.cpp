@@ -226,52 +226,85 @@ void lit_glow(cairo_t* cr, Rgb c) {
   glow(cr, 50, 56, 52, lighten(c, 0.35), 0.95);
 }
 
-void draw_beetle(cairo_t* cr, const BugKind& k, bool lit) {
-  const bool strong = k.type == BugType::strong || k.type == BugType::strong_universal;
-  const bool dark = k.type == BugType::destroying || k.type == BugType::landed;
-  const Hue& h = hue(k.type == BugType::rainbow ? 0 : (dark ? 0 : k.colour));
-  Body b;
-  if (strong) b = {50, 60, 32, 34};
-
-  if (lit) lit_glow(cr, k.type == BugType::rainbow || dark ? rgb(0xfff2a0) : h.base);
-  else ground_shade(cr, b.cx, b.cy + 1, b.rx + 9, b.ry + 8);
-  if (k.type == BugType::landed) {
-    cairo_rectangle(cr, 0, 0, 100, 100);
-    glow(cr, 50, 58, 50, hue(k.colour).signal, 0.8);
+// What a bug's kind decides of its beetle: the strong ones are broader and armoured, the
+// destroying ones (flying or landed) dark and horned.
+struct Beetle {
+  explicit Beetle(const BugKind& kind)
+      : k(kind),
+        strong(k.type == BugType::strong || k.type == BugType::strong_universal),
+        dark(k.type == BugType::destroying || k.type == BugType::landed),
+        h(hue(k.type == BugType::rainbow || dark ? 0 : k.colour)) {
+    if (strong) b = {50, 60, 32, 34};
   }
-  legs(cr, strong ? 5.2 : 4.4);
-  antennae(cr, dark ? rgb(0xff5a36) : h.light);
-  if (dark) horn(cr);
-  head(cr, dark ? rgb(0x1c1a20) : rgb(0x2f2433));
-  eyes(cr, dark ? rgb(0xffd0c0) : rgb(0xffffff), dark ? rgb(0xc0140c) : rgb(0x1a1020));
+  bool is(BugType type) const { return k.type == type; }
 
+  const BugKind& k;
+  const bool strong, dark;
+  const Hue& h;
+  Body b;
+};
+
+// Under the beetle: the glow of a lit bug or its shadow, and the signal of a landed one.
+void beetle_ground(cairo_t* cr, const Beetle& bug, bool lit) {
+  if (lit) lit_glow(cr, bug.is(BugType::rainbow) || bug.dark ? rgb(0xfff2a0) : bug.h.base);
+  else ground_shade(cr, bug.b.cx, bug.b.cy + 1, bug.b.rx + 9, bug.b.ry + 8);
+  if (bug.is(BugType::landed)) {
+    cairo_rectangle(cr, 0, 0, 100, 100);
+    glow(cr, 50, 58, 50, hue(bug.k.colour).signal, 0.8);
+  }
+}
+
+void beetle_head(cairo_t* cr, const Beetle& bug) {
+  legs(cr, bug.strong ? 5.2 : 4.4);
+  antennae(cr, bug.dark ? rgb(0xff5a36) : bug.h.light);
+  if (bug.dark) horn(cr);
+  head(cr, bug.dark ? rgb(0x1c1a20) : rgb(0x2f2433));
+  eyes(cr, bug.dark ? rgb(0xffd0c0) : rgb(0xffffff), bug.dark ? rgb(0xc0140c) : rgb(0x1a1020));
+}
+
+// The shell's colour and the mark on it.
+void beetle_shell(cairo_t* cr, const Beetle& bug) {
   // The landed destroying bug takes on a dark shade of the colour it hit.
-  const Rgb tint = k.type == BugType::landed ? mix(rgb(0x3c3744), hue(k.colour).base, 0.4) : rgb(0x3c3744);
+  const Rgb tint = bug.is(BugType::landed) ? mix(rgb(0x3c3744), hue(bug.k.colour).base, 0.4) : rgb(0x3c3744);
   const Hue dark_hue{tint, lighten(tint, 0.3), darken(tint, 0.7), {}, {}};
-  if (k.type == BugType::rainbow) rainbow_fill(cr, b);
-  else shell_fill(cr, b, dark ? dark_hue : h);
+  if (bug.is(BugType::rainbow)) rainbow_fill(cr, bug.b);
+  else shell_fill(cr, bug.b, bug.dark ? dark_hue : bug.h);
 
-  switch (k.type) {
+  switch (bug.k.type) {
     case BugType::destroying: {
       Saved keep(cr);
-      ellipse(cr, b.cx, b.cy, b.rx, b.ry);
+      ellipse(cr, bug.b.cx, bug.b.cy, bug.b.rx, bug.b.ry);
       cairo_clip(cr);
       embers(cr, rgb(0xff4a1c));
       break;
     }
-    case BugType::landed: marked(cr, b, k.colour, lighten(hue(k.colour).base, 0.25), 1); break;
+    case BugType::landed: marked(cr, bug.b, bug.k.colour, lighten(hue(bug.k.colour).base, 0.25), 1); break;
     case BugType::rainbow: break;
-    default: marked(cr, b, k.colour, h.ink, 0.9); break;
+    default: marked(cr, bug.b, bug.k.colour, bug.h.ink, 0.9); break;
   }
-  seam_and_plate(cr, b, dark ? rgb(0x1c1a20) : (k.type == BugType::rainbow ? rgb(0x3b2a55) : darken(h.dark, 0.25)));
-  if (strong) armour(cr, b);
-  if (dark) shoulder_spikes(cr, b);
-  shine(cr, b);
-  outline(cr, b, dark ? rgb(0x050405) : darken(h.dark, 0.35), strong ? 1.6 : 2.2);
-  if (k.type == BugType::rainbow || k.type == BugType::universal || k.type == BugType::strong_universal) {
+}
+
+// What lies over the shell: its seam, armour or spikes, shine and outline, and the sparkles of
+// the bugs that match any colour.
+void beetle_finish(cairo_t* cr, const Beetle& bug) {
+  const Rgb seam = bug.dark ? rgb(0x1c1a20) : (bug.is(BugType::rainbow) ? rgb(0x3b2a55) : darken(bug.h.dark, 0.25));
+  seam_and_plate(cr, bug.b, seam);
+  if (bug.strong) armour(cr, bug.b);
+  if (bug.dark) shoulder_spikes(cr, bug.b);
+  shine(cr, bug.b);
+  outline(cr, bug.b, bug.dark ? rgb(0x050405) : darken(bug.h.dark, 0.35), bug.strong ? 1.6 : 2.2);
+  if (bug.is(BugType::rainbow) || bug.is(BugType::universal) || bug.is(BugType::strong_universal)) {
     sparkle(cr, 76, 34, 6);
     sparkle(cr, 27, 86, 4.5);
   }
+}
+
+void draw_beetle(cairo_t* cr, const BugKind& k, bool lit) {
+  const Beetle beetle(k);
+  beetle_ground(cr, beetle, lit);
+  beetle_head(cr, beetle);
+  beetle_shell(cr, beetle);
+  beetle_finish(cr, beetle);
 }
 
 void draw_bomb(cairo_t* cr, int colour, bool lit) {

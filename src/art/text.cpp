@@ -106,9 +106,11 @@ movie::Rect text_area(const movie::Text& t, double scale) {
 // Fontconfig keeps its font caches for the life of the process and never frees them, which
 // LeakSanitizer reports at exit in every program that sets text. Those reports say nothing about
 // our code, so they are silenced here, for fontconfig's own allocations only.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the name LeakSanitizer looks for
 extern "C" __attribute__((used, visibility("default"))) const char* __lsan_default_suppressions() {
   return "leak:libfontconfig.so\n";
 }
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the name LeakSanitizer looks for
 extern "C" __attribute__((used, visibility("default"))) const char* __lsan_default_options() {
   return "print_suppressions=0";
 }

@@ -17,6 +17,7 @@ void draw_web(cairo_t* cr, int stage) {
   const double cx = 50 + (stage == 1 ? 6 : 0), cy = 50 - (stage == 1 ? 6 : 0);
   const double reach = stage == 1 ? 46 : 58;
   std::vector<double> angle;
+  angle.reserve(spokes);
   Scatter jitter(7u + static_cast<uint32_t>(stage));
   for (int i = 0; i < spokes; ++i) angle.push_back(i * 2 * M_PI / spokes + jitter.between(-0.12, 0.12));
 

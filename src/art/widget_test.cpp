@@ -31,7 +31,8 @@ std::vector<unsigned char> picture(const movie::Widget& w, int width, int height
   cairo_destroy(cr);
   cairo_surface_flush(s);
   const unsigned char* data = cairo_image_surface_get_data(s);
-  std::vector<unsigned char> pixels(data, data + cairo_image_surface_get_stride(s) * height);
+  const auto bytes = static_cast<size_t>(cairo_image_surface_get_stride(s)) * static_cast<size_t>(height);
+  std::vector<unsigned char> pixels(data, data + bytes);
   cairo_surface_destroy(s);
   return pixels;
 }

@@ -21,7 +21,7 @@ config::TuningTable shipped(std::string_view text) {
   return t;
 }
 
-constexpr int64_t kLimit = 25 * 60 * 20;
+constexpr int64_t kLimit = int64_t{25} * 60 * 20;
 
 TEST(ThinkTime, ParsesMeanAndDeviation) {
   struct Case {

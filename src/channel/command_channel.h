@@ -1,17 +1,19 @@
 #pragma once
 // The one channel from the movie to the host: every command the movie sends arrives at
-// flashFSCommand, which acts on it and answers through root variables. It also holds the small
-// run-time state the commands share: the current player, the game type and the host's two
-// display-mode requests.
+// flashFSCommand, which runs the rows of the command table that take it (channel/command_table.h)
+// and answers through root variables. It also holds the small run-time state the commands share:
+// the current player, the game type and the host's two display-mode requests.
 //
 // Text: this build's 8-bit code page is UTF-8, the movie's own, so arguments are used and stored
 // as they arrive and replies go back unchanged.
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "audio/sound_commands.h"
+#include "channel/command_table.h"
 #include "channel/reply_writer.h"
 #include "store/store.h"
 
@@ -28,28 +30,23 @@ class CommandChannel {
   void flashFSCommand(const std::string& command, const std::string& args);
 
   // Raised by "undoFullScreen" and "menuExit", "doFullScreen"; served and cleared by the host.
-  bool windowed_request() const { return windowed_request_; }
-  bool full_screen_request() const { return full_screen_request_; }
-  void clear_windowed_request() { windowed_request_ = false; }
-  void clear_full_screen_request() { full_screen_request_ = false; }
+  bool windowed_request() const { return context_.windowed_request; }
+  bool full_screen_request() const { return context_.full_screen_request; }
+  void clear_windowed_request() { context_.windowed_request = false; }
+  void clear_full_screen_request() { context_.full_screen_request = false; }
 
-  const std::string& current_player() const { return current_player_; }
-  int32_t game_type() const { return game_type_; }
+  const std::string& current_player() const { return context_.current_player; }
+  int32_t game_type() const { return context_.game_type; }
 
  private:
-  // False when the command named a number that does not convert: the command stops there.
-  bool sound_command(const std::string& command, const std::string& args);
-  void host_command(const std::string& command, const std::string& args);
+  // Acts on the command unless the row needs a number that does not convert.
+  void run(const Command& row, const std::string& command, const std::string& args);
+  // Runs `call` as one transaction. A store that fails leaves the command undone and says so.
+  std::optional<Outcome> in_store(const Call& call, const std::string& command);
+  void land(Outcome outcome);
 
-  store::Store& store_;
-  audio::SoundCommands& sounds_;
+  CommandContext context_;
   ReplyWriter& replies_;
-  std::function<void()> on_exit_;
-
-  std::string current_player_;
-  int32_t game_type_ = 0;
-  bool windowed_request_ = false;
-  bool full_screen_request_ = false;
   bool told_failure_ = false;
 };
 

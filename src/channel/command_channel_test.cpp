@@ -222,7 +222,7 @@ TEST_F(ChannelTest, VolumesComeBackAsStored) {
 // with, and nothing reaches a file.
 TEST(ChannelWithoutAStore, TheRunsWritesLastTheRunAndReachNoFile) {
   registry::ScratchFolder folder;
-  std::ofstream{folder / "file"};
+  std::ofstream{folder / "file"}.close();  // a file where the store's folder would be
   testing::internal::CaptureStderr();
   Rig rig(folder / "file" / "quelt" / "registry.sqlite");
   const std::string start = testing::internal::GetCapturedStderr();

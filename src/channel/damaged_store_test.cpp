@@ -197,7 +197,7 @@ class Cells {
       static constexpr int kSizes[] = {0, 1, 2, 3, 4, 6, 8, 8, 0, 0};
       if (type == 8 || type == 9) integers.push_back(type - 8);
       if (type >= 1 && type <= 6) {
-        int64_t n = static_cast<signed char>(byte(at_));
+        int64_t n = static_cast<signed char>(byte(at_));  // NOLINT(bugprone-signed-char-misuse): the sign
         for (int i = 1; i < kSizes[type]; ++i) n = n << 8 | static_cast<int64_t>(byte(at_ + static_cast<size_t>(i)));
         integers.push_back(n);
       }
@@ -209,6 +209,37 @@ class Cells {
   std::string page_;
   size_t at_ = 0;
 };
+
+// What damage to a page may take: a leaf of the key tables holds the rows of some records only,
+// a leaf of any other table none; any other page may cost everything written since the backup.
+std::set<RecordName> may_lose(int page, const Page& seen, const std::string& bytes, const std::set<RecordName>& written,
+                              const std::map<int64_t, RecordName>& by_key) {
+  if (page == 1 || seen.kind != "leaf") return written;
+  std::set<RecordName> some;
+  if (seen.tree == "keys" || seen.tree == "sqlite_autoindex_keys_1" || seen.tree == "key_values" ||
+      seen.tree == "values_by_name")
+    for (int64_t key : Cells(bytes.substr((page - 1) * kPageSize, kPageSize)).keys(seen.tree))
+      if (by_key.count(key) && written.count(by_key.at(key))) some.insert(by_key.at(key));
+  return some;
+}
+
+// The records that answer otherwise after the damage. Each must be one the damage may take, and
+// answer as it did at the backup if it answers at all.
+std::set<RecordName> lost_records(const Answers& before, const Answers& after, const Answers& at_backup,
+                                  const std::set<RecordName>& allowed, const std::string& err) {
+  std::set<RecordName> lost;
+  for (const auto& [record, answer] : before.records) {
+    const auto got = after.records.find(record);
+    if (got != after.records.end() && got->second == answer) continue;
+    lost.insert(record);
+    EXPECT_TRUE(allowed.count(record)) << record << " was lost\n" << err;
+    const auto old = at_backup.records.find(record);
+    if (old != at_backup.records.end() && got != after.records.end()) {
+      EXPECT_EQ(got->second, old->second) << record << " is neither as it is nor as it was";
+    }
+  }
+  return lost;
+}
 
 void damage_page(const fs::path& file, int page) {
   std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
@@ -298,32 +329,13 @@ TEST_F(ChannelDamagedStore, EachDamagedPageLosesAtMostTheRecordsOnItWrittenSince
     const auto it = pages.find(page);
     const Page seen = it == pages.end() ? Page{"", "free"} : it->second;
     SCOPED_TRACE("page " + std::to_string(page) + " of " + seen.tree + " (" + seen.kind + ")");
-    // What the damage may take: a leaf of the key tables holds the rows of some records only.
-    std::set<RecordName> may_lose = written;
-    if (page != 1 && seen.kind == "leaf") {
-      may_lose.clear();
-      if (seen.tree == "keys" || seen.tree == "sqlite_autoindex_keys_1" || seen.tree == "key_values" ||
-          seen.tree == "values_by_name")
-        for (int64_t key : Cells(bytes.substr((page - 1) * kPageSize, kPageSize)).keys(seen.tree))
-          if (by_key.count(key) && written.count(by_key.at(key))) may_lose.insert(by_key.at(key));
-    }
-
     const Answers after = answers(
         store(), [&](const fs::path& copy) { damage_page(copy, page); }, err);
     if (!seen.tree.empty()) {
       EXPECT_THAT(err, testing::HasSubstr("rebuilt it record by record")) << err;
     }
-    std::set<RecordName> lost;
-    for (const auto& [record, answer] : before.records) {
-      const auto got = after.records.find(record);
-      if (got != after.records.end() && got->second == answer) continue;
-      lost.insert(record);
-      EXPECT_TRUE(may_lose.count(record)) << record << " was lost\n" << err;
-      const auto old = at_backup.records.find(record);
-      if (old != at_backup.records.end() && got != after.records.end()) {
-        EXPECT_EQ(got->second, old->second) << record << " is neither as it is nor as it was";
-      }
-    }
+    const std::set<RecordName> lost =
+        lost_records(before, after, at_backup, may_lose(page, seen, bytes, written, by_key), err);
     // The list: every player kept, in order, and nothing blank.
     std::vector<std::string> kept;
     for (int n = 1; n <= kCount; ++n)

@@ -121,7 +121,7 @@ TEST(TwoCopies, StoringAtOnceLosesNothing) {
   for (int copy = 0; copy < kCopies; ++copy)
     for (int round = 0; round < kRounds; ++round)
       EXPECT_EQ(made.count("copy" + std::to_string(copy) + "-" + std::to_string(round)), 1u);
-  EXPECT_EQ(names.size(), size_t{kCopies * kRounds});
+  EXPECT_EQ(names.size(), size_t{kCopies} * kRounds);
 
   // Each table holds exactly the ten best scores offered to it: no offer was lost to another.
   for (int t = 0; t < 3; ++t) {

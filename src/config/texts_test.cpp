@@ -158,6 +158,7 @@ TEST(ShippedTexts, VolumeKeysInFileOrderAllAtFullLoudness) {
       "bugs_hit_1",  "bugs_hit_2",  "bugs_hit_3",     "lock",         "bad_move",       "go",
       "level_up",    "pop",         "show_menu",      "power_start"};
   std::vector<std::string> expected;
+  expected.reserve(cues.size());
   for (const std::string& cue : cues) expected.push_back(cue + "_vol=100");
   EXPECT_THAT(data_lines(volume_text()), ElementsAreArray(expected));
 }

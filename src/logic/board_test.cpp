@@ -7,6 +7,7 @@ namespace {
 
 std::vector<int> row(const LogicBoard& b, int j) {
   std::vector<int> r;
+  r.reserve(kSize);
   for (int i = 0; i < kSize; ++i) r.push_back(b.ball(i, j));
   return r;
 }

@@ -69,6 +69,30 @@ std::optional<uint64_t> seed_of(const std::string& text) {
   return seed;
 }
 
+// Where the file an option names is kept, or nothing for an option that names no file.
+std::optional<std::string>* file_option(CommandLine& c, const std::string& arg) {
+  return arg == "--script"   ? &c.script_file
+         : arg == "--record" ? &c.record_file
+         : arg == "--replay" ? &c.replay_file
+         : arg == "--store"  ? &c.store_file
+                             : nullptr;
+}
+
+// The option `arg` with its value; a seed that is no number leaves the reason in `wrong`.
+void take(CommandLine& c, const std::string& arg, const std::string& value, std::string& wrong) {
+  if (std::optional<std::string>* file = file_option(c, arg)) {
+    *file = value;
+  } else if (arg == "--seed") {
+    const std::optional<uint64_t> seed = seed_of(value);
+    if (!seed) wrong = "--seed takes a whole number from 0 to 18446744073709551615, not \"" + value + "\"";
+    else c.options.seed = *seed;
+    c.given_seed = true;
+  } else {
+    c.options.runtime_version = value;
+    c.given_version = true;
+  }
+}
+
 // The command line, or the usage's reason why not in `wrong`.
 CommandLine parse(int argc, char** argv, std::string& wrong) {
   CommandLine c;
@@ -76,28 +100,12 @@ CommandLine parse(int argc, char** argv, std::string& wrong) {
     const std::string arg = argv[i];
     if (arg == "--help") {
       c.help = true;
-      continue;
-    }
-    std::optional<std::string>* file = arg == "--script"   ? &c.script_file
-                                       : arg == "--record" ? &c.record_file
-                                       : arg == "--replay" ? &c.replay_file
-                                       : arg == "--store"  ? &c.store_file
-                                                           : nullptr;
-    if (!file && arg != "--seed" && arg != "--runtime-version") {
+    } else if (!file_option(c, arg) && arg != "--seed" && arg != "--runtime-version") {
       wrong = (arg.starts_with("-") ? "unknown option " : "unexpected argument ") + arg;
     } else if (i + 1 >= argc) {
       wrong = "missing value after " + arg;
-    } else if (file) {
-      *file = argv[++i];
-    } else if (arg == "--seed") {
-      const std::string value = argv[++i];
-      const std::optional<uint64_t> seed = seed_of(value);
-      if (!seed) wrong = "--seed takes a whole number from 0 to 18446744073709551615, not \"" + value + "\"";
-      else c.options.seed = *seed;
-      c.given_seed = true;
     } else {
-      c.options.runtime_version = argv[++i];
-      c.given_version = true;
+      take(c, arg, argv[++i], wrong);
     }
   }
   if (wrong.empty() && c.replay_file && (c.record_file || c.script_file || c.given_seed || c.given_version))

@@ -347,7 +347,7 @@ TEST(SceneRenderer, AFrameKeepsEveryPictureItDrawsWhateverTheBudget) {
     s.add(Sprite{"panel", 1, 0, {400, 100, 300, 300}});
     return s;
   };
-  Offscreen out(800, 600, 300 * 300 * 4);
+  Offscreen out(800, 600, size_t{300} * 300 * 4);
   for (int still = 0; still < 5; ++still) out.draw(frame("Один"));
   const size_t made = out.scene_renderer->textures_made();
   out.draw(frame("Два"));

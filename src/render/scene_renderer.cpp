@@ -34,6 +34,39 @@ bool covers_stage(const Pictures& p, const movie::Sprite& s) {
          s.box.x + s.box.w >= kStageW && s.box.y + s.box.h >= kStageH;
 }
 
+long area(const SDL_Rect& r) { return static_cast<long>(r.w) * r.h; }
+
+// Rectangles that overlap become one, until none do.
+void join_overlapping(std::vector<SDL_Rect>& rects) {
+  for (bool joined = true; joined;) {
+    joined = false;
+    for (size_t i = 0; i < rects.size() && !joined; ++i)
+      for (size_t j = i + 1; j < rects.size() && !joined; ++j)
+        if (SDL_HasIntersection(&rects[i], &rects[j])) {
+          SDL_UnionRect(&rects[i], &rects[j], &rects[i]);
+          rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
+          joined = true;
+        }
+  }
+}
+
+// The two rectangles whose union wastes least are joined, until no more than `most` are left.
+void join_down_to(std::vector<SDL_Rect>& rects, size_t most) {
+  while (rects.size() > most) {
+    size_t bi = 0, bj = 1;
+    long least = -1;
+    for (size_t i = 0; i < rects.size(); ++i)
+      for (size_t j = i + 1; j < rects.size(); ++j) {
+        SDL_Rect u;
+        SDL_UnionRect(&rects[i], &rects[j], &u);
+        const long waste = area(u) - area(rects[i]) - area(rects[j]);
+        if (least < 0 || waste < least) least = waste, bi = i, bj = j;
+      }
+    SDL_UnionRect(&rects[bi], &rects[bj], &rects[bi]);
+    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(bj));
+  }
+}
+
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, size_t cache_bytes)
@@ -135,32 +168,9 @@ std::vector<SDL_Rect> SceneRenderer::damage(const SDL_Rect& stage) const {
     if (now) add(now->bounds);
     if (before) add(before->bounds);
   }
-  // Overlapping rectangles become one; then the two that waste least joined, down to a few.
-  const auto area = [](const SDL_Rect& r) { return static_cast<long>(r.w) * r.h; };
-  for (bool merged = true; merged;) {
-    merged = false;
-    for (size_t i = 0; i < rects.size() && !merged; ++i)
-      for (size_t j = i + 1; j < rects.size() && !merged; ++j)
-        if (SDL_HasIntersection(&rects[i], &rects[j])) {
-          SDL_UnionRect(&rects[i], &rects[j], &rects[i]);
-          rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
-          merged = true;
-        }
-  }
+  join_overlapping(rects);
   constexpr size_t kMostRects = 6;
-  while (rects.size() > kMostRects) {
-    size_t bi = 0, bj = 1;
-    long least = -1;
-    for (size_t i = 0; i < rects.size(); ++i)
-      for (size_t j = i + 1; j < rects.size(); ++j) {
-        SDL_Rect u;
-        SDL_UnionRect(&rects[i], &rects[j], &u);
-        const long waste = area(u) - area(rects[i]) - area(rects[j]);
-        if (least < 0 || waste < least) least = waste, bi = i, bj = j;
-      }
-    SDL_UnionRect(&rects[bi], &rects[bj], &rects[bi]);
-    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(bj));
-  }
+  join_down_to(rects, kMostRects);
   return rects;
 }
 
@@ -313,6 +323,27 @@ std::optional<size_t> SceneRenderer::cover(const movie::Scene& scene, const std:
   return std::nullopt;
 }
 
+SceneRenderer::Need SceneRenderer::need_of(const movie::Sprite& s, const SDL_Rect& stage) {
+  if (!pictures_.shows(s)) return {};
+  // A picture wholly beside the stage (a bug still marching in) is not drawn yet.
+  const int w = pictures_.width(s), h = pictures_.height(s);
+  const SDL_Rect bounds = covered(w, h, pictures_.stamp(s));
+  if (!SDL_HasIntersection(&bounds, &stage)) return {};
+  Need need{pictures_.key(s)};
+  // A growing or shrinking picture is drawn exactly once its box holds still.
+  if (changing(Pictures::base(s), w, h) && !cache_.find(need.key)) {
+    need.key = step_key(s, w, h);
+    need.resampled = true;
+  }
+  return need;
+}
+
+template <class Item>
+SceneRenderer::Need SceneRenderer::need_of(const Item& item, const SDL_Rect& /*stage*/) {
+  if (!pictures_.shows(item)) return {};
+  return {pictures_.key(item)};
+}
+
 void SceneRenderer::plan(const movie::Scene& scene, size_t from, const std::vector<Stack>& all, const SDL_Rect& stage) {
   needs_.assign(scene.items.size(), Need{});
   auto stack = all.begin();
@@ -323,26 +354,7 @@ void SceneRenderer::plan(const movie::Scene& scene, size_t from, const std::vect
       need.key = stack->key;
       need.stack = stack->count;
     } else {
-      std::visit(
-          [&](const auto& it) {
-            using T = std::decay_t<decltype(it)>;
-            if (!pictures_.shows(it)) return;
-            if constexpr (std::is_same_v<T, movie::Sprite>) {
-              // A picture wholly beside the stage (a bug still marching in) is not drawn yet.
-              const int w = pictures_.width(it), h = pictures_.height(it);
-              const SDL_Rect bounds = covered(w, h, pictures_.stamp(it));
-              if (!SDL_HasIntersection(&bounds, &stage)) return;
-              need.key = pictures_.key(it);
-              // A growing or shrinking picture is drawn exactly once its box holds still.
-              if (changing(Pictures::base(it), w, h) && !cache_.find(need.key)) {
-                need.key = step_key(it, w, h);
-                need.resampled = true;
-              }
-            } else {
-              need.key = pictures_.key(it);
-            }
-          },
-          scene.items[i]);
+      std::visit([&](const auto& it) { need = need_of(it, stage); }, scene.items[i]);
     }
     if (!need.key.empty()) cache_.find(need.key);
     if (need.stack > 1) i += need.stack - 1;
@@ -357,11 +369,7 @@ void SceneRenderer::clear_bars(int ow, int oh, int ox, int oy) {
     if (b.w > 0 && b.h > 0) SDL_RenderFillRect(renderer_, &b);
 }
 
-std::vector<SDL_Rect> SceneRenderer::draw(const movie::Scene& scene, bool whole, SDL_Point area) {
-  int ow = 0, oh = 0;
-  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-  if (area.x > 0 && area.y > 0) ow = std::min(ow, area.x), oh = std::min(oh, area.y);
-  const double scale = std::min(ow / double(kStageW), oh / double(kStageH));
+void SceneRenderer::rescale(double scale) {
   if (scale != scale_) {  // every picture is drawn again for the new size
     cache_.clear();
     scratch_.clear();
@@ -371,67 +379,81 @@ std::vector<SDL_Rect> SceneRenderer::draw(const movie::Scene& scene, bool whole,
     drawn_ = false;
   }
   scale_ = scale;
-  const int ox = static_cast<int>(std::lround((ow - kStageW * scale) / 2));
-  const int oy = static_cast<int>(std::lround((oh - kStageH * scale) / 2));
-  pictures_ = Pictures(renderer_, scale, ox, oy);
-  pictures_.before_making = [this](size_t bytes) { cache_.make_room(bytes); };
-  cache_.begin_frame();
-  scratch_.begin_frame();
-  ++frame_;
-  whole = whole || !drawn_;
+}
 
+std::optional<size_t> SceneRenderer::note_copies(const movie::Scene& scene, const SDL_Rect& stage) {
   blits_.clear();
-  std::optional<size_t> hidden_below;
-  if (scale_ > 0) {
-    const std::vector<Stack> all = stacks(pictures_, scene);
-    // What lies under an opaque picture over the whole stage is hidden: it is neither drawn nor
-    // kept (a lesson's backdrop over the game it teaches), and only the bars need clearing, which
-    // at full-screen sizes saves as much as a dozen bugs.
-    hidden_below = cover(scene, all);
-    plan(scene, hidden_below.value_or(0), all, {ox, oy, pictures_.px(kStageW), pictures_.px(kStageH)});
-    for (size_t i = hidden_below.value_or(0); i < scene.items.size(); ++i) {
-      const Need& need = needs_[i];
-      if (need.key.empty()) continue;
-      if (need.stack > 1) {
-        const auto stack = std::find_if(all.begin(), all.end(), [i](const Stack& s) { return s.first == i; });
-        if (const CachedTexture* t = stack_picture(scene, *stack))
-          put(*t, pictures_.stamp(std::get<movie::Sprite>(scene.items[i])));
-        i += need.stack - 1;
-        continue;
-      }
-      std::visit(
-          [&](const auto& it) {
-            if constexpr (std::is_same_v<std::decay_t<decltype(it)>, movie::Sprite>) sprite(it, need);
-            else simple(it, need);
-          },
-          scene.items[i]);
+  if (scale_ <= 0) return std::nullopt;
+  const std::vector<Stack> all = stacks(pictures_, scene);
+  // What lies under an opaque picture over the whole stage is hidden: it is neither drawn nor
+  // kept (a lesson's backdrop over the game it teaches), and only the bars need clearing, which
+  // at full-screen sizes saves as much as a dozen bugs.
+  const std::optional<size_t> hidden_below = cover(scene, all);
+  plan(scene, hidden_below.value_or(0), all, stage);
+  for (size_t i = hidden_below.value_or(0); i < scene.items.size(); ++i) {
+    const Need& need = needs_[i];
+    if (need.key.empty()) continue;
+    if (need.stack > 1) {
+      const auto stack = std::find_if(all.begin(), all.end(), [i](const Stack& s) { return s.first == i; });
+      if (const CachedTexture* t = stack_picture(scene, *stack))
+        put(*t, pictures_.stamp(std::get<movie::Sprite>(scene.items[i])));
+      i += need.stack - 1;
+      continue;
     }
+    std::visit(
+        [&](const auto& it) {
+          if constexpr (std::is_same_v<std::decay_t<decltype(it)>, movie::Sprite>) sprite(it, need);
+          else simple(it, need);
+        },
+        scene.items[i]);
   }
+  return hidden_below;
+}
 
-  const SDL_Rect stage{ox, oy, pictures_.px(kStageW), pictures_.px(kStageH)};
+std::vector<SDL_Rect> SceneRenderer::copy_out(bool whole, bool covered_stage, SDL_Point output, const SDL_Rect& stage) {
   std::vector<SDL_Rect> drawn;
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderSetClipRect(renderer_, nullptr);
   if (whole) {
-    if (hidden_below) {
-      clear_bars(ow, oh, ox, oy);
+    if (covered_stage) {
+      clear_bars(output.x, output.y, stage.x, stage.y);
     } else {
-      const SDL_Rect all{0, 0, ow, oh};
+      const SDL_Rect all{0, 0, output.x, output.y};
       SDL_RenderFillRect(renderer_, &all);
     }
-    drawn = {{0, 0, ow, oh}};
+    drawn = {{0, 0, output.x, output.y}};
     SDL_RenderSetClipRect(renderer_, &stage);
     for (const Blit& b : blits_) run(b);
   } else {
     drawn = damage(stage);
     for (const SDL_Rect& r : drawn) {
       SDL_RenderSetClipRect(renderer_, &r);
-      if (!hidden_below) SDL_RenderFillRect(renderer_, &r);
+      if (!covered_stage) SDL_RenderFillRect(renderer_, &r);
       for (const Blit& b : blits_)
         if (SDL_HasIntersection(&b.bounds, &r)) run(b);
     }
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
+  return drawn;
+}
+
+std::vector<SDL_Rect> SceneRenderer::draw(const movie::Scene& scene, bool whole, SDL_Point area) {
+  int ow = 0, oh = 0;
+  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+  if (area.x > 0 && area.y > 0) ow = std::min(ow, area.x), oh = std::min(oh, area.y);
+  rescale(std::min(ow / double(kStageW), oh / double(kStageH)));
+  const int ox = static_cast<int>(std::lround((ow - kStageW * scale_) / 2));
+  const int oy = static_cast<int>(std::lround((oh - kStageH * scale_) / 2));
+  pictures_ = Pictures(renderer_, scale_, ox, oy);
+  pictures_.before_making = [this](size_t bytes) { cache_.make_room(bytes); };
+  cache_.begin_frame();
+  scratch_.begin_frame();
+  ++frame_;
+  whole = whole || !drawn_;
+
+  const SDL_Rect stage{ox, oy, pictures_.px(kStageW), pictures_.px(kStageH)};
+  const std::optional<size_t> hidden_below = note_copies(scene, stage);
+  std::vector<SDL_Rect> drawn = copy_out(whole, hidden_below.has_value(), {ow, oh}, stage);
   cache_.trim();
   drop_turned_copies(frame_);
   early_.clear();  // painted for another size

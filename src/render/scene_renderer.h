@@ -77,6 +77,17 @@ class SceneRenderer {
   // frame, so that none of them makes room for another before it is drawn. `stage` is where the
   // stage lies on the output.
   void plan(const movie::Scene& scene, size_t from, const std::vector<Stack>& all, const SDL_Rect& stage);
+  // What a picture is drawn from, none when it is hidden or wholly beside the stage.
+  Need need_of(const movie::Sprite& s, const SDL_Rect& stage);
+  template <class Item>
+  Need need_of(const Item& item, const SDL_Rect& stage);
+  // A new scale of the output lets go of every picture drawn for the old one.
+  void rescale(double scale);
+  // Notes the frame's copies, from the item that hides all below it (given) or from the first.
+  std::optional<size_t> note_copies(const movie::Scene& scene, const SDL_Rect& stage);
+  // Makes the noted copies onto the output, over all of it or only where they differ from the last
+  // frame's, and gives the rectangles drawn. Under a `covered_stage` only the bars need clearing.
+  std::vector<SDL_Rect> copy_out(bool whole, bool covered_stage, SDL_Point output, const SDL_Rect& stage);
   void clear_bars(int ow, int oh, int ox, int oy);
 
   void sprite(const movie::Sprite& s, const Need& need);

@@ -21,6 +21,78 @@ void write_entry(registry::Key& key, const ScoreEntry& entry) {
   key.write("score", std::to_string(entry.score));
 }
 
+// Runs the repairs of one read. When the store cannot be written and that is allowed, the later
+// repairs are skipped and the defaults are answered from memory.
+class Repairs {
+ public:
+  explicit Repairs(bool may_fail) : may_fail_(may_fail) {}
+  template <typename Write>
+  void operator()(Write&& write) {
+    if (!can_) return;
+    try {
+      write();
+    } catch (const registry::Error&) {
+      if (!may_fail_) throw;
+      can_ = false;
+    }
+  }
+
+ private:
+  bool may_fail_;
+  bool can_ = true;
+};
+
+using Subkey = registry::Registry::Subkey;
+
+// An entry as stored; nothing when its score is not a number.
+std::optional<ScoreEntry> stored_entry(const Subkey& key) {
+  ScoreEntry entry;
+  entry.name = key.value("name");
+  const std::string score = key.value("score");
+  if (score.empty()) return entry;
+  auto n = parse_decimal(score);
+  if (!n) return std::nullopt;
+  entry.score = *n;
+  return entry;
+}
+
+// A table's entries in one read of the keys "0" to "9" below it, in stored order; a missing entry
+// is its default, written back. False when a stored score is not a number.
+bool read_table(registry::Registry& registry, int32_t game_type, ScoreTable& table, Repairs& repair) {
+  const std::vector<Subkey> entries = registry.subkeys(table_key(game_type));
+  std::array<const Subkey*, 10> at{};
+  for (const auto& e : entries)
+    if (e.name.size() == 1 && e.name[0] >= '0' && e.name[0] <= '9') at[static_cast<size_t>(e.name[0] - '0')] = &e;
+  for (int place = 0; place < 10; ++place) {
+    ScoreEntry& entry = table[static_cast<size_t>(place)];
+    if (const Subkey* key = at[static_cast<size_t>(place)]) {
+      auto stored = stored_entry(*key);
+      if (!stored) return false;
+      entry = std::move(*stored);
+    } else {
+      entry = default_entry(place);
+      repair([&] {
+        registry::Key made = registry.create_key(entry_key(game_type, place));
+        write_entry(made, entry);
+      });
+    }
+  }
+  return true;
+}
+
+// "hisco": each table's entries as "name,score" joined by ";", the tables joined by "|".
+std::string hisco_text(const std::array<ScoreTable, 3>& tables) {
+  std::string text;
+  for (size_t t = 0; t < tables.size(); ++t) {
+    if (t > 0) text += "|";
+    for (size_t place = 0; place < tables[t].size(); ++place) {
+      if (place > 0) text += ";";
+      text += tables[t][place].name + "," + std::to_string(tables[t][place].score);
+    }
+  }
+  return text;
+}
+
 }  // namespace
 
 void sort_table(ScoreTable& table) {
@@ -37,19 +109,7 @@ void sort_table(ScoreTable& table) {
 }
 
 std::optional<HighScores::Tables> HighScores::read(bool repairs_may_fail) {
-  bool can_repair = true;
-  // Runs a repair; when the store cannot be written and that is allowed, later repairs are skipped
-  // and the defaults are answered from memory.
-  auto repair = [&](auto&& write) {
-    if (!can_repair) return;
-    try {
-      write();
-    } catch (const registry::Error&) {
-      if (!repairs_may_fail) throw;
-      can_repair = false;
-    }
-  };
-
+  Repairs repair(repairs_may_fail);
   if (!registry_.open_key(table_key(0))) {
     repair([&] {
       registry_.create_key(kVendorKey);
@@ -58,36 +118,10 @@ std::optional<HighScores::Tables> HighScores::read(bool repairs_may_fail) {
       for (int32_t t = 0; t < 3; ++t) registry_.create_key(table_key(t));
     });
   }
-
   Tables read;
-  for (int32_t t = 0; t < 3; ++t) {
-    // Each table's entries in one read: the keys "0" to "9" below it.
-    const std::vector<registry::Registry::Subkey> entries = registry_.subkeys(table_key(t));
-    std::array<const registry::Registry::Subkey*, 10> at{};
-    for (const auto& e : entries)
-      if (e.name.size() == 1 && e.name[0] >= '0' && e.name[0] <= '9') at[static_cast<size_t>(e.name[0] - '0')] = &e;
-    for (int place = 0; place < 10; ++place) {
-      ScoreEntry& entry = read.tables[static_cast<size_t>(t)][static_cast<size_t>(place)];
-      if (const registry::Registry::Subkey* key = at[static_cast<size_t>(place)]) {
-        entry.name = key->value("name");
-        std::string score = key->value("score");
-        if (!score.empty()) {
-          auto n = parse_decimal(score);
-          if (!n) return std::nullopt;
-          entry.score = *n;
-        }
-      } else {
-        entry = default_entry(place);
-        repair([&] {
-          registry::Key made = registry_.create_key(entry_key(t, place));
-          write_entry(made, entry);
-        });
-      }
-      read.text += entry.name + "," + std::to_string(entry.score);
-      if (place < 9) read.text += ";";
-      else if (t < 2) read.text += "|";
-    }
-  }
+  for (int32_t t = 0; t < 3; ++t)
+    if (!read_table(registry_, t, read.tables[static_cast<size_t>(t)], repair)) return std::nullopt;
+  read.text = hisco_text(read.tables);
   for (auto& table : read.tables) sort_table(table);
   return read;
 }

@@ -34,7 +34,7 @@ TEST_F(VolumesTest, TheFirstRunWritesBothVolumesOnce) {
 // With nowhere to store, the first run's volumes are kept for the run, and start-up goes on.
 TEST(VolumesWithoutAStore, TheFirstRunsVolumesLastTheRun) {
   registry::ScratchFolder folder;
-  std::ofstream{folder / "file"};
+  std::ofstream{folder / "file"}.close();  // a file where the store's folder would be
   testing::internal::CaptureStderr();
   registry::Registry registry(folder / "file" / "registry.sqlite");
   testing::internal::GetCapturedStderr();

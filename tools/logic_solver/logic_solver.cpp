@@ -28,6 +28,31 @@ bool replays(int level, const std::vector<logic::Move>& moves) {
   }
   return b.check_matrix();
 }
+
+// The fewest shots found for the level over every seed and ranking of the search, or none; each
+// search is reported on standard error.
+std::vector<logic::Move> best_solution(int level, int width, int seeds) {
+  // The rankings: the line estimate first, nearest entries or every entry; then mixed ones.
+  struct Ranking {
+    bool every;
+    int weight;
+  };
+  constexpr Ranking kRankings[] = {{false, 0}, {true, 0}, {false, 2}, {false, 3}, {false, 4}};
+  std::vector<logic::Move> best;
+  for (int seed = 1; seed <= seeds; ++seed)
+    for (const Ranking& k : kRankings) {
+      const auto t0 = std::chrono::steady_clock::now();
+      const logic_solver::SearchResult r =
+          logic_solver::beam_search(level, width, 400, k.every, k.weight, static_cast<uint64_t>(seed));
+      const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+      const bool ok = !r.moves.empty() && replays(level, r.moves);
+      std::fprintf(stderr, "level %d seed %d%s weight %d: %zu shots%s, %.1f s, %ld positions\n", level, seed,
+                   k.every ? " every entry" : "", k.weight, r.moves.size(), ok ? "" : " (not a solution)", s,
+                   r.expanded);
+      if (ok && (best.empty() || r.moves.size() < best.size())) best = r.moves;
+    }
+  return best;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -37,30 +62,11 @@ int main(int argc, char** argv) {
   std::printf("// Level 1 to 9, one string each: written by tools/logic_solver.\n");
   const auto all_start = std::chrono::steady_clock::now();
   for (int level = 1; level <= logic::kLevels; ++level) {
-    std::vector<logic::Move> best;
     if (levels.find(static_cast<char>('0' + level)) == std::string::npos) {
       std::printf("\"\",\n");
       continue;
     }
-    // The rankings: the line estimate first, nearest entries or every entry; then mixed ones.
-    struct Ranking {
-      bool every;
-      int weight;
-    };
-    constexpr Ranking kRankings[] = {{false, 0}, {true, 0}, {false, 2}, {false, 3}, {false, 4}};
-    for (int seed = 1; seed <= seeds; ++seed)
-      for (const Ranking& k : kRankings) {
-        const auto t0 = std::chrono::steady_clock::now();
-        const logic_solver::SearchResult r =
-            logic_solver::beam_search(level, width, 400, k.every, k.weight, static_cast<uint64_t>(seed));
-        const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        const bool ok = !r.moves.empty() && replays(level, r.moves);
-        std::fprintf(stderr, "level %d seed %d%s weight %d: %zu shots%s, %.1f s, %ld positions\n", level, seed,
-                     k.every ? " every entry" : "", k.weight, r.moves.size(), ok ? "" : " (not a solution)", s,
-                     r.expanded);
-        if (ok && (best.empty() || r.moves.size() < best.size())) best = r.moves;
-      }
-    std::printf("\"%s\",\n", logic::format_solution(best).c_str());
+    std::printf("\"%s\",\n", logic::format_solution(best_solution(level, width, seeds)).c_str());
   }
   std::fprintf(stderr, "all levels: %.1f s\n",
                std::chrono::duration<double>(std::chrono::steady_clock::now() - all_start).count());

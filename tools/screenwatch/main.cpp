@@ -32,7 +32,7 @@ namespace {
 // The screen as blocks of mean colour: 48 x 27 of them, a block a sixteenth of a thousand pixels
 // wide at 1920 x 1080.
 constexpr int kColumns = 48, kRows = 27;
-using Look = std::array<uint8_t, kColumns * kRows * 3>;
+using Look = std::array<uint8_t, std::size_t{kColumns} * kRows * 3>;
 
 // The share of blocks whose colour differs by more than a little: under this, the same picture.
 constexpr double kSamePicture = 0.02;

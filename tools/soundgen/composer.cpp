@@ -121,6 +121,13 @@ void write_melody(XmPattern& p, const Score& s) {
   if (row != kBars * kRowsPerBar) throw std::invalid_argument(s.name + ": the melody is not 16 bars");
 }
 
+// How far three voices move from where they were (from the middle of their range at the start).
+int movement(const std::array<int, 3>& v, const std::vector<int>& previous) {
+  int cost = 0;
+  for (std::size_t i = 0; i < 3; ++i) cost += std::abs(v[i] - (previous.empty() ? 62 : previous[i]));
+  return cost;
+}
+
 // Places the pad's three voices as close as possible to where they were, so chords glide into
 // each other instead of jumping.
 std::vector<int> voice(const Chord& chord, const std::vector<int>& previous) {
@@ -135,8 +142,7 @@ std::vector<int> voice(const Chord& chord, const std::vector<int>& previous) {
         const std::array<int, 3> v{a, b, c};
         const std::array<int, 3> classes{a % 12, b % 12, c % 12};
         if (!std::is_permutation(classes.begin(), classes.end(), pcs.begin(), pcs.end())) continue;
-        int cost = 0;
-        for (std::size_t i = 0; i < 3; ++i) cost += std::abs(v[i] - (previous.empty() ? 62 : previous[i]));
+        const int cost = movement(v, previous);
         if (cost < best_cost) {
           best_cost = cost;
           best.assign(v.begin(), v.end());
@@ -159,63 +165,73 @@ void write_drum_line(XmPattern& p, int bar, const std::string& line, int channel
   }
 }
 
-void write_bar(XmPattern& p, const Score& s, int bar, const Chord& chord, std::vector<int>& pad) {
-  const Groove& g = bar < kBars / 2 ? s.first_half : s.second_half;
-  const bool fill = bar == kBars / 2 - 1 || bar == kBars - 1;
-  const int row0 = bar * kRowsPerBar;
+// The pad's chord at the bar's start, voiced from the last one; the same chord again is held,
+// not struck anew.
+void write_pad(XmPattern& p, const Score& s, int row0, const Chord& chord, std::vector<int>& pad) {
+  const std::vector<int> next = voice(chord, pad);
+  if (next == pad) return;
+  pad = next;
+  for (int v = 0; v < 3; ++v) put(p, row0, kPadChannel + v, pad[static_cast<std::size_t>(v)], s.pad, s.pad.volume);
+}
 
-  if (s.pad.instrument) {
-    const std::vector<int> next = voice(chord, pad);
-    // The same chord again is held, not struck anew.
-    if (next != pad) {
-      pad = next;
-      for (int v = 0; v < 3; ++v) {
-        put(p, row0, kPadChannel + v, pad[static_cast<std::size_t>(v)], s.pad, s.pad.volume);
-      }
+// The bass line's steps: the chord's root, fifth, octave, third or seventh, or a key-off.
+void write_bass(XmPattern& p, const Score& s, const Groove& g, int row0, const Chord& chord) {
+  const int root = 36 + chord.root;  // C2..B2
+  for (int i = 0; i < kRowsPerBar && i < static_cast<int>(g.bass.size()); ++i) {
+    int interval = 0;
+    switch (g.bass[i]) {
+      case 'R': interval = 0; break;
+      case '5': interval = chord.fifth(); break;
+      case 'O': interval = 12; break;
+      case '3': interval = chord.third(); break;
+      case '7': interval = chord.seventh(); break;
+      case '-': key_off(p, row0 + i, kBassChannel); continue;
+      default: continue;
+    }
+    put(p, row0 + i, kBassChannel, root + interval, s.bass, s.bass.volume - (i % 4 ? 6 : 0));
+  }
+}
+
+// The arpeggio's steps, each a digit naming one of the chord's eight tones from the score's base.
+void write_arp(XmPattern& p, const Score& s, const Groove& g, int row0, const Chord& chord) {
+  std::vector<int> tones;
+  for (int octave = -1; octave <= 3 && tones.size() < 8; ++octave) {
+    for (int t : chord.tones) {
+      const int n = chord.root + t % 12 + 12 * octave + 12 * (s.arp_base / 12);
+      if (n >= s.arp_base && tones.size() < 8) tones.push_back(n);
     }
   }
-  if (s.bass.instrument) {
-    const int root = 36 + chord.root;  // C2..B2
-    for (int i = 0; i < kRowsPerBar && i < static_cast<int>(g.bass.size()); ++i) {
-      int interval = 0;
-      switch (g.bass[i]) {
-        case 'R': interval = 0; break;
-        case '5': interval = chord.fifth(); break;
-        case 'O': interval = 12; break;
-        case '3': interval = chord.third(); break;
-        case '7': interval = chord.seventh(); break;
-        case '-': key_off(p, row0 + i, kBassChannel); continue;
-        default: continue;
-      }
-      put(p, row0 + i, kBassChannel, root + interval, s.bass, s.bass.volume - (i % 4 ? 6 : 0));
-    }
+  std::sort(tones.begin(), tones.end());
+  for (int i = 0; i < kRowsPerBar && i < static_cast<int>(g.arp.size()); ++i) {
+    const char step = g.arp[i];
+    if (step < '0' || step > '7') continue;
+    put(p, row0 + i, kArpChannel, tones[static_cast<std::size_t>(step - '0')], s.arp, s.arp.volume - (i % 4 ? 8 : 0));
   }
-  if (s.arp.instrument) {
-    std::vector<int> tones;
-    for (int octave = -1; octave <= 3 && tones.size() < 8; ++octave) {
-      for (int t : chord.tones) {
-        const int n = chord.root + t % 12 + 12 * octave + 12 * (s.arp_base / 12);
-        if (n >= s.arp_base && tones.size() < 8) tones.push_back(n);
-      }
-    }
-    std::sort(tones.begin(), tones.end());
-    for (int i = 0; i < kRowsPerBar && i < static_cast<int>(g.arp.size()); ++i) {
-      const char step = g.arp[i];
-      if (step < '0' || step > '7') continue;
-      put(p, row0 + i, kArpChannel, tones[static_cast<std::size_t>(step - '0')], s.arp, s.arp.volume - (i % 4 ? 8 : 0));
-    }
-  }
+}
+
+// The drums, with the score's fill in the last bar of each half and a crash where each begins.
+void write_drums(XmPattern& p, const Score& s, const Groove& g, int bar) {
+  const bool fill = bar == kBars / 2 - 1 || bar == kBars - 1;
   const int dv = s.drum_volume;
   write_drum_line(p, bar, fill && !s.fill_kick.empty() ? s.fill_kick : g.kick, kKickChannel, kKick, dv + 8);
   write_drum_line(p, bar, fill && !s.fill_snare.empty() ? s.fill_snare : g.snare, kSnareChannel, kSnare, dv);
   write_drum_line(p, bar, g.hat, kHatChannel, kHat, dv - 14);
   write_drum_line(p, bar, g.open_hat, kOpenHatChannel, kOpenHat, dv - 16);
   if (s.crash && (bar == 0 || bar == kBars / 2)) {
-    XmCell& c = p.at(row0, kCrashChannel);
+    XmCell& c = p.at(bar * kRowsPerBar, kCrashChannel);
     c.note = xm_note(60);
     c.instrument = kCrash;
     c.volume = volume_column(dv - 10);
   }
+}
+
+void write_bar(XmPattern& p, const Score& s, int bar, const Chord& chord, std::vector<int>& pad) {
+  const Groove& g = bar < kBars / 2 ? s.first_half : s.second_half;
+  const int row0 = bar * kRowsPerBar;
+  if (s.pad.instrument) write_pad(p, s, row0, chord, pad);
+  if (s.bass.instrument) write_bass(p, s, g, row0, chord);
+  if (s.arp.instrument) write_arp(p, s, g, row0, chord);
+  write_drums(p, s, g, bar);
 }
 
 }  // namespace

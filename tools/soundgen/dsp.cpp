@@ -167,6 +167,7 @@ void add_room(Wave& w, double mix, double size, double tail) {
   w.resize(dry_length + frames_for(tail), 0.0f);
   constexpr std::array<int, 4> comb_lengths{1116, 1188, 1277, 1356};
   std::vector<Comb> combs;
+  combs.reserve(comb_lengths.size());
   for (int length : comb_lengths) {
     combs.emplace_back(static_cast<std::size_t>(length * size), 0.78);
   }

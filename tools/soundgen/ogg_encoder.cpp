@@ -59,10 +59,10 @@ std::vector<unsigned char> encode_ogg(const Wave& samples, int rate) {
   };
 
   for (std::size_t at = 0; at < samples.size(); at += kBlock) {
-    const long count = static_cast<long>(std::min<std::size_t>(kBlock, samples.size() - at));
+    const int count = static_cast<int>(std::min<std::size_t>(kBlock, samples.size() - at));
     float** buffer = vorbis_analysis_buffer(&vd, count);
     std::copy_n(samples.begin() + static_cast<std::ptrdiff_t>(at), count, buffer[0]);
-    vorbis_analysis_wrote(&vd, static_cast<int>(count));
+    vorbis_analysis_wrote(&vd, count);
     drain();
   }
   vorbis_analysis_wrote(&vd, 0);

@@ -5,6 +5,7 @@
 #include <set>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 #include "soundgen/dsp.h"
 #include "soundgen/instruments.h"
@@ -113,58 +114,81 @@ Score chorus_again(const Score& chorus_section, const Score& verse) {
   return s;
 }
 
+// The tune's scale: every tone its chords use.
+std::set<int> scale_of(const std::vector<std::string>& chords) {
+  std::set<int> scale;
+  for (const std::string& c : chords)
+    for (int pc : chord_tones(c)) scale.insert(pc);
+  return scale;
+}
+
+// What a bar's melody may play: the chord's own notes on the beat, the scale's between beats.
+struct BarNotes {
+  BarNotes(std::vector<int> chord, const std::set<int>& scale, int middle)
+      : tones(std::move(chord)),
+        third(tones.size() > 1 ? tones[1] : tones[0]),
+        centre(middle),
+        on_beat(notes_of(tones, centre)) {
+    std::vector<int> pcs(scale.begin(), scale.end());
+    // A passing tone a half step from the chord's third would blur major and minor.
+    std::erase_if(pcs, [this](int pc) { return (pc - third + 12) % 12 == 1 || (third - pc + 12) % 12 == 1; });
+    between = notes_of(pcs, centre);
+  }
+  // A phrase comes to rest on the chord's root or third, whichever is nearer.
+  int phrase_end(int previous) const {
+    const std::vector<int> rests = notes_of({tones[0], third}, centre);
+    return *std::min_element(rests.begin(), rests.end(),
+                             [previous](int a, int b) { return std::abs(a - previous) < std::abs(b - previous); });
+  }
+
+  std::vector<int> tones;
+  int third, centre;
+  std::vector<int> on_beat, between;
+};
+
+// One bar of melody to the bar's rhythm (note lengths, rests as "r" and a length), written to
+// `out` as notes and lengths; it goes up in the first half of a four-bar phrase, down in the
+// second. `previous` is the melody's last note.
+void draw_bar(std::string& out, const BarNotes& notes, const std::string& rhythm, int phrase_bar, int& previous,
+              Rng& rng) {
+  std::istringstream in(rhythm);
+  std::vector<std::string> words;
+  for (std::string token; in >> token;) words.push_back(token);
+  std::size_t last_note = 0;
+  for (std::size_t w = 0; w < words.size(); ++w)
+    if (words[w][0] != 'r') last_note = w;
+
+  const int direction = phrase_bar < 2 ? 1 : -1;
+  int row = 0;
+  for (std::size_t w = 0; w < words.size(); ++w) {
+    const bool rest = words[w][0] == 'r';
+    const int length = std::stoi(rest ? words[w].substr(1) : words[w]);
+    if (rest) {
+      out += "r/" + std::to_string(length) + " ";
+    } else {
+      int note = next_note(row % 4 == 0 ? notes.on_beat : notes.between, previous, direction, rng);
+      if (phrase_bar == 3 && w == last_note) note = notes.phrase_end(previous);
+      out += note_name(note) + "/" + std::to_string(length) + " ";
+      previous = note;
+    }
+    row += length;
+  }
+  if (row != kRowsPerBar) throw std::invalid_argument("a rhythm bar is not 16 rows");
+  out += "| ";
+}
+
 }  // namespace
 
 std::string draw_melody(const std::vector<std::string>& chords, const std::vector<std::string>& rhythm, int centre,
                         std::uint64_t seed) {
   if (rhythm.empty()) throw std::invalid_argument("a melody needs a rhythm");
-  // The tune's scale: every tone its chords use.
-  std::set<int> scale;
-  for (const std::string& c : chords)
-    for (int pc : chord_tones(c)) scale.insert(pc);
+  const std::set<int> scale = scale_of(chords);
   Rng rng(seed);
   int previous = centre;
   std::string out;
   for (std::size_t bar = 0; bar < chords.size(); ++bar) {
-    const std::vector<int> tones = chord_tones(chords[bar]);
-    const std::vector<int> on_beat = notes_of(tones, centre);
-    std::vector<int> between_pcs(scale.begin(), scale.end());
-    // A passing tone a half step from the chord's third would blur major and minor.
-    const int third = tones.size() > 1 ? tones[1] : tones[0];
-    std::erase_if(between_pcs, [third](int pc) { return (pc - third + 12) % 12 == 1 || (third - pc + 12) % 12 == 1; });
-    const std::vector<int> between = notes_of(between_pcs, centre);
-    const int phrase_bar = static_cast<int>(bar % 4);
-    const int direction = phrase_bar < 2 ? 1 : -1;
-
-    std::istringstream in(rhythm[bar % rhythm.size()]);
-    std::string token;
-    int row = 0;
-    std::vector<std::string> words;
-    while (in >> token) words.push_back(token);
-    std::size_t last_note = 0;
-    for (std::size_t w = 0; w < words.size(); ++w)
-      if (words[w][0] != 'r') last_note = w;
-    for (std::size_t w = 0; w < words.size(); ++w) {
-      const bool rest = words[w][0] == 'r';
-      const int length = std::stoi(rest ? words[w].substr(1) : words[w]);
-      if (rest) {
-        out += "r/" + std::to_string(length) + " ";
-      } else {
-        int note = next_note(row % 4 == 0 ? on_beat : between, previous, direction, rng);
-        // A phrase comes to rest on the chord's root or third, whichever is nearer.
-        if (phrase_bar == 3 && w == last_note) {
-          const std::vector<int> rests = notes_of({tones[0], third}, centre);
-          note = *std::min_element(rests.begin(), rests.end(), [previous](int a, int b) {
-            return std::abs(a - previous) < std::abs(b - previous);
-          });
-        }
-        out += note_name(note) + "/" + std::to_string(length) + " ";
-        previous = note;
-      }
-      row += length;
-    }
-    if (row != kRowsPerBar) throw std::invalid_argument("a rhythm bar is not 16 rows");
-    out += "| ";
+    const BarNotes notes(chord_tones(chords[bar]), scale, centre);
+    draw_bar(out, notes, rhythm[bar % rhythm.size()], static_cast<int>(bar % 4), previous, rng);
   }
   return out;
 }

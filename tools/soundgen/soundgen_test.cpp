@@ -48,7 +48,7 @@ Wave decode(const fs::path& path, int& rate) {
   OggVorbis_File vf;
   if (ov_fopen(path.c_str(), &vf) != 0) return {};
   const vorbis_info* info = ov_info(&vf, -1);
-  rate = info->rate;
+  rate = static_cast<int>(info->rate);
   EXPECT_EQ(info->channels, 1) << path;
   Wave w;
   char buffer[4096];
@@ -233,7 +233,7 @@ Round play_round(openmpt::module& module, int start) {
   std::vector<float> block(256);
   double energy = 0.0;
   std::size_t frames = 0;
-  while (frames < 600u * kRate) {
+  while (frames < std::size_t{600} * kRate) {
     frames += module.read(kRate, block.size(), block.data());
     for (float s : block) {
       r.peak = std::max(r.peak, static_cast<double>(std::fabs(s)));
@@ -314,7 +314,7 @@ TEST_F(Generated, ButtonsAndShotsStandWellAboveTheMusic) {
     module.set_position_order_row(tune, 0);
     Wave heard;
     std::vector<float> left(4096), right(4096);
-    while (heard.size() < 40u * kGameRate) {
+    while (heard.size() < std::size_t{40} * kGameRate) {
       const std::size_t n = module.read(kGameRate, left.size(), left.data(), right.data());
       ASSERT_GT(n, 0u);
       for (std::size_t i = 0; i < n; ++i) heard.push_back((left[i] + right[i]) / 2);

@@ -49,8 +49,13 @@ struct XmPattern {
   int channels = 0;
   std::vector<XmCell> cells;  // row-major
   XmPattern(int row_count, int channel_count)
-      : rows(row_count), channels(channel_count), cells(static_cast<std::size_t>(row_count * channel_count)) {}
-  XmCell& at(int row, int channel) { return cells[static_cast<std::size_t>(row * channels + channel)]; }
+      : rows(row_count),
+        channels(channel_count),
+        cells(static_cast<std::size_t>(row_count) * static_cast<std::size_t>(channel_count)) {}
+  XmCell& at(int row, int channel) {
+    const auto to_size = [](int n) { return static_cast<std::size_t>(n); };
+    return cells[to_size(row) * to_size(channels) + to_size(channel)];
+  }
 };
 
 struct XmModule {

@@ -54,7 +54,7 @@ int GroupSearch::check_balls(const Board& board) {
   int result = 0;
   for (int i = 1; i <= n; ++i)
     for (int j = 1; j <= n; ++j) {
-      const int c = static_cast<int>(class_[i][j]);
+      const int c = static_cast<int>(class_[i][j]);  // NOLINT(bugprone-signed-char-misuse): -1 is "no class"
       // A universal bug never starts a group; a bug already taken by its colour's group starts
       // an empty one.
       if (c < 0 || c == code::universal || !joins(i, j, c)) continue;

@@ -41,7 +41,7 @@ class GroupSearch {
   Grid<uint16_t> taken_;  // bit c: taken by a group of colour c (a plain bug only for its own)
   Grid<uint8_t> r_, morph_;
   Grid<bool> seed_;
-  std::array<Cell, 4 * Board::kMax * Board::kMax> group_;  // padded cells
+  std::array<Cell, std::size_t{4} * Board::kMax * Board::kMax> group_;  // padded cells
   int size_ = 0;
 };
 

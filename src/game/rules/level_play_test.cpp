@@ -218,8 +218,7 @@ TEST_F(PlayFixture, SwapNeedsABugInTheSlot) {
 // Webs on the diagonal lock every line: no move is left, and the gun bug is made strong, the
 // universal bug among them.
 TEST_F(PlayFixture, NoMoveUpgradesThePlainOrUniversalGunBug) {
-  std::vector<Cell> diagonal;
-  for (int k = 0; k < 6; ++k) diagonal.push_back({k, k});
+  const std::vector<Cell> diagonal{{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}};
   for (const auto& [gun, upgraded] : {std::pair{4, 14}, std::pair{9, 19}}) {
     ready({Side::top, 0}, gun, diagonal);
     EXPECT_EQ(play.current(), upgraded) << "gun bug " << gun;

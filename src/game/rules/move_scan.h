@@ -41,7 +41,7 @@ class MoveScan {
   int result(int e) const { return result_[e]; }
 
  private:
-  std::array<int, 4 * Board::kMax> result_{};
+  std::array<int, std::size_t{4} * Board::kMax> result_{};
   int pos_ = -1;
   int check_status_ = 0;
   std::optional<Aim> hint_;

@@ -14,6 +14,31 @@ constexpr int kRampsPerSecond = 200;  // 5 ms glides
 
 bool valid_volume(int volume) { return volume >= 0 && volume <= 100; }
 
+// Mixes frames of `in` (`chans` samples a frame, the last one the right) into the stereo `out`
+// while the gain glides towards `target`, until it is there or `run` frames are mixed; gives how
+// many were.
+size_t mix_gliding(GainRamp& ramp, float target, float step, const float* in, size_t chans, float* out, size_t run) {
+  size_t n = 0;
+  for (; n < run && ramp.gain != target; ++n) {
+    const float gain = ramp.next(target, step);
+    out[2 * n] += in[n * chans] * gain;
+    out[2 * n + 1] += in[n * chans + chans - 1] * gain;
+  }
+  return n;
+}
+
+// Mixes `run` frames of `in` (mono or stereo) into the stereo `out` at a steady gain.
+void mix_steady(float gain, const float* in, size_t chans, float* out, size_t run) {
+  if (chans == 1) {
+    for (size_t n = 0; n < run; ++n) {
+      out[2 * n] += in[n] * gain;
+      out[2 * n + 1] += in[n] * gain;
+    }
+  } else {
+    for (size_t n = 0; n < run * 2; ++n) out[n] += in[n] * gain;
+  }
+}
+
 }  // namespace
 
 // The music loaded at start-up is the first module of the process, and would pay for libopenmpt
@@ -408,28 +433,15 @@ void Library::mix_voice(Voice& v, float* mix, size_t frames) {
     const size_t run = std::min(frames - i, length - v.frame);
     const float* in = &pcm.frames[v.frame * chans];
     float* out = mix + i * 2;
-    size_t n = 0;
+    size_t n = run;
     if (v.ramp.gain != target) {  // gliding: frame by frame until the target is reached
-      for (; n < run && v.ramp.gain != target; ++n) {
-        const float gain = v.ramp.next(target, ramp_step_);
-        out[2 * n] += in[n * chans] * gain;
-        out[2 * n + 1] += in[n * chans + chans - 1] * gain;
-      }
+      n = mix_gliding(v.ramp, target, ramp_step_, in, chans, out, run);
       if (v.ramp.gain == 0 && target == 0) {  // faded out
         v.frame += n;
         return;
       }
     } else {
-      const float gain = target;
-      if (chans == 1) {
-        for (; n < run; ++n) {
-          out[2 * n] += in[n] * gain;
-          out[2 * n + 1] += in[n] * gain;
-        }
-      } else {
-        for (; n < run * 2; ++n) out[n] += in[n] * gain;
-        n = run;
-      }
+      mix_steady(target, in, chans, out, run);
     }
     v.frame += n;
     i += n;

@@ -31,6 +31,11 @@ class MusicStream {
   size_t ahead_frames() const { return (ahead_.size() - ahead_at_) / 2; }
   // Reads `frames` from the module into the emptied ahead_, noting where its round or its music ends.
   void refill(size_t frames, int rate);
+  // Once what was read ahead is used up: reads the next `wanted` frames, or more for a looping
+  // module, and starts the fade that ends a module played once when its round has ended.
+  void read_on(size_t wanted, size_t read_ahead, int rate);
+  // Hands over up to `frames` of what was read ahead, faded where the end fades; gives how many.
+  size_t hand_over(float* stereo, size_t frames);
 
   ModuleMusic module_;
   bool loop_ = false;

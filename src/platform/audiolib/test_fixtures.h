@@ -104,9 +104,9 @@ inline std::vector<char> make_module(int tunes) {
   m[1082] = 'K';
   m[1083] = '.';
   for (int t = 0; t < tunes; ++t) {
-    std::vector<char> pattern(64 * 4 * 4, 0);
+    std::vector<char> pattern(size_t{64} * 4 * 4, 0);  // 64 rows of 4 channels of 4 bytes
     auto cell = [&](int row, int channel, unsigned period, unsigned sample, unsigned effect, unsigned param) {
-      char* c = &pattern[static_cast<size_t>((row * 4 + channel) * 4)];
+      char* c = &pattern[static_cast<size_t>(row * 4 + channel) * 4];
       c[0] = static_cast<char>((sample & 0xF0) | (period >> 8));
       c[1] = static_cast<char>(period & 0xFF);
       c[2] = static_cast<char>(((sample & 0x0F) << 4) | effect);

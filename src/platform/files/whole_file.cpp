@@ -140,8 +140,10 @@ void write_whole(const fs::path& path, std::string_view bytes) {
   refuse_empty(path);
   const fs::path target = followed(path);
   const std::optional<mode_t> mode = replaced_mode(target, path);
-  auto [part, raw] = new_file_beside(target, path);
-  Descriptor fd(raw);
+  // Not a structured binding: clang 14, which builds the fuzzers, cannot capture one.
+  const std::pair<fs::path, int> beside = new_file_beside(target, path);
+  const fs::path& part = beside.first;
+  Descriptor fd(beside.second);
   const auto fail = [&](int error) {
     ::unlink(part.c_str());
     return failed("write", path, error);

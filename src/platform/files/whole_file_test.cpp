@@ -50,7 +50,7 @@ struct Case {
 };
 
 fs::path make(const Folder& f, const std::string& name) {
-  const fs::path p = f / name;
+  fs::path p = f / name;
   if (name == "file") std::ofstream(p) << "old";
   if (name == "folder") fs::create_directory(p);
   if (name == "fifo") mkfifo(p.c_str(), 0600);

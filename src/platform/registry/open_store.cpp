@@ -53,39 +53,46 @@ struct StartWait {
 
 enum class Verdict { ours, newer, locked, damaged, stranger, failed };
 
+// A store of ours as it stands: of a newer game, damaged, up to date or brought up to date now.
+// A newer game's store is never changed, not even to mend it: it is read as far as it reads.
+Verdict judge_ours(sqlite3* db, const std::string& check, std::string& reason, int& version) {
+  auto known = schema_version(db);
+  if (!known) return Verdict::failed;
+  version = *known;
+  if (version > kSchemaVersion) return Verdict::newer;
+  if (check != "ok") return Verdict::damaged;
+  auto ours = query_one(db, "SELECT count(*) FROM sqlite_schema WHERE name IN ('keys', 'key_values')");
+  if (ours != "2") return Verdict::damaged;
+  if (version == kSchemaVersion) return Verdict::ours;
+  if (auto failed = upgrade_schema(db)) {
+    reason = "it could not be brought up to date: " + *failed;
+    return Verdict::failed;
+  }
+  return Verdict::ours;
+}
+
+// What the open file is, judged inside the write transaction this begins; an empty file is made
+// a store of ours.
+Verdict judge(sqlite3* db, std::string& reason, int& version) {
+  if (!exec(db, "BEGIN IMMEDIATE")) {
+    const int code = sqlite3_errcode(db);
+    return is_damage(code) ? Verdict::stranger : code == SQLITE_BUSY ? Verdict::locked : Verdict::failed;
+  }
+  auto check = query_one(db, "PRAGMA quick_check(1)");
+  if (!check) return is_damage(sqlite3_errcode(db)) ? Verdict::damaged : Verdict::failed;
+  auto id = query_one(db, "PRAGMA application_id");
+  auto tables = query_one(db, "SELECT count(*) FROM sqlite_schema");
+  if (!id || !tables) return Verdict::failed;
+  if (*id == std::to_string(kApplicationId)) return judge_ours(db, *check, reason, version);
+  if (*check != "ok" || *id != "0" || *tables != "0") return Verdict::stranger;
+  return make_schema(db) ? Verdict::ours : Verdict::failed;
+}
+
 // Decides whether the open file is a store of ours, making it one when it is empty and bringing
 // it up to date when it is of an older version. Runs under the write lock, so two copies starting
 // at once set a fresh store up, or upgrade one, once.
 Verdict adopt(sqlite3* db, std::string& reason, int& version) {
-  auto verdict = [&]() {
-    if (!exec(db, "BEGIN IMMEDIATE")) {
-      const int code = sqlite3_errcode(db);
-      return is_damage(code) ? Verdict::stranger : code == SQLITE_BUSY ? Verdict::locked : Verdict::failed;
-    }
-    auto check = query_one(db, "PRAGMA quick_check(1)");
-    if (!check) return is_damage(sqlite3_errcode(db)) ? Verdict::damaged : Verdict::failed;
-    auto id = query_one(db, "PRAGMA application_id");
-    auto tables = query_one(db, "SELECT count(*) FROM sqlite_schema");
-    if (!id || !tables) return Verdict::failed;
-    if (*id == std::to_string(kApplicationId)) {
-      // A newer game's store is never changed, not even to mend it: it is read as far as it reads.
-      auto known = schema_version(db);
-      if (!known) return Verdict::failed;
-      version = *known;
-      if (version > kSchemaVersion) return Verdict::newer;
-      if (*check != "ok") return Verdict::damaged;
-      auto ours = query_one(db, "SELECT count(*) FROM sqlite_schema WHERE name IN ('keys', 'key_values')");
-      if (ours != "2") return Verdict::damaged;
-      if (version == kSchemaVersion) return Verdict::ours;
-      if (auto failed = upgrade_schema(db)) {
-        reason = "it could not be brought up to date: " + *failed;
-        return Verdict::failed;
-      }
-      return Verdict::ours;
-    }
-    if (*check != "ok" || *id != "0" || *tables != "0") return Verdict::stranger;
-    return make_schema(db) ? Verdict::ours : Verdict::failed;
-  }();
+  Verdict verdict = judge(db, reason, version);
   if (verdict == Verdict::failed && reason.empty()) reason = sqlite3_errmsg(db);
   if (verdict == Verdict::ours && !exec(db, "COMMIT")) {
     reason = sqlite3_errmsg(db);

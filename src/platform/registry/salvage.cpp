@@ -107,13 +107,12 @@ void read_version_1(Reader& db, Reading& reading) {
     add_entry(reading, path, db.values_of("SELECT name, data FROM key_values WHERE path = ?1", path));
 }
 
-// Version 2: each key is looked up by its number, 1 up to the highest ever given, and again
-// through the index on its parent and name, which holds every key row a second time, from the
-// top down; a key row that reads in neither is placed from the backup's, when it has it. Its
-// values are then looked up by its number.
-void read_version_2(sqlite3* db, Reader& reader, Reading& reading, const Reading* hints) {
-  // Up to the highest number ever given, but never far past the last key found, so that a
-  // damaged counter cannot send the search on for ever.
+using KeyRows = std::unordered_map<int64_t, std::pair<int64_t, std::string>>;
+
+// The key rows looked up by number, from 1 up to the highest ever given but never far past the
+// last key found, so that a damaged counter cannot send the search on for ever. Gives the numbers
+// whose rows did not read.
+std::set<int64_t> key_rows_by_number(sqlite3* db, Reader& reader, KeyRows& rows, const Reading* hints) {
   constexpr int64_t kGap = 10000;
   int64_t highest = 0, last_seen = 0;
   if (auto n = query_one(db, "SELECT max(seq) FROM sqlite_sequence WHERE name = 'keys'"))
@@ -123,7 +122,6 @@ void read_version_2(sqlite3* db, Reader& reader, Reading& reading, const Reading
     for (const auto& [id, row] : hints->key_rows) last_seen = std::max(last_seen, id);
   highest = std::max(highest, last_seen);
 
-  std::unordered_map<int64_t, std::pair<int64_t, std::string>>& rows = reading.key_rows;
   std::set<int64_t> unreadable;
   for (int64_t id = 1; id <= highest && id <= last_seen + kGap; ++id) {
     const bool read = reader.query("SELECT parent, name FROM keys WHERE id = ?1", {id}, [&](Row r) {
@@ -132,6 +130,11 @@ void read_version_2(sqlite3* db, Reader& reader, Reading& reading, const Reading
     if (!read) unreadable.insert(id);
     if (!read || rows.count(id)) last_seen = std::max(last_seen, id);
   }
+  return unreadable;
+}
+
+// The key rows found through the index on parent and name, from the top of the tree down.
+void key_rows_by_parent(Reader& reader, KeyRows& rows) {
   std::vector<int64_t> parents{0};
   std::set<int64_t> walked;
   while (!parents.empty()) {
@@ -150,21 +153,30 @@ void read_version_2(sqlite3* db, Reader& reader, Reading& reading, const Reading
     reader.query("SELECT id, name FROM keys INDEXED BY sqlite_autoindex_keys_1 WHERE parent = ?1 ORDER BY name DESC",
                  {parent}, take);
   }
-  std::unordered_map<int64_t, std::pair<int64_t, std::string>> placed = rows;
+}
+
+// A key's path, if every key above it is placed.
+std::optional<std::string> path_of(const KeyRows& placed, int64_t id, int depth = 0) {
+  auto it = placed.find(id);
+  if (it == placed.end() || depth > 64) return std::nullopt;
+  if (it->second.first == 0) return it->second.second;
+  auto parent = path_of(placed, it->second.first, depth + 1);
+  return parent ? std::optional(*parent + "\\" + it->second.second) : std::nullopt;
+}
+
+// Version 2: each key is looked up by its number, 1 up to the highest ever given, and again
+// through the index on its parent and name, which holds every key row a second time, from the
+// top down; a key row that reads in neither is placed from the backup's, when it has it. Its
+// values are then looked up by its number.
+void read_version_2(sqlite3* db, Reader& reader, Reading& reading, const Reading* hints) {
+  const std::set<int64_t> unreadable = key_rows_by_number(db, reader, reading.key_rows, hints);
+  key_rows_by_parent(reader, reading.key_rows);
+  KeyRows placed = reading.key_rows;
   if (hints)
     for (const auto& [id, row] : hints->key_rows)
       if (unreadable.count(id)) placed.emplace(id, row);
-
-  // A key's path, if every key above it is placed.
-  std::function<std::optional<std::string>(int64_t, int)> path_of = [&](int64_t id, int depth) {
-    auto it = placed.find(id);
-    if (it == placed.end() || depth > 64) return std::optional<std::string>();
-    if (it->second.first == 0) return std::optional(it->second.second);
-    auto parent = path_of(it->second.first, depth + 1);
-    return parent ? std::optional(*parent + "\\" + it->second.second) : std::nullopt;
-  };
   for (const auto& [id, row] : placed)
-    if (auto path = path_of(id, 0))
+    if (auto path = path_of(placed, id))
       add_entry(reading, *path, reader.values_of("SELECT name, data FROM key_values WHERE key = ?1", id));
 }
 
@@ -187,6 +199,49 @@ std::string taken_at(const std::filesystem::path& backup) {
   char text[32];
   std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
   return text;
+}
+
+const Reading::Entry* found_in(const Reading& reading, const std::string& folded) {
+  auto it = reading.entries.find(folded);
+  return it == reading.entries.end() ? nullptr : &it->second;
+}
+
+// Takes a record into the rebuilt store from the damaged store where it reads whole, else from
+// the backup where it reads whole there. False when neither has it whole.
+bool take_entry(const Reading::Entry* in_store, const Reading::Entry* in_backup, Rebuilt& rebuilt) {
+  // A key loses no values in this game, so one that reads with none where the backup holds some
+  // lost them to the damage.
+  const bool backup_whole = in_backup && in_backup->whole;
+  if (in_store && in_store->whole && (!in_store->values.empty() || !backup_whole || in_backup->values.empty())) {
+    rebuilt.records.push_back({in_store->path, in_store->values});
+    if (!in_store->values.empty()) ++rebuilt.from_store;
+    return true;
+  }
+  if (!backup_whole) return false;
+  rebuilt.records.push_back({in_backup->path, in_backup->values});
+  if (!in_backup->values.empty()) ++rebuilt.from_backup;
+  return true;
+}
+
+// The keys of a series missing below its highest one taken, made again with their one value, so
+// that the series reads on past them.
+void fill_gaps(const Options::Series& series, const std::set<std::string>& taken, Rebuilt& rebuilt,
+               std::set<std::string>& missed) {
+  const std::string folded_series = fold(series.parent) + "\\" + fold(series.prefix);
+  int64_t highest = 0;
+  std::set<int64_t> numbers;
+  for (const std::string& folded : taken)
+    if (const int64_t n = series_number(folded, folded_series)) {
+      numbers.insert(n);
+      highest = std::max(highest, n);
+    }
+  for (int64_t n = 1; n < highest; ++n) {
+    if (numbers.count(n)) continue;
+    const std::string path = series.parent + "\\" + series.prefix + std::to_string(n);
+    rebuilt.records.push_back({path, {{series.value, series.filler}}});
+    missed.erase(fold(path));
+    ++rebuilt.made_again;
+  }
 }
 
 }  // namespace
@@ -216,43 +271,13 @@ Rebuilt rebuild(const Reading& store, const Reading& backup, const Options& opti
   auto all = store.entries;
   all.insert(backup.entries.begin(), backup.entries.end());
   for (const auto& [folded, any] : all) {
-    auto s = store.entries.find(folded);
-    auto b = backup.entries.find(folded);
-    const Reading::Entry* in_store = s == store.entries.end() ? nullptr : &s->second;
-    const Reading::Entry* in_backup = b == backup.entries.end() ? nullptr : &b->second;
-    // A key loses no values in this game, so one that reads with none where the backup holds some
-    // lost them to the damage.
-    const bool backup_whole = in_backup && in_backup->whole;
-    if (in_store && in_store->whole && (!in_store->values.empty() || !backup_whole || in_backup->values.empty())) {
-      rebuilt.records.push_back({in_store->path, in_store->values});
-      if (!in_store->values.empty()) ++rebuilt.from_store;
-    } else if (backup_whole) {
-      rebuilt.records.push_back({in_backup->path, in_backup->values});
-      if (!in_backup->values.empty()) ++rebuilt.from_backup;
+    if (take_entry(found_in(store, folded), found_in(backup, folded), rebuilt)) {
+      taken.insert(folded);
     } else {
       missed.insert(folded);
-      continue;
-    }
-    taken.insert(folded);
-  }
-
-  for (const Options::Series& series : options.series) {
-    const std::string folded_series = fold(series.parent) + "\\" + fold(series.prefix);
-    int64_t highest = 0;
-    std::set<int64_t> numbers;
-    for (const std::string& folded : taken)
-      if (const int64_t n = series_number(folded, folded_series)) {
-        numbers.insert(n);
-        highest = std::max(highest, n);
-      }
-    for (int64_t n = 1; n < highest; ++n) {
-      if (numbers.count(n)) continue;
-      const std::string path = series.parent + "\\" + series.prefix + std::to_string(n);
-      rebuilt.records.push_back({path, {{series.value, series.filler}}});
-      missed.erase(fold(path));
-      ++rebuilt.made_again;
     }
   }
+  for (const Options::Series& series : options.series) fill_gaps(series, taken, rebuilt, missed);
   rebuilt.lost = static_cast<int>(missed.size()) + rebuilt.made_again;
   return rebuilt;
 }

@@ -16,7 +16,7 @@ void draw_lesson_board(movie::Scene& scene, const board::Placement& at, int n, c
   for (int r = 0; r < n; ++r)
     for (int c = 0; c < n; ++c) {
       if (tiles.empty()) continue;
-      const size_t at_cell = static_cast<size_t>(r * n + c);
+      const size_t at_cell = static_cast<size_t>(r) * n + c;
       const int tile = tiles[at_cell];
       const bool home = !glide.moves({c, r}) && cells[at_cell] == tile;  // its bug is home
       scene.add(movie::sprite("tile", tile, at.cell_box(cell * c, cell * r), home ? 1 : 0));
@@ -25,7 +25,7 @@ void draw_lesson_board(movie::Scene& scene, const board::Placement& at, int n, c
   const std::vector<int>& fading = motion.fading();
   for (int r = 0; r < n; ++r)
     for (int c = 0; c < n; ++c) {
-      const int code = cells[static_cast<size_t>(r * n + c)];
+      const int code = cells[static_cast<size_t>(r) * n + c];
       if (code == 0) continue;
       const board::Point p = glide.place({c, r}, n, cell);
       const bool fades = std::find(fading.begin(), fading.end(), r * n + c) != fading.end();

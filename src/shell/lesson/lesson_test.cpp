@@ -38,7 +38,7 @@ class LessonClip final : public shell::GameClip {
 struct LessonTest : ::testing::Test {
   int completed = 0;
   std::unique_ptr<ClipDriver> g;
-  void open(const std::string& name, board::LiveRulesMaker rules = {}) {
+  void open(const std::string& name, const board::LiveRulesMaker& rules = {}) {
     g = std::make_unique<ClipDriver>(
         [this, name, rules](shell::Shell&) { return std::make_unique<LessonClip>(name, completed, rules); });
     g->frames(1);
@@ -73,6 +73,7 @@ struct LessonTest : ::testing::Test {
         bugs.push_back({{s.box.y, s.box.x}, s.code});
     std::sort(bugs.begin(), bugs.end());
     std::vector<int> out;
+    out.reserve(bugs.size());
     for (auto& b : bugs) out.push_back(b.second);
     return out;
   }
@@ -232,7 +233,7 @@ class EveryOtherShot final : public board::LiveRules {
     if (++shots_ % 2 == 0) return false;
     taken_.push_back(aim);
     const board::Cell c = board::cell_of(aim, 0, n_);
-    cells_[static_cast<size_t>(c.row * n_ + c.col)] = 0;
+    cells_[static_cast<size_t>(c.row) * n_ + c.col] = 0;
     frames_ = 2;
     return true;
   }

@@ -8,8 +8,12 @@ void LessonPlayer::start(std::string_view name, shell::Shell& shell, std::functi
                          board::LiveRulesMaker rules) {
   rules_ = std::move(rules);
   lesson_ = shell.make_lesson(name, rules_);
-  tutor_complete_ = lesson_ ? std::move(tutor_complete) : std::function<void()>{};
-  if (!lesson_ && tutor_complete) tutor_complete();  // no such lesson: carry on as if skipped
+  if (lesson_) {
+    tutor_complete_ = std::move(tutor_complete);
+    return;
+  }
+  tutor_complete_ = {};
+  if (tutor_complete) tutor_complete();  // no such lesson: carry on as if skipped
 }
 
 void LessonPlayer::tick(shell::Shell& shell) {
