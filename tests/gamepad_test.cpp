@@ -44,8 +44,8 @@ TEST(Gamepad, PlaysTheMenusAndALevelAndAPadPulledOutPausesWithTheMusicPlayingOn)
       "frames 3\n"
       // The first lesson paused with Start, skipped from its pause; the start panel's OK.
       + pad({"start", "dpad-right", "a"}) + "frames 12\n" + pad({"a"}) + "frames 30\n" + "board \"" +
-      kGroupFromTheLeft +
-      "\"\nframes 2\ndump\n" + pad({"x"}) + "frames 2\ndump\n" + pad({"x", "y"}) + "frames 2\ndump\n" +
+      kGroupFromTheLeft + "\"\nframes 2\ndump\n" + pad({"x"}) + "frames 2\ndump\n" + pad({"x", "y"}) +
+      "frames 2\ndump\n" +
       // The left stick steers from the pointer's aim (left 0) to left 2, and A shoots.
       pad({"stick-left", "stick-left"}) + "frames 12\n" + pad({"a"}) +
       "frames 100\ndump\n"
@@ -85,7 +85,8 @@ TEST(Gamepad, OneWithoutAMappingIsNamedOnceOnStandardErrorAndIgnored) {
 // A direction held repeats at the game's own pace; the window losing the focus lets it go.
 TEST(Gamepad, ADirectionHeldRepeatsAndGoesUpWithTheFocus) {
   const auto [r, d] = play(to_menu() + "pad-connect\npad dpad-down\npad-down dpad-down\nframes " +
-                           std::to_string(movie::MovieRuntime::kKeyRepeatDelay + 1) + "\ndump\nfocus-out\nframes 40\nfocus-in\nframes 1\ndump\n");
+                           std::to_string(movie::MovieRuntime::kKeyRepeatDelay + 1) +
+                           "\ndump\nfocus-out\nframes 40\nfocus-in\nframes 1\ndump\n");
   ASSERT_TRUE(ran(r, d, 2));
   EXPECT_THAT(focused(d[0]), ElementsAre("Рекорды")) << "Играть, then a press and one repeat";
   EXPECT_THAT(focused(d[1]), ElementsAre("Рекорды")) << "no repeat once the focus went";

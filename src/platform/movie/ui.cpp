@@ -81,16 +81,20 @@ void Ui::begin_frame(const Input& input, Scene& scene, Keys acting) {
   key_press_taken_ = key_release_taken_ = false;
   moved_ = false;
   slide_ = 0;
+  steer(acting);
+}
+
+void Ui::steer(Keys acting) {
   // Left and Right move a slider's thumb; a text field keeps the arrows, Tab still leaves it.
   Keys next = kFocusNext, back = kFocusBack;
-  if (has_ring_ && ring_kind_ == WidgetKind::slider) {
+  const bool slides = has_ring_ && ring_kind_ == WidgetKind::slider;
+  if (slides) {
     for (Key k : {Key::left, Key::right, Key::pad_left, Key::pad_right}) next.remove(k), back.remove(k);
   } else if (has_ring_ && ring_kind_ == WidgetKind::text_field) {
     next = {Key::tab, Key::pad_down, Key::pad_right};
     back = {Key::pad_up, Key::pad_left};
   }
   const int by = (acting.any_of(next) ? 1 : 0) - (acting.any_of(back) ? 1 : 0);
-  const bool slides = has_ring_ && ring_kind_ == WidgetKind::slider;
   const int slide = slides ? (acting.any_of({Key::right, Key::pad_right}) ? 1 : 0) -
                                  (acting.any_of({Key::left, Key::pad_left}) ? 1 : 0)
                            : 0;
@@ -171,39 +175,44 @@ void Ui::move_focus(int by) {
   }
 }
 
+bool Ui::list_focusable(const WidgetKeyView& key, WidgetKind kind, bool enabled) {
+  if (rebuild_) {
+    now_.clear();
+    rebuild_ = false;
+  }
+  Focusable f;
+  f.key.set(key);
+  f.enabled = enabled;
+  f.kind = kind;
+  now_.push_back(std::move(f));
+  // A focus that found no widget among the last ones drawn (a new page, a panel just shown)
+  // takes its own, or the first enabled one, as it is drawn; Enter waits for the next frame.
+  if (!has_ring_ && enabled && (focus_.name.empty() || matches(focus_, focus_by_name_, key))) {
+    ring_.set(key);
+    ring_kind_ = kind;
+    has_ring_ = key_press_taken_ = true;
+  }
+  return enabled && has_ring_ && ring_ == key;
+}
+
+// The focused widget: the cue of the focus moving onto it, and Enter going down on it (or on the
+// widget it forwards the press to).
+void Ui::take_focus_keys(const WidgetKeyView& key, bool cues, std::string_view forward) {
+  if (moved_) {
+    moved_ = false;
+    if (cues && on_event) on_event(UiEvent::hover_enter);
+  }
+  if (!enter_down_ || key_press_taken_) return;
+  key_press_taken_ = true;
+  has_key_press_ = press_cue_due_ = true;
+  key_pressed_by_name_ = !forward.empty();
+  key_pressed_.set(forward.empty() ? key : WidgetKeyView{forward, {}});
+}
+
 Ui::Keyed Ui::track_keys(const WidgetKeyView& key, WidgetKind kind, bool enabled, bool cues, std::string_view forward) {
   Keyed k;
-  if (!focus_off_) {
-    if (rebuild_) {
-      now_.clear();
-      rebuild_ = false;
-    }
-    Focusable f;
-    f.key.set(key);
-    f.enabled = enabled;
-    f.kind = kind;
-    now_.push_back(std::move(f));
-    // A focus that found no widget among the last ones drawn (a new page, a panel just shown)
-    // takes its own, or the first enabled one, as it is drawn; Enter waits for the next frame.
-    if (!has_ring_ && enabled && (focus_.name.empty() || matches(focus_, focus_by_name_, key))) {
-      ring_.set(key);
-      ring_kind_ = kind;
-      has_ring_ = key_press_taken_ = true;
-    }
-    k.focused = enabled && has_ring_ && ring_ == key;
-  }
-  if (!redraw_ && k.focused) {
-    if (moved_) {
-      moved_ = false;
-      if (cues && on_event) on_event(UiEvent::hover_enter);
-    }
-    if (enter_down_ && !key_press_taken_) {
-      key_press_taken_ = true;
-      has_key_press_ = press_cue_due_ = true;
-      key_pressed_by_name_ = !forward.empty();
-      key_pressed_.set(forward.empty() ? key : WidgetKeyView{forward, {}});
-    }
-  }
+  if (!focus_off_) k.focused = list_focusable(key, kind, enabled);
+  if (!redraw_ && k.focused) take_focus_keys(key, cues, forward);
   const bool keyed = has_key_press_ && enabled && matches(key_pressed_, key_pressed_by_name_, key);
   if (keyed && !redraw_) {
     if (press_cue_due_) {

@@ -155,6 +155,11 @@ class Ui {
   static bool matches(const WidgetKey& key, bool by_name, const WidgetKeyView& k);
   void resolve_focus(const std::vector<Focusable>& list);
   void move_focus(int by);
+  // The keys of a frame that move the focus, or a focused slider's thumb.
+  void steer(Keys acting);
+  // Lists a widget among those the focus can reach; whether it has the focus.
+  bool list_focusable(const WidgetKeyView& key, WidgetKind kind, bool enabled);
+  void take_focus_keys(const WidgetKeyView& key, bool cues, std::string_view forward);
   Keyed track_keys(const WidgetKeyView& key, WidgetKind kind, bool enabled, bool cues, std::string_view forward = {});
   // The pointer came onto a widget: the focus follows it there.
   void follow_pointer(const WidgetKeyView& key);
