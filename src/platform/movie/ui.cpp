@@ -154,8 +154,17 @@ void Ui::resolve_focus(const std::vector<Focusable>& list) {
     ring_ = f.key;
     ring_kind_ = f.kind;
     has_ring_ = true;
+    keep_first_focus();
     return;
   }
+}
+
+// Where no widget was asked for, the first one the ring takes keeps the focus from then on: a
+// page turned with Enter on its arrow keeps the ring on the arrow, not on the next page's first.
+void Ui::keep_first_focus() {
+  if (!focus_.name.empty()) return;
+  focus_ = ring_;
+  focus_by_name_ = false;
 }
 
 void Ui::move_focus(int by) {
@@ -191,6 +200,7 @@ bool Ui::list_focusable(const WidgetKeyView& key, WidgetKind kind, bool enabled)
     ring_.set(key);
     ring_kind_ = kind;
     has_ring_ = key_press_taken_ = true;
+    keep_first_focus();
   }
   return enabled && has_ring_ && ring_ == key;
 }

@@ -155,6 +155,7 @@ class Ui {
   static bool matches(const WidgetKey& key, bool by_name, const WidgetKeyView& k);
   void resolve_focus(const std::vector<Focusable>& list);
   void move_focus(int by);
+  void keep_first_focus();
   // The keys of a frame that move the focus, or a focused slider's thumb.
   void steer(Keys acting);
   // Lists a widget among those the focus can reach; whether it has the focus.

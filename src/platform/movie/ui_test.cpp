@@ -389,5 +389,38 @@ TEST(UiFocus, AStartOnADisabledWidgetGoesToTheNextAndWhatIsCoveredOrOffTakesNone
   }
 }
 
+// Pages turned with Enter on an arrow: the ring stays on the arrow from page to page, though the
+// first page greys the arrow back and the next page has a button before both.
+TEST(UiFocus, AFocusStartedNowhereStaysOnTheWidgetItFirstTook) {
+  Ui ui;
+  int page = 0;
+  auto draw = [&] {
+    if (page > 0) ui.button("Показать урок", {0, 0, 100, 40});
+    if (ui.button("◀", {0, 50, 40, 40}, page > 0)) --page;
+    if (ui.button("▶", {60, 50, 40, 40}, page < 3)) ++page;
+    ui.button("В меню", {0, 100, 100, 40});
+  };
+  ui.focus_start("");
+  {
+    KeyFrame f(ui, {Key::down});  // shows the ring on the first enabled: the next page's arrow
+    draw();
+    EXPECT_EQ(f.focused(), std::vector<std::string>{"▶"});
+  }
+  for (int want = 1; want <= 3; ++want) {
+    {
+      KeyFrame f(ui, {Key::enter}, {Key::enter});
+      draw();
+    }
+    EXPECT_EQ(page, want);
+    {
+      KeyFrame f(ui, {});  // the list the focus is found in is the one drawn before the turn
+      draw();
+    }
+    KeyFrame f(ui, {});
+    draw();
+    EXPECT_EQ(f.focused(), std::vector<std::string>{want < 3 ? "▶" : "В меню"}) << "on page " << want;
+  }
+}
+
 }  // namespace
 }  // namespace quelt::movie
