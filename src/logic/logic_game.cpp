@@ -399,8 +399,10 @@ void LogicGame::draw_hud(shell::Shell& shell) {
                         movie::Align::right, true));
   // The keys, while they are in use: the shoot key above all, which no button shows.
   if (shell.ui().keys_in_use() && phase_ == Phase::play) {
-    scene.add(movie::text("стрелки — прицел, Z — выстрел", {250, 12, 320, 22}, 16, movie::Align::center, true));
-    scene.add(movie::text("пробел — очередь, Backspace — отмена", {250, 34, 320, 20}, 14, movie::Align::center));
+    const movie::Rect& at = L::kKeysHint;
+    scene.add(movie::text("стрелки — прицел, Z — выстрел", {at.x, at.y, at.w, 22}, 15, movie::Align::center, true));
+    scene.add(
+        movie::text("пробел — очередь, Backspace — отмена", {at.x, at.y + 22, at.w, 20}, 13, movie::Align::center));
   }
   if (phase_ != Phase::play || gamepaused_) {
     shell.ui().button("Меню", L::kMenuButton, false);
