@@ -140,8 +140,8 @@ void PlayClip::controls(shell::Shell& shell) {
     v.next_fly_frame = play_.next_fly_frame();
     v.enabled = !menu_shown_ && start_panel_ != StartPanel::shown && !lessons_.active() && pausable();
     const HudPresses p = draw_hud(shell, v);
-    banners_.draw(shell.rt().scene());
-    if (play_.phase() == Phase::fly_off) level_won_banner(shell.rt().scene(), play_.phase_frame());
+    banners_.draw(shell.rt());
+    if (play_.phase() == Phase::fly_off) level_won_banner(shell.rt(), play_.phase_frame());
     swap_ = p.swap;
     hint_ = p.hint;
     if (p.menu && pausable()) open_menu(shell);
@@ -153,13 +153,14 @@ void PlayClip::controls(shell::Shell& shell) {
 
 void PlayClip::start_panel(shell::Shell& shell) {
   auto& scene = shell.rt().scene();
-  shell::look::panel(scene, {220, 190, 360, 220}, "Совет");
-  movie::Text t = movie::text("Правая кнопка мыши меняет местами жука в пушке и следующего жука.", {240, 248, 320, 60},
-                              18, movie::Align::center);
+  auto& rt = shell.rt();
+  shell::look::panel(scene, {220, 190, 360, 220}, rt.tr("Совет"));
+  movie::Text t = movie::text(rt.tr("Правая кнопка мыши меняет местами жука в пушке и следующего жука."),
+                              {240, 248, 320, 60}, 18, movie::Align::center);
   t.wrap = true;
   t.color = shell::look::kText;
   scene.add(t);
-  if (shell.ui().button("ОК", {330, 336, 140, 44}, !menu_shown_)) start_panel_ = StartPanel::none;
+  if (shell.ui().button(rt.tr("ОК"), {330, 336, 140, 44}, !menu_shown_)) start_panel_ = StartPanel::none;
 }
 
 void PlayClip::menu(shell::Shell& shell) {

@@ -137,6 +137,8 @@ class HeadlessSession::Driver {
     if (!options.runtime_version.empty()) parts.runtime_version = options.runtime_version;
     parts.seed = options.seed;
     parts.store_file = options.store_file;
+    parts.languages = language::Languages(options.locale_folder);
+    parts.language = options.language;
     parts.audio = audiolib::make_null_audio(
         [this](const std::string& call, const std::string& args) { printer_.audio(call, args); });
     parts.observer = &printer_;

@@ -61,7 +61,7 @@ void Host::FormCreate() {
   // 2, 3, 4. Commands reach flashFSCommand from frame(); the notice controls go.
   movie_ready_ = true;
   // 5, 6, 7. Sound: a failure leaves the game silent and says so in the title.
-  mode_ = std::make_unique<MovieMode>(*this, *parts_.audio, parts_.store_file);
+  mode_ = std::make_unique<MovieMode>(*this, *parts_.audio, parts_.store_file, parts_.languages);
   mode_->start_sound();
   // 8, 9. Borderless 800 x 600; the full-screen option takes effect at the first show. A run
   // started windowed has the frame the windowed request would give it.
@@ -70,6 +70,11 @@ void Host::FormCreate() {
   window_.set_full_screen_option(parts_.full_screen);
   // 10.
   mode_->write_first_run_defaults();
+  // The language the game speaks from its first frame on: the run's own, else the player's
+  // stored choice, else the desktop's.
+  mode_->set_language(
+      language::start_language(parts_.languages, parts_.language, mode_->stored_language(), parts_.desktop_languages));
+  speak(mode_->language());
   // 11.
   movie_->LoadMovie(parts_.make_movie());
   // 12, 13, 14. Straight from the texts built into the program.
@@ -168,7 +173,14 @@ void Host::FormDestroy() {
 
 void Host::flashFSCommand(const std::string& command, const std::string& args) {
   if (parts_.observer) parts_.observer->command({command, args});
-  if (mode_) mode_->flashFSCommand(command, args);
+  if (!mode_) return;
+  mode_->flashFSCommand(command, args);
+  if (mode_->language() != spoken_) speak(mode_->language());
+}
+
+void Host::speak(const std::string& code) {
+  spoken_ = code;
+  movie_->set_translation(parts_.languages.translation(code));
 }
 
 bool Host::relay_mouse(const window::Event& event) {

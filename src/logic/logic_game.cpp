@@ -15,6 +15,7 @@
 #include "logic/layout.h"
 #include "logic/logic_menu.h"
 #include "logic/solution.h"
+#include "platform/movie/placeholders.h"
 #include "platform/movie/tween.h"
 #include "shell/play/lesson_player.h"
 #include "shell/play/pause_flags.h"
@@ -30,12 +31,13 @@ namespace L = layout;
 using movie::Key;
 
 // The button that shows the target picture, and the key that does the same.
-constexpr const char* kPeekLabel = "Подложка (Enter)";
+constexpr const char* kPeekLabel = movie::N_("Подложка (Enter)");
 // Space turns the queue and Enter shows the target picture, so the keys shoot with Z.
 constexpr Key kShootKey = Key::z;
 
 // What the invisible button over the column of next bugs does, shown while the pointer is on it.
-void rotate_hint(movie::Scene& scene) {
+void rotate_hint(movie::MovieRuntime& rt) {
+  auto& scene = rt.scene();
   movie::Shape frame;
   frame.box = L::kRotateArea;
   frame.stroke = {255, 230, 150, 200};
@@ -47,7 +49,7 @@ void rotate_hint(movie::Scene& scene) {
   tag.fill = {20, 14, 8, 215};
   tag.radius = 8;
   scene.add(tag);
-  movie::Text t = movie::text("Повернуть очередь: щелчок или пробел", L::kRotateHint, 15, movie::Align::center);
+  movie::Text t = movie::text(rt.tr("Повернуть очередь: щелчок или пробел"), L::kRotateHint, 15, movie::Align::center);
   t.box.y += 4;
   t.wrap = true;
   scene.add(t);
@@ -284,9 +286,9 @@ void LogicGame::play_input(shell::Shell& shell) {
 
   // The keys have their own for each: Escape, Backspace and Enter; the board shows no focus.
   ui.set_focus_off(true);
-  const bool menu = ui.button("Меню", L::kMenuButton, !gamepaused_);
-  const bool undo = ui.button("Отменить ход", L::kUndoButton, !gamepaused_);
-  const bool peek = ui.button(kPeekLabel, L::kPeekButton, !gamepaused_);
+  const bool menu = ui.button(rt.tr("Меню"), L::kMenuButton, !gamepaused_);
+  const bool undo = ui.button(rt.tr("Отменить ход"), L::kUndoButton, !gamepaused_);
+  const bool peek = ui.button(rt.tr(kPeekLabel), L::kPeekButton, !gamepaused_);
   ui.set_focus_off(false);
   if (menu) {
     open_menu(shell, true);
@@ -386,52 +388,57 @@ void LogicGame::draw(shell::Shell& shell) {
   draw_queue(scene, board_);
   board::draw_fallers(scene, fallers_, L::kCell);
   if (!gamepaused_ && !menu_shown_ && phase_ == Phase::play && L::kRotateArea.contains(in.mouse_x, in.mouse_y))
-    rotate_hint(scene);
+    rotate_hint(shell.rt());
   draw_hud(shell);
 }
 
 void LogicGame::draw_hud(shell::Shell& shell) {
-  auto& scene = shell.rt().scene();
-  scene.add(movie::text("УРОВЕНЬ: " + std::to_string(level_display_), {L::kBarMargin, 14, 240, 30}, 22,
+  auto& rt = shell.rt();
+  auto& scene = rt.scene();
+  scene.add(movie::text(movie::fill(rt.tr("УРОВЕНЬ: %d"), level_display_), {L::kBarMargin, 14, 240, 30}, 22,
                         movie::Align::left, true));
-  scene.add(movie::text("ХОДЫ: " + std::to_string(board_.moves()), {L::kBarMargin, 42, 240, 24}, 18));
-  scene.add(movie::text("ОЧКИ: " + std::to_string(score_), {580, 14, 800 - 580 - L::kBarMargin, 30}, 22,
+  scene.add(movie::text(movie::fill(rt.tr("ХОДЫ: %d"), board_.moves()), {L::kBarMargin, 42, 240, 24}, 18));
+  scene.add(movie::text(movie::fill(rt.tr("ОЧКИ: %d"), score_), {580, 14, 800 - 580 - L::kBarMargin, 30}, 22,
                         movie::Align::right, true));
   // The keys, while they are in use: the shoot key above all, which no button shows.
   if (shell.ui().keys_in_use() && phase_ == Phase::play) {
     const movie::Rect& at = L::kKeysHint;
-    scene.add(movie::text("стрелки — прицел, Z — выстрел", {at.x, at.y, at.w, 22}, 15, movie::Align::center, true));
     scene.add(
-        movie::text("пробел — очередь, Backspace — отмена", {at.x, at.y + 22, at.w, 20}, 13, movie::Align::center));
+        movie::text(rt.tr("стрелки — прицел, Z — выстрел"), {at.x, at.y, at.w, 22}, 15, movie::Align::center, true));
+    scene.add(movie::text(rt.tr("пробел — очередь, Backspace — отмена"), {at.x, at.y + 22, at.w, 20}, 13,
+                          movie::Align::center));
   }
   if (phase_ != Phase::play || gamepaused_) {
-    shell.ui().button("Меню", L::kMenuButton, false);
-    shell.ui().button("Отменить ход", L::kUndoButton, false);
-    shell.ui().button(kPeekLabel, L::kPeekButton, false);
+    shell.ui().button(rt.tr("Меню"), L::kMenuButton, false);
+    shell.ui().button(rt.tr("Отменить ход"), L::kUndoButton, false);
+    shell.ui().button(rt.tr(kPeekLabel), L::kPeekButton, false);
   }
 }
 
 // Beside the board, over the column of next bugs, so the player sees the picture they made.
 void LogicGame::result_panel(shell::Shell& shell) {
   const double x = L::kResultPanel.x + 12, w = L::kResultPanel.w - 24, y = L::kResultPanel.y;
-  const std::vector<play::PanelLine> lines{{"Очки на текущем уровне:", {x, y + 62, w, 28}, 18},
-                                           {std::to_string(cur_lev_score_), {x, y + 88, w, 34}, 28, true},
-                                           {"всего Очков:", {x, y + 130, w, 28}, 18},
-                                           {std::to_string(score_), {x, y + 156, w, 34}, 28, true},
-                                           {"ваши ходы: " + std::to_string(board_.moves()), {x, y + 204, w, 24}, 16},
-                                           {"лучшее решение: " + std::to_string(par(level_)), {x, y + 228, w, 24}, 16}};
+  auto& rt = shell.rt();
+  const std::vector<play::PanelLine> lines{
+      {rt.tr("Очки на текущем уровне:"), {x, y + 62, w, 28}, 18},
+      {std::to_string(cur_lev_score_), {x, y + 88, w, 34}, 28, true},
+      {rt.tr("всего Очков:"), {x, y + 130, w, 28}, 18},
+      {std::to_string(score_), {x, y + 156, w, 34}, 28, true},
+      {movie::fill(rt.tr("ваши ходы: %d"), board_.moves()), {x, y + 204, w, 24}, 16},
+      {movie::fill(rt.tr("лучшее решение: %d"), par(level_)), {x, y + 228, w, 24}, 16}};
   const movie::Rect ok{L::kResultPanel.cx() - 75, y + 272, 150, 44};
-  if (play::result_panel(shell, L::kResultPanel, "Уровень " + std::to_string(level_), lines, ok)) {
+  if (play::result_panel(shell, L::kResultPanel, movie::fill(rt.tr("Уровень %s"), level_), lines, ok)) {
     if (level_ == kLevels) game_complete(shell);
     else next_level(shell);
   }
 }
 
 void LogicGame::complete_screen(shell::Shell& shell) {
-  const std::vector<play::PanelLine> lines{{"Все головоломки решены.", {190, 206, 420, 30}, 20},
-                                           {"всего Очков:", {190, 256, 420, 30}, 20},
+  auto& rt = shell.rt();
+  const std::vector<play::PanelLine> lines{{rt.tr("Все головоломки решены."), {190, 206, 420, 30}, 20},
+                                           {rt.tr("всего Очков:"), {190, 256, 420, 30}, 20},
                                            {std::to_string(score_), {190, 286, 420, 36}, 30, true}};
-  if (play::result_panel(shell, {170, 140, 460, 320}, "Поздравляем!", lines, {325, 385, 150, 44}))
+  if (play::result_panel(shell, {170, 140, 460, 320}, rt.tr("Поздравляем!"), lines, {325, 385, 150, 44}))
     shell.goto_frame("main");
 }
 

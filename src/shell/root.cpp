@@ -84,7 +84,7 @@ class Root final : public movie::Movie, public Shell {
     }
     if (state_ != State::timeline) return;
     if (frame_ == kMainFrame) pending_ = "main";
-    else if (frame_ >= kIntroFirstFrame) draw_intro(rt_->scene(), frame_);
+    else if (frame_ >= kIntroFirstFrame) draw_intro(*rt_, frame_);
   }
 
   void frame_script() {

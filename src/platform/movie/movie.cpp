@@ -21,6 +21,23 @@ void MovieRuntime::set(const std::string& name, Value value) {
   ++changes_;
 }
 
+std::string MovieRuntime::tr(std::string_view russian) const {
+  const std::string* text = translation_ ? translation_->text(russian) : nullptr;
+  return text ? *text : std::string(russian);
+}
+
+std::string MovieRuntime::tr(std::string_view russian, std::string_view russian_plural, long n) const {
+  const unsigned long count = n < 0 ? 0UL - static_cast<unsigned long>(n) : static_cast<unsigned long>(n);
+  const std::string* text = translation_ ? translation_->plural(russian, russian_plural, count) : nullptr;
+  if (text) return *text;
+  return std::string(count == 1 ? russian : russian_plural);
+}
+
+std::string_view MovieRuntime::language() const {
+  if (translation_) return translation_->language();
+  return "ru";
+}
+
 void MovieRuntime::fscommand(std::string name, std::string arg) {
   outbox_.push_back({std::move(name), std::move(arg)});
 }
@@ -29,6 +46,12 @@ MovieControl::MovieControl(std::unique_ptr<RandomSource> random, std::string ver
     : random_(std::move(random)), rt_(std::move(version), *random_) {}
 
 void MovieControl::LoadMovie(std::unique_ptr<Movie> movie) { movie_ = std::move(movie); }
+
+void MovieControl::set_translation(std::shared_ptr<const Translation> translation) {
+  if (translation == rt_.translation_) return;
+  rt_.translation_ = std::move(translation);
+  ++rt_.changes_;  // every picture with words in it changes
+}
 
 void MovieControl::SetVariable(const std::string& name, const std::string& value) { rt_.set(name, Value(value)); }
 

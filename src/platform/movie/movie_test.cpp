@@ -59,6 +59,60 @@ TEST(MovieControl, AHeldKeyRepeatsOnFramesCountedFromItsPressAndEachFrameHeldIsA
   EXPECT_EQ(w.changes[18], w.changes[17]) << "nothing held, nothing new";
 }
 
+// A language that knows two texts, one of them with a singular and a plural.
+class Pirate : public Translation {
+ public:
+  const std::string& language() const override { return code_; }
+  const std::string* text(std::string_view russian) const override { return russian == "Играть" ? &play_ : nullptr; }
+  const std::string* plural(std::string_view russian, std::string_view, unsigned long n) const override {
+    if (russian != "%d очков") return nullptr;
+    return n == 1 ? &one_ : &more_;
+  }
+
+ private:
+  std::string code_ = "en", play_ = "Arr, play", one_ = "%d doubloon", more_ = "%d doubloons";
+};
+
+// Shows what the movie reads of its words on each frame.
+class Words : public Movie {
+ public:
+  void tick(MovieRuntime& rt) override {
+    rt.fscommand(std::string(rt.language()), rt.tr("Играть") + "|" + rt.tr("Выход") + "|" +
+                                                 rt.tr("%d очков", "%d очков", 1) + "|" +
+                                                 rt.tr("%d очков", "%d очков", -3));
+  }
+};
+
+TEST(MovieControl, ShowsTheWordsOfTheLanguageItWasGivenAndRussianForAnyOther) {
+  MovieControl control(std::make_unique<SeededRandom>(1));
+  control.LoadMovie(std::make_unique<Words>());
+  EXPECT_EQ(control.advance({}), (std::vector<Command>{{"ru", "Играть|Выход|%d очков|%d очков"}}));
+  control.set_translation(std::make_shared<Pirate>());
+  EXPECT_EQ(control.advance({}), (std::vector<Command>{{"en", "Arr, play|Выход|%d doubloon|%d doubloons"}}));
+}
+
+TEST(MovieControl, AnotherLanguageIsAChangeOfWhatThePictureIsDrawnFrom) {
+  MovieControl control(std::make_unique<SeededRandom>(1));
+  uint64_t changes = 0;
+  class Watch : public Movie {
+   public:
+    explicit Watch(uint64_t& changes) : changes_(changes) {}
+    void tick(MovieRuntime& rt) override { changes_ = rt.changes(); }
+    uint64_t& changes_;
+  };
+  control.LoadMovie(std::make_unique<Watch>(changes));
+  control.advance({});
+  const uint64_t before = changes;
+  const auto pirate = std::make_shared<Pirate>();
+  control.set_translation(pirate);
+  control.advance({});
+  EXPECT_GT(changes, before);
+  const uint64_t after = changes;
+  control.set_translation(pirate);
+  control.advance({});
+  EXPECT_EQ(changes, after) << "the same language again changes nothing";
+}
+
 TEST(SeededRandom, SameSeedSameDrawsAllInRange) {
   SeededRandom a(42), b(42);
   for (int i = 0; i < 1000; ++i) {

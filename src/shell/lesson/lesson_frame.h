@@ -37,7 +37,7 @@ class LessonFrame : public Lesson {
 
   const LessonDef& def_;
   LessonBoard demo_, practice_;
-  std::string label_;  // the overlay's text
+  std::string label_;  // the overlay's text, in Russian
 
  private:
   board::Hands hands_;

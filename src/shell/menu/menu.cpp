@@ -44,7 +44,10 @@ void Menu::tick() {
     rt().scene().clear();
     memo_.forget();
     screen_ = make_screen(id);
-    ui().focus_start(screen_->focus());
+    // Named by its Russian label, the widget is found by the label as shown; an id has no
+    // translation and stays as it is.
+    const std::string_view start = screen_->focus();
+    ui().focus_start(start.empty() ? std::string() : rt().tr(start));
     screen_->enter(*this);
     if (!next_) show();
   }

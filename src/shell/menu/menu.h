@@ -23,7 +23,7 @@ class Screen {
   virtual ~Screen() = default;
   virtual void enter(Menu&) {}
   virtual void poll(Menu&) {}
-  // The widget the focus of the keys starts on (its id or label); none: the first.
+  // The widget the focus of the keys starts on (its id, or its label in Russian); none: the first.
   virtual std::string_view focus() const { return {}; }
   // Draws the screen and acts on its widgets; run twice a frame, the second time as a redraw in
   // which no widget acts, so it must do nothing but through its widgets.

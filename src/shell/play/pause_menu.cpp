@@ -38,12 +38,13 @@ Choice PauseMenu::tick(shell::Shell& shell) {
   auto& scene = shell.rt().scene();
   // The menu covers the game: only its own widgets take the keys' focus.
   shell.ui().cover();
-  if (std::exchange(focus_due_, false)) shell.ui().focus_start(focus_);
+  // A button is found by its label as shown, in the language the game speaks.
+  if (std::exchange(focus_due_, false)) shell.ui().focus_start(focus_.empty() ? std::string() : shell.rt().tr(focus_));
   scene.add(movie::sprite("panel", 2, {0, 0, 800, 600}));
   scene.add(movie::sprite("panel", 0, def_.box));
   switch (page_) {
     case Page::settings:
-      title(shell, "Настройки");
+      title(shell, shell.rt().tr("Настройки"));
       if (settings_.tick(shell)) go(Page::main);
       return {};
     case Page::help: return help_page(shell);
@@ -52,18 +53,18 @@ Choice PauseMenu::tick(shell::Shell& shell) {
   return main_page(shell);
 }
 
-void PauseMenu::title(shell::Shell& shell, const char* text) const {
+void PauseMenu::title(shell::Shell& shell, const std::string& text) const {
   shell::screen_title(shell.rt().scene(), text, def_.box);
 }
 
 Choice PauseMenu::main_page(shell::Shell& shell) {
-  title(shell, "Пауза");
+  title(shell, shell.rt().tr("Пауза"));
   Choice choice;
   double y = 90;
   for (const PauseMenuDef::MainButton& b : def_.main) {
     // One width for all, wide enough for the longest label at the buttons' one size.
     constexpr double kWidth = 320;
-    const bool pressed = shell.ui().button(b.label, at({(def_.box.w - kWidth) / 2, y, kWidth, 44}));
+    const bool pressed = shell.ui().button(shell.rt().tr(b.label), at({(def_.box.w - kWidth) / 2, y, kWidth, 44}));
     y += 60;
     if (!pressed) continue;
     switch (b.opens) {
@@ -87,10 +88,10 @@ std::vector<const HelpPage*> PauseMenu::help_pages(bool keys_in_use) const {
 }
 
 Choice PauseMenu::help_page(shell::Shell& shell) {
-  title(shell, "Помощь");
+  title(shell, shell.rt().tr("Помощь"));
   const std::vector<const HelpPage*> pages = help_pages(shell.ui().keys_in_use());
   if (pages.empty()) {
-    if (shell.ui().button(def_.back.label, at(def_.back.box))) go(Page::main);
+    if (shell.ui().button(shell.rt().tr(def_.back.label), at(def_.back.box))) go(Page::main);
     return {};
   }
   // The keys' pages go when the pointer moves: the page on show is then the last left.
@@ -99,13 +100,13 @@ Choice PauseMenu::help_page(shell::Shell& shell) {
   // Over a page's replay buttons the words keep to the room above the first.
   movie::Rect words = def_.help_text;
   if (!page.replays.empty()) words.h = std::min(words.h, page.replays.front().box.y - words.y);
-  movie::Text t = movie::text(page.text, at(words), def_.help_text_size, movie::Align::center);
+  movie::Text t = movie::text(shell.rt().tr(page.text), at(words), def_.help_text_size, movie::Align::center);
   t.wrap = true;
   t.color = shell::look::kText;
   shell.rt().scene().add(t);
   auto& ui = shell.ui();
   for (const HelpPage::Replay& r : page.replays)
-    if (ui.button(r.label, at(r.box))) return Choice::replay(r.lesson);
+    if (ui.button(shell.rt().tr(r.label), at(r.box))) return Choice::replay(r.lesson);
   // The arrows stay in their places on every page, the one with no page to turn to greyed, and
   // the page's number stands between them.
   const size_t count = pages.size();
@@ -118,7 +119,7 @@ Choice PauseMenu::help_page(shell::Shell& shell) {
     shell::look::caption(shell.rt().scene(), std::to_string(help_page_ + 1) + " / " + std::to_string(count), between,
                          18);
   }
-  if (ui.button(def_.back.label, at(def_.back.box))) go(Page::main);
+  if (ui.button(shell.rt().tr(def_.back.label), at(def_.back.box))) go(Page::main);
   return {};
 }
 

@@ -6,12 +6,13 @@
 // A game opens it with `open` when the player asks to pause, then calls `tick` every frame it
 // shows (its widgets act there; run again as the redraw of act_then_redraw, it only draws), and
 // `escape` on a frame on which Escape was pressed (PauseFlags). The menu never closes itself: on
-// Choice::resume the game hides it and goes on.
+// Choice::resume the game hides it and goes on. Its labels and words are given in Russian, marked
+// with movie::N_ for the catalogues, and the menu shows them translated.
 //
 //   play::PauseMenuDef def;
-//   def.main = {{"Продолжить", Opens::resume, 0}, {"Настройки", Opens::settings, 0},
-//               {"Помощь", Opens::help, 0}, {"Сохранить", Opens::game, kSave}};
-//   def.help = {{"Как играть ...", {}}, {"Уроки", {{"Основы", "tutor1", {85, 90, 250, 44}}}}};
+//   def.main = {{N_("Продолжить"), Opens::resume, 0}, {N_("Настройки"), Opens::settings, 0},
+//               {N_("Помощь"), Opens::help, 0}, {N_("Сохранить"), Opens::game, kSave}};
+//   def.help = {{N_("Как играть ..."), {}}, {N_("Уроки"), {{N_("Основы"), "tutor1", {85, 90, 250, 44}}}}};
 //   def.previous.box = {...};  def.next.box = {...};  // where the game puts its arrows
 //   def.settings = ...;  // where the settings page puts its rows, in stage units
 
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "platform/movie/scene.h"
+#include "platform/movie/translation.h"
 #include "shell/play/settings_page.h"
 #include "shell/shell.h"
 
@@ -62,7 +64,7 @@ struct PauseMenuDef {
   std::vector<HelpPage> keys;
   movie::Rect help_text{40, 90, 340, 150};
   double help_text_size = 20;
-  MenuButton back{"Назад", {135, 340, 150, 44}};
+  MenuButton back{movie::N_("Назад"), {135, 340, 150, 44}};
   MenuButton previous{"◀", {}}, next{"▶", {}};
   movie::Rect page_number{};
 
@@ -105,7 +107,7 @@ class PauseMenu {
   // The help pages on show: the keys' pages with them while the keys are in use.
   std::vector<const HelpPage*> help_pages(bool keys_in_use) const;
   movie::Rect at(const movie::Rect& r) const { return {def_.box.x + r.x, def_.box.y + r.y, r.w, r.h}; }
-  void title(shell::Shell& shell, const char* text) const;
+  void title(shell::Shell& shell, const std::string& text) const;
 
   PauseMenuDef def_;
   SettingsPage settings_;
