@@ -186,5 +186,22 @@ TEST(Keyboard, ALogicPuzzleIsSolvedToItsEnd) {
   EXPECT_TRUE(shows_text(d[1], "Z — выстрел")) << "the shoot key shown while the keys play";
 }
 
+// The screens know their widgets by the labels they show, so the focus starts where it does in
+// Russian and Enter in the name field is still the OK beside it.
+TEST(Keyboard, InEnglishTheFocusStartsOnTheSameWidgets) {
+  const std::string s = "frames 184\ntype \"Anna\"\nkey return\nframes 2\ndump\n" + keys({"return", "return"}) +
+                        "frames 2\nkey return\nframes 3\ndump\nkey return\nframes 3\n" + "key escape\nframes 1\ndump\n";
+  EXPECT_FALSE(uses_the_mouse(s));
+  Options english;
+  english.language = "en";
+  const Transcript r = run(s, english);
+  const auto d = dumps(r);
+  ASSERT_TRUE(ran(r, d, 3));
+  EXPECT_TRUE(shows_text(d[0], "Welcome, Anna!")) << "Enter in the field was its OK";
+  EXPECT_THAT(focused(d[0]), ElementsAre("Play"));
+  EXPECT_THAT(focused(d[1]), ElementsAre("Play")) << "the start map";
+  EXPECT_THAT(focused(d[2]), ElementsAre("Continue")) << "the lesson paused";
+}
+
 }  // namespace
 }  // namespace quelt::scenario::keys
