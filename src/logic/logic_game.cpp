@@ -400,8 +400,9 @@ void LogicGame::draw_hud(shell::Shell& shell) {
   scene.add(movie::text(movie::fill(rt.tr("ХОДЫ: %d"), board_.moves()), {L::kBarMargin, 42, 240, 24}, 18));
   scene.add(movie::text(movie::fill(rt.tr("ОЧКИ: %d"), score_), {580, 14, 800 - 580 - L::kBarMargin, 30}, 22,
                         movie::Align::right, true));
-  // The keys, while they are in use: the shoot key above all, which no button shows.
-  if (shell.ui().keys_in_use() && phase_ == Phase::play) {
+  // The keys, while they are in use: the shoot key above all, which no button shows. The pause
+  // menu, which half covers them, has its own pages of them.
+  if (shell.ui().keys_in_use() && phase_ == Phase::play && !gamepaused_) {
     const movie::Rect& at = L::kKeysHint;
     scene.add(
         movie::text(rt.tr("стрелки — прицел, Z — выстрел"), {at.x, at.y, at.w, 22}, 15, movie::Align::center, true));
