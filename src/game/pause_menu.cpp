@@ -34,6 +34,13 @@ constexpr const char* kBar =
     movie::N_("Очки наполняют полосу, пока вы целитесь, она убывает. Полная полоса — уровень пройден.");
 constexpr const char* kEndlessBar = movie::N_("Очки наполняют полосу. Игра идёт, пока вы не запишете свои очки.");
 constexpr const char* kLessons = movie::N_("Посмотреть урок ещё раз:");
+// Shown while the keys or the pad are in use.
+constexpr const char* kKeys = movie::N_(
+    "С клавиатуры: ← и → ведут прицел по кругу, ↑ и ↓ — на другую сторону, пробел — выстрел (держите, "
+    "чтобы зарядить сильного жука), Tab — поменять жуков, H — подсказка, Esc — пауза.");
+constexpr const char* kPad = movie::N_(
+    "С геймпада: крестовина или левый стик — прицел, A — выстрел (держите, чтобы зарядить), X — поменять "
+    "жуков, Y — подсказка, Start — пауза, B — назад.");
 
 play::SettingsLayout settings() {
   play::SettingsLayout l;
@@ -76,6 +83,7 @@ play::PauseMenuDef definition(Mode mode) {
               {kBombsAndWebs, {}},
               {adventure ? kBar : kEndlessBar, {}},
               {kLessons, std::move(replays)}};
+  def.keys = {{kKeys, {}}, {kPad, {}}};
   // The words above, the page's pictures under them (see `decorate`), then the arrows with the
   // page's number, and the way back at the foot.
   def.help_text = {30, 78, 360, 150};

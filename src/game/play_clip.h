@@ -13,6 +13,7 @@
 #include <string_view>
 #include <utility>
 
+#include "board/hands.h"
 #include "game/event_cues.h"
 #include "game/fixture.h"
 #include "game/pause_menu.h"
@@ -105,6 +106,7 @@ class PlayClip : public shell::GameClip {
 
   ShellRandom random_;
   LevelPlay play_;
+  board::Hands hands_{Board::kMax, kCell, movie::Key::space};
   Mode mode_;
   play::LessonPlayer lessons_;
   PauseMenu menu_;

@@ -12,6 +12,7 @@
 #include "host/trace_line.h"
 #include "platform/audiolib/devices.h"
 #include "platform/window/null_window.h"
+#include "platform/window/virtual_pads.h"
 #include "render/png.h"
 
 namespace quelt::host {
@@ -59,26 +60,68 @@ int side_arg(const Directive& d, size_t index) {
   return static_cast<int>(n);
 }
 
-// A key press as the window reports it.
-Event key_named(const Directive& d) {
+// A key press as the window reports it (`kind` key_down or key_up).
+Event key_named(const Directive& d, Event::Kind kind = Event::Kind::key_down) {
+  using movie::Key;
   static const struct {
     const char* name;
-    movie::Key key;
+    Key key;
     bool alt;
   } keys[] = {
-      {"escape", movie::Key::escape, false}, {"space", movie::Key::space, false},
-      {"return", movie::Key::enter, false},  {"backspace", movie::Key::backspace, false},
-      {"f11", movie::Key::f11, false},       {"alt+return", movie::Key::enter, true},
-      {"alt+f4", movie::Key::f4, true},
+      {"escape", Key::escape, false},
+      {"space", Key::space, false},
+      {"return", Key::enter, false},
+      {"backspace", Key::backspace, false},
+      {"left", Key::left, false},
+      {"right", Key::right, false},
+      {"up", Key::up, false},
+      {"down", Key::down, false},
+      {"tab", Key::tab, false},
+      {"h", Key::h, false},
+      {"z", Key::z, false},
+      {"f11", Key::f11, false},
+      {"alt+return", Key::enter, true},
+      {"alt+f4", Key::f4, true},
   };
   for (const auto& k : keys)
     if (d.args[0] == k.name) {
-      Event e = window::event_of(Event::Kind::key_down);
+      Event e = window::event_of(kind);
       e.key = k.key;
       e.alt = k.alt;
       return e;
     }
-  throw ScriptError(d.line, "key: unknown key \"" + d.args[0] + "\"");
+  throw ScriptError(d.line, d.name + ": unknown key \"" + d.args[0] + "\"");
+}
+
+// A pad's control by its name in a script: a button, or its left stick leant all the way.
+struct PadControl {
+  int button = -1;  // SDL_GameControllerButton, or -1 for the stick
+  int axis = 0;     // SDL_GameControllerAxis
+  int lean = 0;     // the axis's value when leant
+};
+
+PadControl pad_control(const Directive& d) {
+  static const struct {
+    const char* name;
+    PadControl control;
+  } controls[] = {
+      {"a", {SDL_CONTROLLER_BUTTON_A}},
+      {"b", {SDL_CONTROLLER_BUTTON_B}},
+      {"x", {SDL_CONTROLLER_BUTTON_X}},
+      {"y", {SDL_CONTROLLER_BUTTON_Y}},
+      {"start", {SDL_CONTROLLER_BUTTON_START}},
+      {"dpad-left", {SDL_CONTROLLER_BUTTON_DPAD_LEFT}},
+      {"dpad-right", {SDL_CONTROLLER_BUTTON_DPAD_RIGHT}},
+      {"dpad-up", {SDL_CONTROLLER_BUTTON_DPAD_UP}},
+      {"dpad-down", {SDL_CONTROLLER_BUTTON_DPAD_DOWN}},
+      {"stick-left", {-1, SDL_CONTROLLER_AXIS_LEFTX, -32768}},
+      {"stick-right", {-1, SDL_CONTROLLER_AXIS_LEFTX, 32767}},
+      {"stick-up", {-1, SDL_CONTROLLER_AXIS_LEFTY, -32768}},
+      {"stick-down", {-1, SDL_CONTROLLER_AXIS_LEFTY, 32767}},
+  };
+  for (const auto& c : controls)
+    if (d.args[0] == c.name) return c.control;
+  throw ScriptError(d.line, d.name + ": unknown pad button \"" + d.args[0] + "\"");
 }
 
 }  // namespace
@@ -115,11 +158,25 @@ class HeadlessSession::Driver {
     else if (n == "click") click(number_arg(d, 0), number_arg(d, 1));
     else if (n == "press") press(d);
     else if (n == "key") key(key_named(d));
+    else if (n == "key-down") hold(key_named(d), true);
+    else if (n == "key-up") hold(key_named(d, Event::Kind::key_up), false);
     // A key pressed while typing: it goes with the text around it into the next frame.
     else if (n == "type-key") {
       const Event e = key_named(d);
       if (e.key == movie::Key::escape) throw ScriptError(d.line, "type-key: escape is only polled; use key");
       window_.push(e);
+      window_.push(key_named(d, Event::Kind::key_up));
+    } else if (n == "pad") {
+      pad(d, true);
+      frames(1);
+      pad(d, false);
+      frames(1);
+    } else if (n == "pad-down") pad(d, true);
+    else if (n == "pad-up") pad(d, false);
+    else if (n == "pad-connect") connect_pad(d);
+    else if (n == "pad-disconnect") {
+      if (!pads().disconnect()) throw ScriptError(d.line, "pad-disconnect: no pad is plugged in");
+      take_pad_events();
     } else if (n == "type") {
       Event e = window::event_of(Event::Kind::text);
       e.text = d.args[0];
@@ -211,6 +268,7 @@ class HeadlessSession::Driver {
     click(found->box.cx(), found->box.cy());
   }
 
+  // A key pressed for one frame and let go, seen on the next.
   void key(const Event& e) {
     if (e.key == movie::Key::escape) {
       // A player's release lasts long enough for the polling to see it, so that the next press
@@ -224,6 +282,42 @@ class HeadlessSession::Driver {
     }
     window_.push(e);
     frames(1);
+    Event up = e;
+    up.kind = Event::Kind::key_up;
+    window_.push(up);
+    frames(1);
+  }
+
+  // A key goes down or up and stays so; Escape as the polling sees it.
+  void hold(const Event& e, bool down) {
+    if (e.key == movie::Key::escape) window_.set_escape(down);
+    else window_.push(e);
+  }
+
+  window::VirtualPads& pads() {
+    if (!pads_) pads_.emplace();
+    return *pads_;
+  }
+
+  void connect_pad(const Directive& d) {
+    try {
+      pads().connect(d.args.empty());
+    } catch (const std::exception& e) {
+      throw ScriptError(d.line, std::string("pad-connect: ") + e.what());
+    }
+    take_pad_events();
+  }
+
+  void pad(const Directive& d, bool down) {
+    const PadControl c = pad_control(d);
+    const bool done = c.button >= 0 ? pads().button(c.button, down) : pads().axis(c.axis, down ? c.lean : 0);
+    if (!done) throw ScriptError(d.line, d.name + ": no pad is plugged in");
+    take_pad_events();
+  }
+
+  // What the pads did reaches the window as a real pad's would.
+  void take_pad_events() {
+    for (Event& e : pads().events()) window_.push(std::move(e));
   }
 
   void shot(const Directive& d) {
@@ -247,7 +341,8 @@ class HeadlessSession::Driver {
   std::optional<Host> host_;
   std::optional<Loop> loop_;
   double x_ = 0, y_ = 0;
-  bool escape_release_unseen_ = false;  // Escape was let go and no frame has run since
+  bool escape_release_unseen_ = false;       // Escape was let go and no frame has run since
+  std::optional<window::VirtualPads> pads_;  // made with the first directive of a pad
 };
 
 HeadlessSession::HeadlessSession(const HeadlessOptions& options, std::ostream& out)

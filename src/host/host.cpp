@@ -94,12 +94,14 @@ void Host::FormActivate() {
 }
 
 void Host::FormDeactivate() {
+  release_keys();
   if (!movie_ready_) return;
   notify("deactivated");
   notify("pauseMusic");
 }
 
 void Host::ApplicationEvents1Deactivate() {
+  release_keys();
   if (!movie_ready_) return;
   notify("deactivated");
   notify("pauseMusic");
@@ -107,6 +109,7 @@ void Host::ApplicationEvents1Deactivate() {
 }
 
 void Host::ApplicationEvents1Minimize() {
+  release_keys();
   if (!movie_ready_) return;
   notify("deactivated");
   notify("pauseMusic");
@@ -192,6 +195,8 @@ void Host::frame() {
   input_.left_pressed = input_.left_released = false;
   input_.wheel = 0;
   input_.strokes.clear();
+  input_.pressed.clear();
+  input_.lifted.clear();
   delivering_ = true;
   for (const auto& c : commands) {
     if (terminated_) break;
@@ -244,7 +249,30 @@ void Host::left_button(bool down) {
 
 void Host::wheel(int steps) { input_.wheel += steps; }
 
-void Host::key(movie::Key key) { input_.press(key); }
+void Host::key(movie::Key key, bool repeat) {
+  input_.press(key);
+  if (repeat || input_.held.has(key)) return;
+  input_.held.add(key);
+  input_.pressed.add(key);
+}
+
+void Host::key_up(movie::Key key) {
+  if (!input_.held.has(key)) return;
+  input_.held.remove(key);
+  input_.lifted.add(key);
+}
+
+void Host::release_keys() {
+  for (int k = 0; k < movie::kKeyCount; ++k) key_up(static_cast<movie::Key>(k));
+}
+
+void Host::pad_removed() {
+  if (movie_ready_) notify("deactivated");
+}
+
+void Host::pad_unusable(const std::string& name) {
+  std::fprintf(stderr, "%s: the joystick \"%s\" has no gamepad mapping; it is ignored\n", kTitle, name.c_str());
+}
 
 void Host::text(const std::string& text) { input_.type(text); }
 

@@ -97,8 +97,14 @@ class Host {
   void pointer(double x, double y);
   void left_button(bool down);
   void wheel(int steps);
-  void key(movie::Key key);
+  // A key or a pad's button goes down (`repeat`: the platform's own repeat while it is held) or up.
+  void key(movie::Key key, bool repeat = false);
+  void key_up(movie::Key key);
   void text(const std::string& text);
+  // A gamepad in use was pulled out: the game pauses as on a loss of focus, its music playing on.
+  void pad_removed();
+  // A joystick without a gamepad mapping was plugged in: one line on standard error.
+  void pad_unusable(const std::string& name);
 
   // The host writes a root variable of the movie.
   void SetVariable(const std::string& name, const std::string& value);
@@ -124,6 +130,8 @@ class Host {
 
  private:
   void notify(const char* name) { SetVariable(name, "true"); }
+  // The keys held go up with the focus: their releases come to a window that has it no more.
+  void release_keys();
   // Presents the picture unless it is the one presented last.
   void present();
   uint64_t picture() const;  // which picture the scene holds; a new number for each new one

@@ -10,10 +10,35 @@ namespace {
 // How many arguments each directive takes.
 const std::map<std::string, size_t, std::less<>>& arities() {
   static const std::map<std::string, size_t, std::less<>> table{
-      {"frames", 1},   {"mouse", 2},   {"down", 0},     {"up", 0},     {"click", 2},     {"press", 1},
-      {"key", 1},      {"type", 1},    {"type-key", 1}, {"rclick", 0}, {"focus-out", 0}, {"focus-in", 0},
-      {"minimize", 0}, {"restore", 0}, {"close", 0},    {"send", 2},   {"set", 2},       {"get", 1},
-      {"dump", 0},     {"shot", 1},    {"board", 1},    {"level", 1},
+      {"frames", 1},
+      {"mouse", 2},
+      {"down", 0},
+      {"up", 0},
+      {"click", 2},
+      {"press", 1},
+      {"key", 1},
+      {"type", 1},
+      {"type-key", 1},
+      {"rclick", 0},
+      {"focus-out", 0},
+      {"focus-in", 0},
+      {"minimize", 0},
+      {"restore", 0},
+      {"close", 0},
+      {"send", 2},
+      {"set", 2},
+      {"get", 1},
+      {"dump", 0},
+      {"shot", 1},
+      {"board", 1},
+      {"level", 1},
+      {"key-down", 1},
+      {"key-up", 1},
+      {"pad", 1},
+      {"pad-down", 1},
+      {"pad-up", 1},
+      {"pad-connect", 0},
+      {"pad-disconnect", 0},
   };
   return table;
 }
@@ -70,9 +95,11 @@ std::vector<Directive> parse_script(std::string_view text) {
     Directive d{number, std::move(words.front()), {words.begin() + 1, words.end()}};
     const auto it = arities().find(d.name);
     if (it == arities().end()) throw ScriptError(number, "unknown directive \"" + d.name + "\"");
-    // A shot may name its picture's size: "shot FILE.png 1920 1080".
+    // A shot may name its picture's size: "shot FILE.png 1920 1080"; a pad may be one without a
+    // mapping: "pad-connect unmapped".
     const bool sized_shot = d.name == "shot" && d.args.size() == 3;
-    if (d.args.size() != it->second && !sized_shot)
+    const bool unmapped_pad = d.name == "pad-connect" && d.args.size() == 1 && d.args[0] == "unmapped";
+    if (d.args.size() != it->second && !sized_shot && !unmapped_pad)
       throw ScriptError(number, d.name + " takes " + std::to_string(it->second) + " argument(s)");
     script.push_back(std::move(d));
   }

@@ -8,6 +8,7 @@
 #include "board/glide.h"
 #include "board/gun_ring.h"
 #include "board/gun_sprite.h"
+#include "board/hands.h"
 #include "board/line_outline.h"
 #include "logic/board.h"
 #include "logic/board_view.h"
@@ -27,8 +28,12 @@ namespace quelt::logic {
 namespace {
 namespace L = layout;
 
+using movie::Key;
+
 // The button that shows the target picture, and the key that does the same.
 constexpr const char* kPeekLabel = movie::N_("Подложка (Enter)");
+// Space turns the queue and Enter shows the target picture, so the keys shoot with Z.
+constexpr Key kShootKey = Key::z;
 
 // What the invisible button over the column of next bugs does, shown while the pointer is on it.
 void rotate_hint(movie::MovieRuntime& rt) {
@@ -104,6 +109,7 @@ class LogicGame final : public shell::GameClip {
   Phase phase_ = Phase::tutorial;
   LogicBoard board_;
   board::Gun gun_{kSize, 5, L::kCell};
+  board::Hands hands_{kSize, L::kCell, kShootKey};
   play::LessonPlayer lessons_;
   play::PauseMenu menu_{logic_pause_menu()};
   movie::Tweens tweens_;
@@ -190,9 +196,11 @@ void LogicGame::tick(shell::Shell& shell) {
     lessons_.tick(shell);
     return;
   }
-  if (phase_ != Phase::tutorial && rt.input().key(movie::Key::space)) rotate_queue();
+  const movie::Input& in = rt.input();
+  if (phase_ != Phase::tutorial && (in.key(Key::space) || in.pressed.has(Key::pad_x))) rotate_queue();
   if (peek_ > 0) --peek_;
-  if (phase_ == Phase::play && rt.input().key(movie::Key::enter)) peek_ = L::kPeekFrames;
+  if (phase_ == Phase::play && !gamepaused_ && (in.key(Key::enter) || in.pressed.has(Key::pad_y)))
+    peek_ = L::kPeekFrames;
 
   // The frame shows the game as the player's actions have left it.
   play::act_then_redraw(
@@ -257,7 +265,8 @@ void LogicGame::handle_flags(shell::Shell& shell) {
     }
     return;
   }
-  if (flags.escape() && menu_.escape().kind == play::PauseMenu::Choice::Kind::resume) close_menu();
+  if ((flags.escape() || flags.start() || flags.back()) && menu_.escape().kind == play::PauseMenu::Choice::Kind::resume)
+    close_menu();
   flags.reset_both();
 }
 
@@ -274,16 +283,24 @@ void LogicGame::play_input(shell::Shell& shell) {
   auto& rt = shell.rt();
   auto& ui = shell.ui();
   const movie::Input& in = rt.input();
-  const double bx = in.mouse_x - L::kBoardX, by = in.mouse_y - L::kBoardY;
 
-  if (ui.button(rt.tr("Меню"), L::kMenuButton, !gamepaused_)) {
+  // The keys have their own for each: Escape, Backspace and Enter; the board shows no focus.
+  ui.set_focus_off(true);
+  const bool menu = ui.button(rt.tr("Меню"), L::kMenuButton, !gamepaused_);
+  const bool undo = ui.button(rt.tr("Отменить ход"), L::kUndoButton, !gamepaused_);
+  const bool peek = ui.button(rt.tr(kPeekLabel), L::kPeekButton, !gamepaused_);
+  ui.set_focus_off(false);
+  if (menu) {
     open_menu(shell, true);
     return;
   }
-  if (ui.button(rt.tr("Отменить ход"), L::kUndoButton, !gamepaused_)) undo_pressed(shell);
-  if (ui.button(rt.tr(kPeekLabel), L::kPeekButton, !gamepaused_)) peek_ = L::kPeekFrames;
+  if (undo || (!redrawing_ && in.pressed.any_of({Key::backspace, Key::pad_b}))) undo_pressed(shell);
+  if (peek) peek_ = L::kPeekFrames;
 
   if (redrawing_) return;
+  hands_.frame(rt, ui.pointer_moved(), {in.mouse_x - L::kBoardX, in.mouse_y - L::kBoardY}, gun_.target,
+               !gamepaused_ && !zpressed_);
+  const double bx = hands_.point().x, by = hands_.point().y;
   // The rotation button lies invisible over the column of next bugs.
   const bool over_rotate = L::kRotateArea.contains(in.mouse_x, in.mouse_y);
   if (in.left_pressed) rotate_pressed_ = over_rotate;
@@ -294,7 +311,7 @@ void LogicGame::play_input(shell::Shell& shell) {
 
   if (gamepaused_) return;
   if (!zpressed_) gun_.frame(bx, by, mouse_downed_);
-  if (in.left_released) {
+  if (hands_.released()) {
     // Where the button went down does not matter: a quick second click whose press fell into
     // the last shot's glide still shoots once the gun is free.
     mouse_downed_ = false;
@@ -302,7 +319,7 @@ void LogicGame::play_input(shell::Shell& shell) {
     if (mouse_on() && gun_.ready_to_shoot && bx > L::kLeftPanelEdge && by < L::kBottomBarEdge && !zpressed_)
       shoot(shell);
   }
-  if (in.left_pressed && mouse_on()) mouse_downed_ = true;
+  if (hands_.pressed() && mouse_on()) mouse_downed_ = true;
   if (mouse_downed_ && gun_.ready_to_shoot && by < L::kBottomBarEdge) ++charge_;
   else charge_ = 0;
 }
@@ -362,7 +379,7 @@ void LogicGame::draw(shell::Shell& shell) {
   draw_board(scene, board_, glide_, peek_ > 0);
   const movie::Input& in = shell.rt().input();
   if (!gamepaused_ && !menu_shown_) {
-    const board::Aim pointed = board::aim_at(in.mouse_x - L::kBoardX, in.mouse_y - L::kBoardY, L::kCell, kSize);
+    const board::Aim pointed = board::aim_at(hands_.point().x, hands_.point().y, L::kCell, kSize);
     board::draw_outline(scene, L::kPlace, kSize, pointed, gun_color());
   }
   double scale = std::min(1.0, appear_ / 5.0);
@@ -383,6 +400,15 @@ void LogicGame::draw_hud(shell::Shell& shell) {
   scene.add(movie::text(movie::fill(rt.tr("ХОДЫ: %d"), board_.moves()), {L::kBarMargin, 42, 240, 24}, 18));
   scene.add(movie::text(movie::fill(rt.tr("ОЧКИ: %d"), score_), {580, 14, 800 - 580 - L::kBarMargin, 30}, 22,
                         movie::Align::right, true));
+  // The keys, while they are in use: the shoot key above all, which no button shows. The pause
+  // menu, which half covers them, has its own pages of them.
+  if (shell.ui().keys_in_use() && phase_ == Phase::play && !gamepaused_) {
+    const movie::Rect& at = L::kKeysHint;
+    scene.add(
+        movie::text(rt.tr("стрелки — прицел, Z — выстрел"), {at.x, at.y, at.w, 22}, 15, movie::Align::center, true));
+    scene.add(movie::text(rt.tr("пробел — очередь, Backspace — отмена"), {at.x, at.y + 22, at.w, 20}, 13,
+                          movie::Align::center));
+  }
   if (phase_ != Phase::play || gamepaused_) {
     shell.ui().button(rt.tr("Меню"), L::kMenuButton, false);
     shell.ui().button(rt.tr("Отменить ход"), L::kUndoButton, false);

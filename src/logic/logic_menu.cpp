@@ -40,6 +40,17 @@ play::PauseMenuDef logic_pause_menu() {
               {movie::N_("Сохранить и выйти"), Opens::game, static_cast<int>(MenuAction::save_and_exit)}};
   def.help = {{movie::N_("Расположите жуков в соответствии с цветом подложки. Жуков можно сдвигать, но не сбивать."),
                {{movie::N_("Показать урок"), "logic_tutor", {85, 260, 250, 44}}}}};
+  // Shown while the keys or the pad are in use; the page's number stands between the lesson and
+  // the way back.
+  def.keys = {{movie::N_("С клавиатуры: стрелки ведут прицел по кругу, Z — выстрел, пробел — повернуть очередь, "
+                         "Enter — подложка, Backspace — отменить ход, Esc — пауза."),
+               {}},
+              {movie::N_("С геймпада: крестовина или левый стик — прицел, A — выстрел, X — повернуть очередь, "
+                         "Y — подложка, B — отменить ход, Start — пауза."),
+               {}}};
+  def.previous.box = {40, 340, 64, 44};
+  def.next.box = {316, 340, 64, 44};
+  def.page_number = {0, 306, 420, 28};
   def.settings = settings();
   return def;
 }

@@ -38,7 +38,7 @@ class Root final : public movie::Movie, public Shell {
       rt_ = &rt;
       cues_.emplace(rt, polls_[2].table);
     }
-    ui_.begin_frame(rt.input(), rt.scene());
+    ui_.begin_frame(rt.input(), rt.scene(), rt.acting());
     if (state_ == State::timeline) {
       timeline();
     } else if (state_ != State::halted) {

@@ -64,9 +64,12 @@ HudPresses draw_hud(shell::Shell& shell, const HudValues& v) {
   }
   auto& ui = shell.ui();
   HudPresses p;
+  // The keys have their own for each: Tab, H and Escape; the board screens show no focus.
+  ui.set_focus_off(true);
   p.swap = ui.button(rt.tr("Поменять"), L::kSwapButton, v.enabled && v.next_shows);
   p.hint = ui.button(rt.tr("Подсказка"), L::kHintButton, v.enabled);
   p.menu = ui.button(rt.tr("Меню"), L::kMenuButton, v.enabled);
+  ui.set_focus_off(false);
   return p;
 }
 

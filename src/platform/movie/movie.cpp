@@ -56,11 +56,23 @@ void MovieControl::set_translation(std::shared_ptr<const Translation> translatio
 void MovieControl::SetVariable(const std::string& name, const std::string& value) { rt_.set(name, Value(value)); }
 
 std::vector<Command> MovieControl::advance(const Input& input) {
-  // Two quick clicks in a row make two equal inputs; each is a change all the same.
-  const bool events = input.left_pressed || input.left_released || input.wheel != 0 || !input.strokes.empty();
+  // Two quick clicks in a row make two equal inputs; each is a change all the same. So is every
+  // frame a key is held on, which may repeat its action.
+  const bool events = input.left_pressed || input.left_released || input.wheel != 0 || !input.strokes.empty() ||
+                      input.held.any() || input.pressed.any() || input.lifted.any();
   if (events || !(input == rt_.input_)) {
     rt_.input_ = input;
     ++rt_.changes_;
+  }
+  rt_.acting_ = input.pressed;
+  for (int i = 0; i < kKeyCount; ++i) {
+    const Key k = static_cast<Key>(i);
+    long& down_at = rt_.down_at_[static_cast<size_t>(i)];
+    if (input.pressed.has(k)) down_at = rt_.frame_;
+    const long held_for = rt_.frame_ - down_at;
+    if (input.held.has(k) && held_for >= MovieRuntime::kKeyRepeatDelay &&
+        (held_for - MovieRuntime::kKeyRepeatDelay) % MovieRuntime::kKeyRepeatPeriod == 0)
+      rt_.acting_.add(k);
   }
   // The last picture is kept aside, so that a frame may show it again without drawing it.
   std::swap(rt_.scene_, rt_.last_);

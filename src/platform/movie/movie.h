@@ -5,6 +5,7 @@
 // SetVariable and, once per frame, hands it the input and takes back the commands the movie sent
 // during that frame, in the order sent. The movie sees only MovieRuntime.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -52,6 +53,14 @@ class MovieRuntime {
   // The source itself, for rules that draw on their own.
   RandomSource& random_source() { return random_; }
   const Input& input() const { return input_; }
+  // Whether a key or pad button acts on this frame: it went down since the last one, or it is held
+  // and repeats on this one, kKeyRepeatDelay frames after it went down and every kKeyRepeatPeriod
+  // frames after that. Counted in frames, a replay repeats alike whatever the platform does.
+  static constexpr long kKeyRepeatDelay = 8;
+  static constexpr long kKeyRepeatPeriod = 3;
+  bool acts(Key k) const { return acting_.has(k); }
+  bool acts_any(Keys keys) const { return acting_.any_of(keys); }
+  Keys acting() const { return acting_; }
   Scene& scene() { return scene_; }
   // The picture shown on the last frame.
   const Scene& last_picture() const { return last_; }
@@ -78,6 +87,8 @@ class MovieRuntime {
   std::vector<Command> outbox_;
   std::shared_ptr<const Translation> translation_;
   Input input_;
+  std::array<long, kKeyCount> down_at_{};  // the frame each key last went down on
+  Keys acting_;
   Scene scene_;
   Scene last_;
   bool keep_ = false;

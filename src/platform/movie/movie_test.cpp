@@ -26,6 +26,39 @@ TEST(MovieControl, CommandsComeBackInOrderAfterEachFrame) {
   EXPECT_EQ(control.frame_count(), 2);
 }
 
+// Notes on which frames a key acted and the count of the runtime's changes.
+class KeyWatch : public Movie {
+ public:
+  void tick(MovieRuntime& rt) override {
+    if (rt.acts(Key::right)) acted.push_back(rt.frame());
+    changes.push_back(rt.changes());
+  }
+  std::vector<long> acted;
+  std::vector<uint64_t> changes;
+};
+
+TEST(MovieControl, AHeldKeyRepeatsOnFramesCountedFromItsPressAndEachFrameHeldIsAChange) {
+  MovieControl control(std::make_unique<SeededRandom>(1));
+  auto watch = std::make_unique<KeyWatch>();
+  KeyWatch& w = *watch;
+  control.LoadMovie(std::move(watch));
+  control.advance({});
+  Input in;
+  in.pressed = in.held = {Key::right};
+  control.advance(in);  // frame 1: down
+  in.pressed = {};
+  for (int f = 2; f <= 15; ++f) control.advance(in);
+  in.held = {};
+  in.lifted = {Key::right};
+  control.advance(in);  // frame 16: up
+  control.advance({});
+  control.advance({});
+  EXPECT_EQ(w.acted, (std::vector<long>{1, 9, 12, 15})) << "at the press, " << MovieRuntime::kKeyRepeatDelay
+                                                        << " frames on, then every " << MovieRuntime::kKeyRepeatPeriod;
+  for (size_t f = 1; f <= 16; ++f) EXPECT_GT(w.changes[f], w.changes[f - 1]) << "frame " << f;
+  EXPECT_EQ(w.changes[18], w.changes[17]) << "nothing held, nothing new";
+}
+
 // A language that knows two texts, one of them with a singular and a plural.
 class Pirate : public Translation {
  public:

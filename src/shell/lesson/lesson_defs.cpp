@@ -88,7 +88,8 @@ const std::array<LessonDef, 9>& table() {
        .completion = movie::N_("Урок окончен"),
        .toggle = false,
        .names_line = true,
-       .freezes_demo = false},
+       .freezes_demo = false,
+       .shoot_key = movie::Key::z},
   }};
   return defs;
 }

@@ -23,7 +23,7 @@ constexpr Mode kModes[] = {
 class GameTypeScreen : public Screen {
  public:
   void poll(Menu& m) override {
-    if (m.escape()) m.go(ScreenId::main_menu);
+    if (m.back()) m.go(ScreenId::main_menu);
   }
 
   void show(Menu& m) override {

@@ -44,8 +44,10 @@ class HighScoreScreen : public Screen {
     rt.fscommand("getHighScore", "");
   }
 
+  std::string_view focus() const override { return "Назад"; }
+
   void poll(Menu& m) override {
-    if (m.escape()) m.go(ScreenId::main_menu);
+    if (m.back()) m.go(ScreenId::main_menu);
     const movie::Value& hisco = m.rt().get("hisco");
     if (shown_ < 0 && hisco.is_text() && !hisco.is_text("")) {
       tables_ = parse_hisco(hisco.text());

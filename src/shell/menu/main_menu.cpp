@@ -48,6 +48,9 @@ class MainMenu : public Screen {
     rt.fscommand("getPlayers", "");
   }
 
+  // The main action, below the change of player.
+  std::string_view focus() const override { return "Играть"; }
+
   void poll(Menu& m) override {
     auto& rt = m.rt();
     // An Escape already waiting when the menu polls for the first time went down before the

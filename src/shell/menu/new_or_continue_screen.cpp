@@ -33,8 +33,11 @@ class NewOrContinueScreen : public Screen {
     rt.fscommand("getCages", player);
   }
 
+  // Continue once it is offered, until then the new game.
+  std::string_view focus() const override { return "Продолжить"; }
+
   void poll(Menu& m) override {
-    if (m.escape()) m.go(ScreenId::game_type);
+    if (m.back()) m.go(ScreenId::game_type);
   }
 
   void show(Menu& m) override {

@@ -46,7 +46,7 @@ class OptionsScreen : public Screen {
   }
 
   void poll(Menu& m) override {
-    if (m.escape()) m.go(ScreenId::main_menu);
+    if (m.back()) m.go(ScreenId::main_menu);
   }
 
   void show(Menu& m) override {

@@ -22,8 +22,10 @@ class PlayerListScreen : public Screen {
     pos_.total = static_cast<int>(m.pls.size());
   }
 
+  std::string_view focus() const override { return "player_row_0"; }
+
   void poll(Menu& m) override {
-    if (m.escape()) m.go(ScreenId::main_menu);
+    if (m.back()) m.go(ScreenId::main_menu);
   }
 
   void show(Menu& m) override {
