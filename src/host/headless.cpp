@@ -150,59 +150,7 @@ class HeadlessSession::Driver {
 
   // False once the program has ended.
   bool run(const Directive& d) {
-    const std::string& n = d.name;
-    if (n == "frames") frames(count_arg(d));
-    else if (n == "mouse") mouse(number_arg(d, 0), number_arg(d, 1));
-    else if (n == "down") button(Event::Kind::button_down, Event::Button::left);
-    else if (n == "up") button(Event::Kind::button_up, Event::Button::left);
-    else if (n == "click") click(number_arg(d, 0), number_arg(d, 1));
-    else if (n == "press") press(d);
-    else if (n == "key") key(key_named(d));
-    else if (n == "key-down") hold(key_named(d), true);
-    else if (n == "key-up") hold(key_named(d, Event::Kind::key_up), false);
-    // A key pressed while typing: it goes with the text around it into the next frame.
-    else if (n == "type-key") {
-      const Event e = key_named(d);
-      if (e.key == movie::Key::escape) throw ScriptError(d.line, "type-key: escape is only polled; use key");
-      window_.push(e);
-      window_.push(key_named(d, Event::Kind::key_up));
-    } else if (n == "pad") {
-      pad(d, true);
-      frames(1);
-      pad(d, false);
-      frames(1);
-    } else if (n == "pad-down") pad(d, true);
-    else if (n == "pad-up") pad(d, false);
-    else if (n == "pad-connect") connect_pad(d);
-    else if (n == "pad-disconnect") {
-      if (!pads().disconnect()) throw ScriptError(d.line, "pad-disconnect: no pad is plugged in");
-      take_pad_events();
-    } else if (n == "type") {
-      Event e = window::event_of(Event::Kind::text);
-      e.text = d.args[0];
-      window_.push(e);
-    } else if (n == "rclick") {
-      button(Event::Kind::button_down, Event::Button::right);
-      button(Event::Kind::button_up, Event::Button::right);
-    } else if (n == "focus-out") window_.push(window::event_of(Event::Kind::deactivate));
-    else if (n == "close") window_.push(window::event_of(Event::Kind::quit));
-    // Coming back to a minimised program restores it first, as the platform does.
-    else if (n == "focus-in") come_back(window_.minimized());
-    else if (n == "minimize") window_.minimize();
-    else if (n == "restore") come_back(true);
-    else if (n == "send") {
-      try {
-        host_->flashFSCommand(d.args[0], d.args[1]);
-      } catch (const std::exception& e) {
-        host_->report(e);
-      }
-    } else if (n == "set") host_->SetVariable(d.args[0], d.args[1]);
-    // Fixtures of the adventure and the endless game, which their clips take on their next frame.
-    else if (n == "board") host_->SetVariable(game::kFixtureBoard, d.args[0]);
-    else if (n == "level") host_->SetVariable(game::kFixtureLevel, d.args[0]);
-    else if (n == "get") get(d.args[0]);
-    else if (n == "dump") dump_scene(host_->scene(), host_->trace_frame(), out_);
-    else if (n == "shot") shot(d);
+    if (!player_input(d) && !pad_input(d)) window_or_host(d);
     settle();
     return !host_->terminated();
   }
@@ -215,6 +163,96 @@ class HeadlessSession::Driver {
   const movie::Scene& scene() const { return host_->scene(); }
 
  private:
+  // The pointer, the buttons and the keys; false when the directive is none of them.
+  bool player_input(const Directive& d) {
+    const std::string& n = d.name;
+    if (n == "frames") frames(count_arg(d));
+    else if (n == "mouse") mouse(number_arg(d, 0), number_arg(d, 1));
+    else if (n == "down") button(Event::Kind::button_down, Event::Button::left);
+    else if (n == "up") button(Event::Kind::button_up, Event::Button::left);
+    else if (n == "click") click(number_arg(d, 0), number_arg(d, 1));
+    else if (n == "rclick") right_click();
+    else if (n == "press") press(d);
+    else if (n == "key") key(key_named(d));
+    else if (n == "key-down") hold(key_named(d), true);
+    else if (n == "key-up") hold(key_named(d, Event::Kind::key_up), false);
+    else if (n == "type-key") type_key(d);
+    else if (n == "type") type(d.args[0]);
+    else return false;
+    return true;
+  }
+
+  // The gamepads; false when the directive is none of theirs.
+  bool pad_input(const Directive& d) {
+    const std::string& n = d.name;
+    if (n == "pad") tap_pad(d);
+    else if (n == "pad-down") pad(d, true);
+    else if (n == "pad-up") pad(d, false);
+    else if (n == "pad-connect") connect_pad(d);
+    else if (n == "pad-disconnect") disconnect_pad(d);
+    else return false;
+    return true;
+  }
+
+  // The window's own events, the host's commands and variables, and what the script reads back.
+  void window_or_host(const Directive& d) {
+    const std::string& n = d.name;
+    if (n == "focus-out") window_.push(window::event_of(Event::Kind::deactivate));
+    else if (n == "close") window_.push(window::event_of(Event::Kind::quit));
+    // Coming back to a minimised program restores it first, as the platform does.
+    else if (n == "focus-in") come_back(window_.minimized());
+    else if (n == "minimize") window_.minimize();
+    else if (n == "restore") come_back(true);
+    else if (n == "send") send(d.args[0], d.args[1]);
+    else if (n == "set") host_->SetVariable(d.args[0], d.args[1]);
+    // Fixtures of the adventure and the endless game, which their clips take on their next frame.
+    else if (n == "board") host_->SetVariable(game::kFixtureBoard, d.args[0]);
+    else if (n == "level") host_->SetVariable(game::kFixtureLevel, d.args[0]);
+    else if (n == "get") get(d.args[0]);
+    else if (n == "dump") dump_scene(host_->scene(), host_->trace_frame(), out_);
+    else if (n == "shot") shot(d);
+  }
+
+  // A key pressed while typing: it goes with the text around it into the next frame.
+  void type_key(const Directive& d) {
+    const Event e = key_named(d);
+    if (e.key == movie::Key::escape) throw ScriptError(d.line, "type-key: escape is only polled; use key");
+    window_.push(e);
+    window_.push(key_named(d, Event::Kind::key_up));
+  }
+
+  void type(const std::string& text) {
+    Event e = window::event_of(Event::Kind::text);
+    e.text = text;
+    window_.push(e);
+  }
+
+  void right_click() {
+    button(Event::Kind::button_down, Event::Button::right);
+    button(Event::Kind::button_up, Event::Button::right);
+  }
+
+  // A pad's button pressed for one frame and let go, seen on the next.
+  void tap_pad(const Directive& d) {
+    pad(d, true);
+    frames(1);
+    pad(d, false);
+    frames(1);
+  }
+
+  void disconnect_pad(const Directive& d) {
+    if (!pads().disconnect()) throw ScriptError(d.line, "pad-disconnect: no pad is plugged in");
+    take_pad_events();
+  }
+
+  void send(const std::string& command, const std::string& args) {
+    try {
+      host_->flashFSCommand(command, args);
+    } catch (const std::exception& e) {
+      host_->report(e);
+    }
+  }
+
   // What the directive queued reaches the host at once, as a real event would.
   void settle() { loop_->drain(); }
 

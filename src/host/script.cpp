@@ -43,38 +43,40 @@ const std::map<std::string, size_t, std::less<>>& arities() {
   return table;
 }
 
+bool is_space(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+// The quoted text that starts at line[i], its escapes read, and i moved past its closing quote.
+std::string quoted(std::string_view line, size_t& i, int number) {
+  std::string word;
+  for (++i; i < line.size();) {
+    char ch = line[i++];
+    if (ch == '"') return word;
+    if (ch == '\\' && i < line.size()) {
+      const char e = line[i++];
+      ch = e == 'n' ? '\n' : e == 't' ? '\t' : e;
+    }
+    word += ch;
+  }
+  throw ScriptError(number, "unterminated quoted text");
+}
+
 // Splits one line into words; a quoted text is one word. Stops at a "#" outside quotes.
 std::vector<std::string> split(std::string_view line, int number) {
   std::vector<std::string> words;
   size_t i = 0;
   while (i < line.size()) {
-    const char c = line[i];
-    if (c == ' ' || c == '\t' || c == '\r') {
+    if (is_space(line[i])) {
       ++i;
       continue;
     }
-    if (c == '#') break;
-    std::string word;
-    if (c == '"') {
-      ++i;
-      bool closed = false;
-      while (i < line.size()) {
-        char ch = line[i++];
-        if (ch == '"') {
-          closed = true;
-          break;
-        }
-        if (ch == '\\' && i < line.size()) {
-          const char e = line[i++];
-          ch = e == 'n' ? '\n' : e == 't' ? '\t' : e;
-        }
-        word += ch;
-      }
-      if (!closed) throw ScriptError(number, "unterminated quoted text");
-    } else {
-      while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') word += line[i++];
+    if (line[i] == '#') break;
+    if (line[i] == '"') {
+      words.push_back(quoted(line, i, number));
+      continue;
     }
-    words.push_back(std::move(word));
+    const size_t start = i;
+    while (i < line.size() && !is_space(line[i])) ++i;
+    words.emplace_back(line.substr(start, i - start));
   }
   return words;
 }

@@ -275,8 +275,8 @@ TEST_F(WindowHostTest, FullScreenFillsTheDesktopLetterboxedAndTheWindowedModeIsC
   EXPECT_EQ(size(), std::make_pair(800, 600));
   int x = 0, y = 0;
   SDL_GetWindowPosition(sdl_window(), &x, &y);
-  EXPECT_NEAR(x, (kScreenW - 800) / 2, 30);
-  EXPECT_NEAR(y, (kScreenH - 600) / 2, 30);
+  EXPECT_NEAR(x, (kScreenW - 800) / 2.0, 30);
+  EXPECT_NEAR(y, (kScreenH - 600) / 2.0, 30);
 
   command("doFullScreen");
   EXPECT_TRUE(full_screen());

@@ -16,7 +16,9 @@
 #include "platform/window/presenter.h"
 #include "platform/window/window.h"
 
-struct _XDisplay;  // Xlib's display, kept out of this header: its macros clash with others' names
+// Xlib's display, kept out of this header: its macros clash with others' names. The name is
+// Xlib's own, reserved or not.
+struct _XDisplay;  // NOLINT(bugprone-reserved-identifier)
 
 namespace quelt::window {
 
