@@ -152,12 +152,15 @@ void BM_IntroFrame(benchmark::State& state) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
   double drawn = 0, most_bytes = 0, made = 0;
+  movie::SeededRandom random(1);
+  movie::MovieRuntime rt(movie::MovieControl::kDefaultVersion, random);
   for (auto _ : state) {
     render::SceneRenderer scene_renderer(renderer, render::window_cache_bytes(w, h));
     for (int frame = shell::kIntroFirstFrame; frame <= shell::kIntroLastFrame; ++frame) {
-      movie::Scene scene;
-      shell::draw_intro(scene, frame);
-      for (const SDL_Rect& r : scene_renderer.draw(scene, frame == shell::kIntroFirstFrame)) drawn += double(r.w) * r.h;
+      rt.scene().clear();
+      shell::draw_intro(rt, frame);
+      for (const SDL_Rect& r : scene_renderer.draw(rt.scene(), frame == shell::kIntroFirstFrame))
+        drawn += double(r.w) * r.h;
       SDL_RenderFlush(renderer);
       most_bytes = std::max(most_bytes, static_cast<double>(scene_renderer.texture_bytes()));
     }

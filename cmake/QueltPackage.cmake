@@ -13,7 +13,7 @@ set(CPACK_PACKAGE_DESCRIPTION
     "A gun travels around a board of bugs and shoots new bugs into its rows and\n"
     "columns: three or more alike in a line are cleared. An adventure of 64 levels,\n"
     "an endless game, a logic game of nine push puzzles, lessons, player profiles\n"
-    "and high scores. The game speaks Russian.")
+    "and high scores. The game speaks Russian and English.")
 string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

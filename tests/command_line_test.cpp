@@ -58,6 +58,7 @@ TEST(CommandLine, AnythingElseGetsTheShortUsageOnStandardErrorAndExitTwo) {
       {"-x", "quelt: unknown option '-x'\n"},
       {"--windowed level1", "quelt: unexpected argument 'level1'\n"},
       {"--fullscreen=yes", "quelt: unknown option '--fullscreen=yes'\n"},
+      {"--lang", "quelt: option '--lang' needs a language, such as ru or en\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args);
@@ -71,12 +72,20 @@ TEST(CommandLine, AnythingElseGetsTheShortUsageOnStandardErrorAndExitTwo) {
 
 TEST(CommandLine, TheModeOptionsStartTheGameAsUsual) {
   // Without a display the game itself says why it cannot start: the options were taken.
-  for (const char* mode : {"--windowed", "--fullscreen", "--fullscreen --windowed"}) {
+  for (const char* mode : {"--windowed", "--fullscreen", "--fullscreen --windowed", "--lang en", "--lang ru"}) {
     SCOPED_TRACE(mode);
     const Answer a = ask(mode);
     EXPECT_EQ(a.status, 1) << a.err;
     EXPECT_NE(a.err.find("no display found"), std::string::npos) << a.err;
   }
+}
+
+TEST(CommandLine, ALanguageWithoutACatalogueIsSaidInOneLineAndTheGameGoesOnInRussian) {
+  const Answer a = ask("--lang de --windowed");
+  EXPECT_EQ(a.status, 1) << a.err;
+  EXPECT_TRUE(a.err.starts_with("quelt: --lang de: the game has no catalogue of that language and speaks Russian\n"))
+      << a.err;
+  EXPECT_NE(a.err.find("no display found"), std::string::npos) << "it went on to start: " << a.err;
 }
 
 }  // namespace

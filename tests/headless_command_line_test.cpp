@@ -38,6 +38,8 @@ TEST(HeadlessCommandLine, UnknownOptionsAndSeedsOutOfRangeAreNamed) {
       {{"--seed", "18446744073709551616"}, "not \"18446744073709551616\""},
       {{"--seed", "1e3"}, "not \"1e3\""},
       {{"--seed", ""}, "not \"\""},
+      {{"--script", script, "--lang"}, "missing value after --lang"},
+      {{"--lang", "en", "--record", (home.path() / "r").string()}, "--lang goes with neither --record nor --replay"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> args = c.args;

@@ -35,12 +35,22 @@ own_folder() {
   echo "a ring tone" >"$1/Sounds/ring.ogg"
 }
 
-# Runs an installed quelt-headless (PROGRAM) on a SCRIPT from a folder of the player's own.
+# Runs an installed quelt-headless (PROGRAM) on a SCRIPT from a folder of the player's own, with
+# any further arguments.
 play_from_elsewhere() {
   own_folder "$scratch/elsewhere"
   mkdir -p "$scratch/data"
   (cd "$scratch/elsewhere" && printf '%s' "$2" | XDG_DATA_HOME="$scratch/data" SDL_VIDEODRIVER=dummy \
-     SDL_AUDIODRIVER=dummy "$1")
+     SDL_AUDIODRIVER=dummy "$1" "${@:3}")
+}
+
+# Fails unless PROGRAM, an installed quelt-headless, speaks English when asked, its catalogue
+# found beside it however it is started.
+expect_english_from() {
+  local out
+  out=$(play_from_elsewhere "$1" $'send getPlayers ""\nsend newPlayer "Anna"\nframes 184\ndump\n' --lang en 2>&1)
+  grep -q $'^button\t.*\tPlay\t' <<<"$out" || fail "$1 --lang en shows no \"Play\" button: $(grep -m3 $'^button' <<<"$out")"
+  ! grep -q 'no catalogue' <<<"$out" || fail "$1 finds no English catalogue: $out"
 }
 
 # Fails unless a run's OUTPUT shows all 30 sound files loaded from the folder SHARE, by WHO.
@@ -93,7 +103,8 @@ if [ "$check" = package ]; then
   [[ $maintainer == *" <"*@*">" ]] || fail "the Maintainer is no name with an address: $maintainer"
   contents=$(dpkg-deb -c "$deb")
   # Debian keeps games in /usr/games.
-  for file in usr/games/quelt usr/share/quelt/Music/Music.mo3 usr/share/applications/$id.desktop \
+  for file in usr/games/quelt usr/share/quelt/Music/Music.mo3 usr/share/locale/en/LC_MESSAGES/quelt.mo \
+              usr/share/applications/$id.desktop \
               usr/share/icons/hicolor/scalable/apps/$id.svg usr/share/metainfo/$id.metainfo.xml \
               usr/share/doc/quelt/copyright usr/share/doc/quelt/changelog.gz; do
     grep -q " \./$file\$" <<<"$contents" || fail "the package lacks /$file"
@@ -107,6 +118,7 @@ if [ "$check" = package ]; then
     fail "the copyright file is not in Debian's machine-readable form"
   out=$(play_from_elsewhere "$scratch/unpacked/usr/games/quelt-headless" $'frames 1\n' 2>&1)
   expect_sounds_from "$out" "$scratch/unpacked/usr/share/quelt" "the packaged game"
+  expect_english_from "$scratch/unpacked/usr/games/quelt-headless"
   if command -v lintian >/dev/null; then
     # Run as root it says so on standard error, which is no finding.
     out=$(lintian --fail-on error "$deb" 2>&1) || fail "lintian finds errors in the package: $out"
@@ -159,6 +171,8 @@ files)
   done
 
   [ -f "$prefix/share/doc/quelt/copyright" ] || fail "no share/doc/quelt/copyright"
+  [ -f "$prefix/share/locale/en/LC_MESSAGES/quelt.mo" ] || fail "no share/locale/en/LC_MESSAGES/quelt.mo"
+  expect_english_from "$prefix/bin/quelt-headless"
 
   metainfo="$prefix/share/metainfo/$id.metainfo.xml"
   if [ -f "$metainfo" ]; then

@@ -105,7 +105,7 @@ TEST(ShellMenu, ButtonsSoundOnEntryAndPressAndActOnRelease) {
 
 TEST(ShellMenu, TheEndlessGameOpensWithoutItsLessonOnceTutorialsAreOff) {
   const auto [r, d] = play(kAnna + kToMenu +
-                           "send setSoundVolume \"30\"\npress \"Настройки\"\nclick 240 324\n"
+                           "send setSoundVolume \"30\"\npress \"Настройки\"\npress \"Показывать обучение\"\n"
                            "press \"ОК\"\npress \"Играть\"\npress \"Бесконечная игра\"\nframes 14\ndump\n"
                            "get skiptutorial\nget game_type\n");
   ASSERT_TRUE(ran(r, d, 1));

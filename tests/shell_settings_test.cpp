@@ -65,7 +65,7 @@ TEST(ShellOptions, CheckBoxesToggleTheTutorialsAndTheDisplayMode) {
   EXPECT_THAT(modes, ElementsAre("full", "windowed", "full"));
   EXPECT_EQ(r.get("fullsceen"), "false");
   const auto boxes = widgets(dumps(r).at(0), "check_box");
-  ASSERT_EQ(boxes.size(), 2u);
+  ASSERT_EQ(boxes.size(), 4u) << "the tutorials, the full screen and the two languages";
   EXPECT_FALSE(has_flag(boxes[0], "checked"));
   EXPECT_FALSE(has_flag(boxes[1], "checked"));
 }

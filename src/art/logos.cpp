@@ -93,7 +93,7 @@ void studio(cairo_t* cr) {
   spaced_title(cr, "GLIMMERFEN", 345, 46, rgb(0xf3d77a), rgb(0x0c2228), 5);
 }
 
-// A seal of leaves around a ladybug: made with love for bugs.
+// A seal of leaves around a ladybug: made with love for bugs, as the intro writes under it.
 void seal(cairo_t* cr) {
   const double cx = 200, cy = 160;
   for (int i = 0; i < 16; ++i) {
@@ -112,8 +112,6 @@ void seal(cairo_t* cr) {
     cairo_fill(cr);
   }
   placed_bug(cr, 7, cx, cy + 6, 120, 0);
-  spaced_title(cr, "СДЕЛАНО С ЛЮБОВЬЮ", 318, 27, rgb(0xfff2c8), rgb(0x2f5a1c), 2);
-  spaced_title(cr, "К ЖУКАМ", 358, 27, rgb(0xfff2c8), rgb(0x2f5a1c), 2);
 }
 
 // The game's own title with a few of its bugs.

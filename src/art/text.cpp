@@ -81,18 +81,47 @@ TextStyle fit_in_box(cairo_t* cr, std::string_view text, const TextStyle& style,
   return s;
 }
 
+namespace {
+
+// A scene's text laid out as the renderer sets it, at `scale` output pixels a stage unit.
+class ShownText {
+ public:
+  ShownText(const movie::Text& t, double scale)
+      : surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1)), cr_(cairo_create(surface_)) {
+    cairo_scale(cr_, scale, scale);
+    const double w = std::isfinite(t.box.w) ? std::max(0.0, t.box.w) : 0.0;
+    const double h = std::isfinite(t.box.h) ? std::max(0.0, t.box.h) : 0.0;
+    style = {t.size, t.bold, t.align, t.wrap ? w : -1.0};
+    if (t.min_size > 0 && !t.wrap) style = fit_in_box(cr_, t.text, style, std::min(t.min_size, t.size), w, h);
+    layout = make_layout(cr_, t.text, style);
+  }
+  ~ShownText() {
+    layout.reset();
+    cairo_destroy(cr_);
+    cairo_surface_destroy(surface_);
+  }
+  ShownText(const ShownText&) = delete;
+  ShownText& operator=(const ShownText&) = delete;
+
+  TextStyle style;
+  Layout layout;
+
+ private:
+  cairo_surface_t* surface_;
+  cairo_t* cr_;
+};
+
+}  // namespace
+
+bool cut_short(const movie::Text& t, double scale) {
+  const ShownText shown(t, scale);
+  return pango_layout_is_ellipsized(shown.layout.get()) != 0;
+}
+
 movie::Rect text_area(const movie::Text& t, double scale) {
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
-  cairo_t* cr = cairo_create(surface);
-  cairo_scale(cr, scale, scale);
-  const double w = std::isfinite(t.box.w) ? std::max(0.0, t.box.w) : 0.0;
-  const double h = std::isfinite(t.box.h) ? std::max(0.0, t.box.h) : 0.0;
-  const bool fitted = t.min_size > 0 && !t.wrap;
-  TextStyle style{t.size, t.bold, t.align, t.wrap ? w : -1.0};
-  if (fitted) style = fit_in_box(cr, t.text, style, std::min(t.min_size, t.size), w, h);
-  const Extent e = extent(make_layout(cr, t.text, style).get());
-  cairo_destroy(cr);
-  cairo_surface_destroy(surface);
+  const ShownText shown(t, scale);
+  const TextStyle& style = shown.style;
+  const Extent e = extent(shown.layout.get());
   // Wrapped lines are aligned within the box by pango; a single line by its box.
   double x = t.box.x;
   if (style.wrap_width >= 0) x += e.x;

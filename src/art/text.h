@@ -44,4 +44,7 @@ TextStyle fit_in_box(cairo_t* cr, std::string_view text, const TextStyle& style,
 // centred across it when it fits, else from the box's top).
 movie::Rect text_area(const movie::Text& t, double scale = 1);
 
+// A scene's text that does not show whole in its box: lines beyond it end in an ellipsis.
+bool cut_short(const movie::Text& t, double scale = 1);
+
 }  // namespace quelt::art

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "art/paint.h"
 #include "art/text.h"
@@ -22,10 +23,39 @@ constexpr Rgb kBark = rgb(0x4a3220);
 constexpr Rgb kGrey = rgb(0x8f968c);
 constexpr double kSmallestLabel = 11;
 
-void label_text(cairo_t* cr, std::string_view text, double x, double cy, double size, double width, Rgb colour,
-                bool shadow, movie::Align align = movie::Align::left) {
-  TextStyle style{size, true, movie::Align::left, -1};
-  style.size = fitting_size(cr, text, style, width);
+// Where a label goes on its widget: from `x`, within `width`, at most at `size`, its line centred
+// on the widget's middle.
+struct LabelRoom {
+  double x = 0, width = 0, size = 0;
+};
+
+// Nothing for a widget that carries no label, or has no room for one.
+std::optional<LabelRoom> label_room(const Widget& w) {
+  const movie::Rect& b = w.box;
+  switch (w.kind) {
+    case movie::WidgetKind::button: {
+      const double pad = std::max(10.0, std::min(b.h * 0.42, 18.0) * 0.8);
+      return LabelRoom{b.x + pad, b.w - 2 * pad, std::min(b.h * 0.46, 22.0)};
+    }
+    case movie::WidgetKind::check_box: {
+      const double s = std::min(b.h, 28.0);
+      if (w.label.empty() || b.w <= s + 8) return std::nullopt;
+      return LabelRoom{b.x + s + 10, b.w - s - 10, std::min(b.h * 0.62, 19.0)};
+    }
+    case movie::WidgetKind::list_row: return LabelRoom{b.x + 10, b.w - 20, std::min(b.h * 0.7, 18.0)};
+    default: return std::nullopt;
+  }
+}
+
+// The label's size in its room: its largest while it fits, else the size that fits.
+double label_size(cairo_t* cr, std::string_view text, const LabelRoom& room) {
+  return fitting_size(cr, text, {room.size, true, movie::Align::left, -1}, room.width);
+}
+
+void label_text(cairo_t* cr, std::string_view text, const LabelRoom& room, double cy, Rgb colour, bool shadow,
+                movie::Align align = movie::Align::left) {
+  const double width = room.width, x = room.x;
+  TextStyle style{label_size(cr, text, room), true, movie::Align::left, -1};
   if (style.size < kSmallestLabel) {  // no smaller than one can read: the end gives way instead
     style.size = kSmallestLabel;
     style.wrap_width = std::max(0.0, width);
@@ -89,9 +119,7 @@ void button(cairo_t* cr, const Widget& w) {
     p.use(cr);
     cairo_fill(cr);
   }
-  const double pad = std::max(10.0, r * 0.8);
-  label_text(cr, w.label, b.x + pad, b.cy(), std::min(b.h * 0.46, 22.0), b.w - 2 * pad,
-             live ? kCream : lighten(kGrey, 0.7), live, movie::Align::center);
+  label_text(cr, w.label, *label_room(w), b.cy(), live ? kCream : lighten(kGrey, 0.7), live, movie::Align::center);
 }
 
 void check_box(cairo_t* cr, const Widget& w) {
@@ -118,10 +146,8 @@ void check_box(cairo_t* cr, const Widget& w) {
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     stroke(cr, {live ? kLeafDark : darken(kGrey, 0.2), s * 0.16});
   }
-  if (!w.label.empty() && b.w > s + 8) {
-    label_text(cr, w.label, x + s + 10, b.cy(), std::min(b.h * 0.62, 19.0), b.w - s - 10,
-               live ? (w.hover ? rgb(0xfff2b0) : kCream) : lighten(kGrey, 0.4), true);
-  }
+  if (const std::optional<LabelRoom> room = label_room(w))
+    label_text(cr, w.label, *room, b.cy(), live ? (w.hover ? rgb(0xfff2b0) : kCream) : lighten(kGrey, 0.4), true);
 }
 
 void slider(cairo_t* cr, const Widget& w) {
@@ -227,7 +253,7 @@ void list_row(cairo_t* cr, const Widget& w) {
     cairo_fill(cr);
   }
   const Rgb ink = w.checked ? kBark : (live ? kCream : lighten(kGrey, 0.3));
-  label_text(cr, w.label, b.x + 10, b.cy(), std::min(b.h * 0.7, 18.0), b.w - 20, ink, !w.checked);
+  label_text(cr, w.label, *label_room(w), b.cy(), ink, !w.checked);
 }
 
 void scroll_bar(cairo_t* cr, const Widget& w) {
@@ -249,6 +275,17 @@ void scroll_bar(cairo_t* cr, const Widget& w) {
 }
 
 }  // namespace
+
+bool label_cut_short(const movie::Widget& w) {
+  const std::optional<LabelRoom> room = label_room(w);
+  if (!room || w.label.empty()) return false;
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+  cairo_t* cr = cairo_create(surface);
+  const bool cut = label_size(cr, w.label, *room) < kSmallestLabel;
+  cairo_destroy(cr);
+  cairo_surface_destroy(surface);
+  return cut;
+}
 
 void draw_widget(cairo_t* cr, const movie::Widget& w) {
   if (w.box.w <= 0 || w.box.h <= 0) return;

@@ -14,4 +14,8 @@ constexpr double kWidgetMargin = 12;
 // Draws the widget at its box, in stage units.
 void draw_widget(cairo_t* cr, const movie::Widget& w);
 
+// The widget's label is too long for it even at the smallest size a label is set in, so that its
+// end gives way to an ellipsis.
+bool label_cut_short(const movie::Widget& w);
+
 }  // namespace quelt::art

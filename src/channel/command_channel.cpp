@@ -10,8 +10,8 @@
 namespace quelt::channel {
 
 CommandChannel::CommandChannel(store::Store& store, audio::SoundCommands& sounds, ReplyWriter& replies,
-                               std::function<void()> on_exit)
-    : context_(store, sounds, std::move(on_exit)), replies_(replies) {}
+                               std::function<void()> on_exit, language::Languages* languages)
+    : context_(store, sounds, std::move(on_exit), languages ? *languages : russian_only_), replies_(replies) {}
 
 void CommandChannel::flashFSCommand(const std::string& command, const std::string& args) {
   // What the movie sends for an unset variable or a failed number: the command is not meant.
@@ -58,6 +58,7 @@ std::optional<Outcome> CommandChannel::in_store(const Call& call, const std::str
 
 void CommandChannel::land(Outcome outcome) {
   if (outcome.current_player) context_.current_player = std::move(*outcome.current_player);
+  if (outcome.language) context_.language = std::move(*outcome.language);
   for (const auto& [name, value] : outcome.replies) replies_.SetVariable(name, value);
 }
 

@@ -2,7 +2,8 @@
 // The one channel from the movie to the host: every command the movie sends arrives at
 // flashFSCommand, which runs the rows of the command table that take it (channel/command_table.h)
 // and answers through root variables. It also holds the small run-time state the commands share:
-// the current player, the game type and the host's two display-mode requests.
+// the current player, the game type, the host's two display-mode requests and the language the
+// game speaks.
 //
 // Text: this build's 8-bit code page is UTF-8, the movie's own, so arguments are used and stored
 // as they arrive and replies go back unchanged.
@@ -21,8 +22,9 @@ namespace quelt::channel {
 
 class CommandChannel {
  public:
-  CommandChannel(store::Store& store, audio::SoundCommands& sounds, ReplyWriter& replies,
-                 std::function<void()> on_exit);
+  // `languages`: those the game could speak, when another than Russian.
+  CommandChannel(store::Store& store, audio::SoundCommands& sounds, ReplyWriter& replies, std::function<void()> on_exit,
+                 language::Languages* languages = nullptr);
 
   // Handles one command to the end, replies included. Commands that fail to store say so on
   // standard error, store nothing and answer nothing; the first of them also tells the player,
@@ -35,6 +37,11 @@ class CommandChannel {
   void clear_windowed_request() { context_.windowed_request = false; }
   void clear_full_screen_request() { context_.full_screen_request = false; }
 
+  // The language the game speaks: the one it started in until "setLanguage" chooses another,
+  // which the host then hands the movie.
+  const std::string& language() const { return context_.language; }
+  void set_language(std::string code) { context_.language = std::move(code); }
+
   const std::string& current_player() const { return context_.current_player; }
   int32_t game_type() const { return context_.game_type; }
 
@@ -45,6 +52,7 @@ class CommandChannel {
   std::optional<Outcome> in_store(const Call& call, const std::string& command);
   void land(Outcome outcome);
 
+  language::Languages russian_only_;
   CommandContext context_;
   ReplyWriter& replies_;
   bool told_failure_ = false;

@@ -5,6 +5,8 @@
 #include <fstream>
 
 #include "channel/channel_fixture.h"
+#include "language/testing/mo_bytes.h"
+#include "platform/files/whole_file.h"
 
 namespace quelt::channel {
 namespace {
@@ -216,6 +218,38 @@ TEST_F(ChannelTest, VolumesComeBackAsStored) {
   EXPECT_THAT(send("getVolumes"), ElementsAre(Reply{"volumeSound", "37"}, Reply{"volumeMusic", "100"}));
   send("setMusicVolume", "loud");  // the movie's text, never read as a number
   EXPECT_EQ(value("Software\\Glimmerfen\\Quelt", "Music Volume"), "loud");
+}
+
+TEST_F(ChannelTest, TheLanguageIsOneTheGameSpeaksAndTheChosenOneIsKeptBesideTheVolumes) {
+  registry::ScratchFolder locales;
+  std::filesystem::create_directories(locales.path() / "en" / "LC_MESSAGES");
+  files::write_whole(locales.path() / "en" / "LC_MESSAGES" / "quelt.mo",
+                     language::testing::mo_bytes({language::testing::header(), {"", "Играть", "", {"Play"}}}));
+  language::Languages languages(locales.path());
+  CommandChannel speaking(
+      rig.store, rig.sounds, rig.replies, [] {}, &languages);
+  const auto ask_language = [&] {
+    speaking.flashFSCommand("getLanguage", "");
+    return rig.replies.take();
+  };
+  EXPECT_THAT(ask_language(), ElementsAre(Reply{"language", "ru"}));
+  for (const char* none : {"de", "", "EN", "../en", "en/LC_MESSAGES", "undefined"}) {
+    speaking.flashFSCommand("setLanguage", none);
+    EXPECT_EQ(speaking.language(), "ru") << none;
+  }
+  EXPECT_EQ(value("Software\\Glimmerfen\\Quelt", "Language"), "<no key>") << "nothing was stored";
+
+  speaking.flashFSCommand("setLanguage", "en");
+  EXPECT_THAT(rig.replies.take(), IsEmpty());
+  EXPECT_EQ(speaking.language(), "en");
+  EXPECT_THAT(ask_language(), ElementsAre(Reply{"language", "en"}));
+  EXPECT_EQ(value("Software\\Glimmerfen\\Quelt", "Language"), "en");
+  speaking.flashFSCommand("setLanguage", "ru");
+  EXPECT_EQ(value("Software\\Glimmerfen\\Quelt", "Language"), "ru");
+
+  send("setLanguage", "en");  // a channel that knows no catalogue speaks Russian alone
+  EXPECT_EQ(channel.language(), "ru");
+  EXPECT_EQ(value("Software\\Glimmerfen\\Quelt", "Language"), "ru");
 }
 
 // With nowhere to store, the run's writes live in memory: a new player can be made and played

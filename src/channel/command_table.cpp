@@ -119,6 +119,16 @@ Outcome read_volumes(const Call& c) {
           std::nullopt};
 }
 
+Outcome read_language(const Call& c) { return {{{"language", c.context.language}}, std::nullopt}; }
+
+// The player's choice on the options screen, kept when the game speaks that language, and spoken
+// from then on; any other is refused without a word.
+Outcome store_language(const Call& c) {
+  if (!c.context.languages.speaks(c.args)) return {};
+  c.context.store.language().store(c.args);
+  return {{}, std::nullopt, c.args};
+}
+
 // In the order the channel tests the names: "menuExit", the sound chain, then the rest.
 constexpr Command kCommands[] = {
     {"menuExit", kNothing, raise_windowed},
@@ -161,6 +171,8 @@ constexpr Command kCommands[] = {
     {"getGameScore", kStore, read_mode_value, "Score", "last_score"},
     {"getPLScores", kStore, read_last_scores},
     {"getVolumes", kStore, read_volumes},
+    {"getLanguage", kNothing, read_language},
+    {"setLanguage", kStore, store_language},
 };
 
 // Whether any name is taken by two rows: two of the same name, or one that begins with the name

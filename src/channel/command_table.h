@@ -19,31 +19,35 @@
 #include <vector>
 
 #include "audio/sound_commands.h"
+#include "language/languages.h"
 #include "store/store.h"
 
 namespace quelt::channel {
 
 // The host's parts the commands reach, and the small run-time state they share.
 struct CommandContext {
-  CommandContext(store::Store& s, audio::SoundCommands& bank, std::function<void()> exit)
-      : store(s), sounds(bank), on_exit(std::move(exit)) {}
+  CommandContext(store::Store& s, audio::SoundCommands& bank, std::function<void()> exit, language::Languages& spoken)
+      : store(s), sounds(bank), on_exit(std::move(exit)), languages(spoken) {}
 
   store::Store& store;
   audio::SoundCommands& sounds;
   std::function<void()> on_exit;
+  language::Languages& languages;  // those the game could speak
 
+  std::string language{language::kOwnLanguage};  // the one it speaks
   std::string current_player;
   int32_t game_type = 0;
   bool windowed_request = false;
   bool full_screen_request = false;
 };
 
-// What a command leaves for the channel to do once it has acted: its replies and a new current
-// player. A command that needs the store changes nothing else, so that a transaction that fails
-// leaves everything as it was.
+// What a command leaves for the channel to do once it has acted: its replies, a new current
+// player, another language to speak. A command that needs the store changes nothing else, so
+// that a transaction that fails leaves everything as it was.
 struct Outcome {
   std::vector<std::pair<std::string, std::string>> replies;
   std::optional<std::string> current_player;
+  std::optional<std::string> language = std::nullopt;
 };
 
 // What a command needs before it acts, as bits.

@@ -1,5 +1,7 @@
 #include "game/event_cues.h"
 
+#include "platform/movie/translation.h"
+
 namespace quelt::game {
 
 namespace {
@@ -55,14 +57,14 @@ void cues_of(const Event& event, Mode mode, std::vector<Cue>& cues) { std::visit
 
 std::optional<Banner> banner_of(const Event& event) {
   if (const auto* combo = std::get_if<Combo>(&event))
-    return Banner{std::to_string(combo->steps) + " X КОМБО", combo->points};
+    return Banner{movie::N_("%d X КОМБО"), combo->points, combo->steps};
   const auto* drawn = std::get_if<NextBugDrawn>(&event);
   if (!drawn) return std::nullopt;
   const int c = drawn->code;
-  if (code::strong(c)) return Banner{"Сильный жук", std::nullopt};
-  if (c == code::rainbow) return Banner{"радужный жук", std::nullopt};
-  if (c == code::universal) return Banner{"универсальный жук", std::nullopt};
-  if (c == code::destroying) return Banner{"разрушающий жук", std::nullopt};
+  if (code::strong(c)) return Banner{movie::N_("Сильный жук"), std::nullopt};
+  if (c == code::rainbow) return Banner{movie::N_("радужный жук"), std::nullopt};
+  if (c == code::universal) return Banner{movie::N_("универсальный жук"), std::nullopt};
+  if (c == code::destroying) return Banner{movie::N_("разрушающий жук"), std::nullopt};
   return std::nullopt;
 }
 

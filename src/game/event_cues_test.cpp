@@ -33,7 +33,7 @@ TEST(EventCues, BannersNameTheSpecialBugsAndTheCombos) {
   EXPECT_EQ(banner_of(NextBugDrawn{9}), (Banner{"универсальный жук", std::nullopt}));
   EXPECT_EQ(banner_of(NextBugDrawn{20}), (Banner{"разрушающий жук", std::nullopt}));
   EXPECT_EQ(banner_of(NextBugDrawn{4}), std::nullopt);
-  EXPECT_EQ(banner_of(Combo{3, 42, 1}), (Banner{"3 X КОМБО", 42}));
+  EXPECT_EQ(banner_of(Combo{3, 42, 1}), (Banner{"%d X КОМБО", 42, 3}));
   EXPECT_EQ(banner_of(Scored{6}), std::nullopt);
 }
 

@@ -4,6 +4,7 @@
 
 #include "config/map_route.h"
 #include "game/rules/levels.h"
+#include "platform/movie/placeholders.h"
 #include "shell/look.h"
 
 namespace quelt::game {
@@ -65,18 +66,19 @@ bool map_screen(shell::Shell& shell, const MapView& v) {
     scene.add(plate);
     look::caption(scene, lev_txt(Mode::adventure, level), label, 12, movie::Align::center, look::kOnMeadow);
   }
-  look::panel(scene, {150, 500, 500, 94}, "Уровень " + lev_txt(Mode::adventure, v.level));
+  auto& rt = shell.rt();
+  look::panel(scene, {150, 500, 500, 94}, movie::fill(rt.tr("Уровень %s"), {lev_txt(Mode::adventure, v.level)}));
   if (v.report) {
-    look::caption(scene, "Очки за уровень: " + std::to_string(v.report->points), {164, 546, 330, 20}, 14,
+    look::caption(scene, movie::fill(rt.tr("Очки за уровень: %d"), v.report->points), {164, 546, 330, 20}, 14,
                   movie::Align::left);
-    look::caption(
-        scene,
-        "Лучшее комбо: " + std::to_string(v.report->longest_combo) + "    Бомбы: " + std::to_string(v.report->bombs),
-        {164, 566, 330, 20}, 14, movie::Align::left);
+    look::caption(scene,
+                  movie::fill(rt.tr("Лучшее комбо: %d    Бомбы: %d"),
+                              {std::to_string(v.report->longest_combo), std::to_string(v.report->bombs)}),
+                  {164, 566, 330, 20}, 14, movie::Align::left);
   } else {
-    look::caption(scene, "Очки: " + std::to_string(v.score), {164, 548, 330, 24}, 16, movie::Align::left);
+    look::caption(scene, movie::fill(rt.tr("Очки: %d"), v.score), {164, 548, 330, 24}, 16, movie::Align::left);
   }
-  return shell.ui().button("Играть", {500, 540, 130, 44}, v.enabled);
+  return shell.ui().button(rt.tr("Играть"), {500, 540, 130, 44}, v.enabled);
 }
 
 }  // namespace quelt::game

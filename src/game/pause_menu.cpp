@@ -3,6 +3,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "platform/movie/placeholders.h"
 #include "shell/look.h"
 
 namespace quelt::game {
@@ -17,21 +18,29 @@ constexpr Rect kBox{190, 70, 420, 460};
 constexpr int kSave = 1;
 
 // The help pages' words; `decorate` adds each page's pictures.
-constexpr const char* kControls =
+constexpr const char* kControls = movie::N_(
     "Наведите курсор на ряд или столбец и отпустите левую кнопку мыши. Правая кнопка меняет местами "
-    "жука в пушке и следующего.";
-constexpr const char* kEndlessControls =
+    "жука в пушке и следующего.");
+constexpr const char* kEndlessControls = movie::N_(
     "Наведите курсор на ряд или столбец и отпустите левую кнопку мыши. Правая кнопка меняет жуков "
-    "местами. Полоса не убывает: каждая полная полоса — новый уровень.";
-constexpr const char* kSpecialBugs =
+    "местами. Полоса не убывает: каждая полная полоса — новый уровень.");
+constexpr const char* kSpecialBugs = movie::N_(
     "Сильного жука можно вдвинуть на две или три клетки. Радужный перекрашивает линию, универсальный "
-    "подходит к любому цвету, разрушающий убирает весь цвет, в который попал.";
-constexpr const char* kBombsAndWebs =
+    "подходит к любому цвету, разрушающий убирает весь цвет, в который попал.");
+constexpr const char* kBombsAndWebs = movie::N_(
     "Четыре жука одного цвета оставляют бомбу. Паутина запирает ряд и столбец жука. Подсказка "
-    "показывает ход за 30 делений полосы.";
-constexpr const char* kBar = "Очки наполняют полосу, пока вы целитесь, она убывает. Полная полоса — уровень пройден.";
-constexpr const char* kEndlessBar = "Очки наполняют полосу. Игра идёт, пока вы не запишете свои очки.";
-constexpr const char* kLessons = "Посмотреть урок ещё раз:";
+    "показывает ход за 30 делений полосы.");
+constexpr const char* kBar =
+    movie::N_("Очки наполняют полосу, пока вы целитесь, она убывает. Полная полоса — уровень пройден.");
+constexpr const char* kEndlessBar = movie::N_("Очки наполняют полосу. Игра идёт, пока вы не запишете свои очки.");
+constexpr const char* kLessons = movie::N_("Посмотреть урок ещё раз:");
+// Shown while the keys or the pad are in use.
+constexpr const char* kKeys = movie::N_(
+    "С клавиатуры: ← и → ведут прицел по кругу, ↑ и ↓ — на другую сторону, пробел — выстрел (держите, "
+    "чтобы зарядить сильного жука), Tab — поменять жуков, H — подсказка, Esc — пауза.");
+constexpr const char* kPad = movie::N_(
+    "С геймпада: крестовина или левый стик — прицел, A — выстрел (держите, чтобы зарядить), X — поменять "
+    "жуков, Y — подсказка, Start — пауза, B — назад.");
 
 play::SettingsLayout settings() {
   play::SettingsLayout l;
@@ -47,7 +56,7 @@ play::SettingsLayout settings() {
   l.music_volume = play::SettingsLayout::MusicVolume::plain;
   l.tutorials = {kBox.x + 60, kBox.y + 240, 300, 28};
   l.full_screen = {kBox.x + 60, kBox.y + 284, 300, 28};
-  l.done_label = "ОК";
+  l.done_label = movie::N_("ОК");
   l.done = {kBox.x + 135, kBox.y + 370, 150, 44};
   return l;
 }
@@ -56,16 +65,16 @@ play::PauseMenuDef definition(Mode mode) {
   const bool adventure = mode == Mode::adventure;
   play::PauseMenuDef def;
   def.box = kBox;
-  def.main = {{"Продолжить", Opens::resume, 0},
-              {"Помощь", Opens::help, 0},
-              {"Настройки", Opens::settings, 0},
-              {adventure ? "Сохранить и выйти" : "Записать очки и выйти", Opens::game, kSave}};
+  def.main = {{movie::N_("Продолжить"), Opens::resume, 0},
+              {movie::N_("Помощь"), Opens::help, 0},
+              {movie::N_("Настройки"), Opens::settings, 0},
+              {adventure ? movie::N_("Сохранить и выйти") : movie::N_("Записать очки и выйти"), Opens::game, kSave}};
   std::vector<play::HelpPage::Replay> replays;
-  const char* lessons[][2] = {{"Основы игры", "tutor1"},
-                              {"Сильный жук", "power_tutor"},
-                              {"Радужный жук", "rainbow_tutor"},
-                              {"Универсальный жук", "universal_tutor"},
-                              {"Разрушающий жук", "destroyer_tutor"}};
+  const char* lessons[][2] = {{movie::N_("Основы игры"), "tutor1"},
+                              {movie::N_("Сильный жук"), "power_tutor"},
+                              {movie::N_("Радужный жук"), "rainbow_tutor"},
+                              {movie::N_("Универсальный жук"), "universal_tutor"},
+                              {movie::N_("Разрушающий жук"), "destroyer_tutor"}};
   // One column under the page's words, wide enough for every name at one size.
   for (size_t k = 0; k < std::size(lessons); ++k)
     replays.push_back({lessons[k][0], lessons[k][1], {70, 122 + 42 * static_cast<double>(k), 280, 36}});
@@ -74,13 +83,14 @@ play::PauseMenuDef definition(Mode mode) {
               {kBombsAndWebs, {}},
               {adventure ? kBar : kEndlessBar, {}},
               {kLessons, std::move(replays)}};
+  def.keys = {{kKeys, {}}, {kPad, {}}};
   // The words above, the page's pictures under them (see `decorate`), then the arrows with the
   // page's number, and the way back at the foot.
   def.help_text = {30, 78, 360, 150};
   def.help_text_size = 18;
   def.previous.box = {100, 344, 64, 40};
   def.next.box = {256, 344, 64, 40};
-  def.back = {"В меню", {135, 398, 150, 44}};
+  def.back = {movie::N_("В меню"), {135, 398, 150, 44}};
   def.settings = settings();
   return def;
 }
@@ -120,14 +130,14 @@ void PauseMenu::decorate(shell::Shell& shell, const PauseInfo& info) const {
   using Page = play::PauseMenu::Page;
   if (menu_.page() == Page::settings) return;
   if (menu_.page() == Page::main) {
-    look::caption(scene, "Уровень " + info.level + "     Очки " + std::to_string(info.score),
+    auto& rt = shell.rt();
+    look::caption(scene, movie::fill(rt.tr("Уровень %s     Очки %d"), {info.level, std::to_string(info.score)}),
                   {kBox.x, kBox.y + 356, kBox.w, 24}, 18);
     if (info.seconds >= 0) {
       const long s = std::lround(std::floor(info.seconds));
-      look::caption(
-          scene,
-          "Времени осталось: " + std::to_string(s / 60) + ":" + (s % 60 < 10 ? "0" : "") + std::to_string(s % 60),
-          {kBox.x, kBox.y + 384, kBox.w, 22}, 16, movie::Align::center, look::kDim);
+      const std::string clock = std::to_string(s / 60) + ":" + (s % 60 < 10 ? "0" : "") + std::to_string(s % 60);
+      look::caption(scene, movie::fill(rt.tr("Времени осталось: %s"), {clock}), {kBox.x, kBox.y + 384, kBox.w, 22}, 16,
+                    movie::Align::center, look::kDim);
     }
     return;
   }

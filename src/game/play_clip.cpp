@@ -117,9 +117,10 @@ void PlayClip::fixtures(shell::Shell& shell) {
 // back to it. Both flags are read once and cleared whatever they did.
 void PlayClip::flags(shell::Shell& shell) {
   play::PauseFlags f(shell.rt());
+  if (menu_shown_ && f.back() && menu_.escape() == PauseMenu::Action::resume) menu_shown_ = false;
   if (!f.any()) return;
   if (menu_shown_) {
-    if (f.escape() && menu_.escape() == PauseMenu::Action::resume) menu_shown_ = false;
+    if ((f.escape() || f.start()) && menu_.escape() == PauseMenu::Action::resume) menu_shown_ = false;
   } else if (pausable()) {
     open_menu(shell);
   }
@@ -149,8 +150,8 @@ void PlayClip::controls(shell::Shell& shell) {
     v.next_fly_frame = play_.next_fly_frame();
     v.enabled = !menu_shown_ && start_panel_ != StartPanel::shown && !lessons_.active() && pausable();
     const HudPresses p = draw_hud(shell, v);
-    banners_.draw(shell.rt().scene());
-    if (play_.phase() == Phase::fly_off) level_won_banner(shell.rt().scene(), play_.phase_frame());
+    banners_.draw(shell.rt());
+    if (play_.phase() == Phase::fly_off) level_won_banner(shell.rt(), play_.phase_frame());
     swap_ = p.swap;
     hint_ = p.hint;
     if (p.menu && pausable()) open_menu(shell);
@@ -162,13 +163,14 @@ void PlayClip::controls(shell::Shell& shell) {
 
 void PlayClip::start_panel(shell::Shell& shell) {
   auto& scene = shell.rt().scene();
-  shell::look::panel(scene, {220, 190, 360, 220}, "Совет");
-  movie::Text t = movie::text("Правая кнопка мыши меняет местами жука в пушке и следующего жука.", {240, 248, 320, 60},
-                              18, movie::Align::center);
+  auto& rt = shell.rt();
+  shell::look::panel(scene, {220, 190, 360, 220}, rt.tr("Совет"));
+  movie::Text t = movie::text(rt.tr("Правая кнопка мыши меняет местами жука в пушке и следующего жука."),
+                              {240, 248, 320, 60}, 18, movie::Align::center);
   t.wrap = true;
   t.color = shell::look::kText;
   scene.add(t);
-  if (shell.ui().button("ОК", {330, 336, 140, 44}, !menu_shown_)) start_panel_ = StartPanel::none;
+  if (shell.ui().button(rt.tr("ОК"), {330, 336, 140, 44}, !menu_shown_)) start_panel_ = StartPanel::none;
 }
 
 void PlayClip::menu(shell::Shell& shell) {
@@ -190,21 +192,26 @@ void PlayClip::advance(shell::Shell& shell) {
   const bool right = rt.get("RMouseUp").is_text("true");
   if (right) rt.set("RMouseUp", false);
   const movie::Input& in = rt.input();
+  const bool paused = menu_shown_ || start_panel_ == StartPanel::shown;
+  const auto [u, v] = pointer(shell);
+  hands_.frame(rt, shell.ui().pointer_moved(), {u, v}, play_.target(), !paused && view_ == View::board);
   // A click begun on the menu or a panel is theirs, even when its button has just closed them:
   // its release never reaches the gun.
-  if (in.left_pressed) click_held_back_ = paused_before_;
-  const bool released = in.left_released && !std::exchange(click_held_back_, false);
+  if (hands_.pressed()) click_held_back_ = paused_before_;
+  const bool released = hands_.released() && !std::exchange(click_held_back_, false);
   if (view_ != View::board) return;
   PlayInput pi;
-  std::tie(pi.u, pi.v) = pointer(shell);
+  pi.u = hands_.point().x;
+  pi.v = hands_.point().y;
   // The display's buttons, like the bottom strip, take the button without shooting.
-  pi.bottom_strip = in.mouse_y >= L::kBottomStrip || L::over_controls(in.mouse_x, in.mouse_y);
-  pi.pressed = in.left_pressed;
+  const double x = pi.u + L::kBoardX, y = pi.v + L::kBoardY;
+  pi.bottom_strip = y >= L::kBottomStrip || L::over_controls(x, y);
+  pi.pressed = hands_.pressed();
   pi.released = released;
-  pi.held = in.left_down;
-  pi.swap = swap_ || right;
-  pi.hint = hint_;
-  pi.paused = menu_shown_ || start_panel_ == StartPanel::shown;
+  pi.held = hands_.held();
+  pi.swap = swap_ || right || in.pressed.any_of({movie::Key::tab, movie::Key::pad_x});
+  pi.hint = hint_ || in.pressed.any_of({movie::Key::h, movie::Key::pad_y});
+  pi.paused = paused;
   play_.tick(pi);
   events(shell);
   // Held from the drop-in's last frame, so the model waits there and the cascade starts after OK.

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <utility>
 
+#include "board/hands.h"
 #include "game/event_cues.h"
 #include "game/fixture.h"
 #include "game/pause_menu.h"
@@ -133,6 +134,7 @@ class PlayClip : public shell::GameClip, private PlayClipState {
 
   ShellRandom random_;
   LevelPlay play_;
+  board::Hands hands_{Board::kMax, kCell, movie::Key::space};
   Mode mode_;
   play::LessonPlayer lessons_;
   PauseMenu menu_;

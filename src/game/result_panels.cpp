@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/movie/placeholders.h"
 #include "shell/look.h"
 #include "shell/play/result_panel.h"
 
@@ -11,9 +12,10 @@ namespace look = shell::look;
 
 bool game_over_panel(shell::Shell& shell, long score) {
   shell.rt().scene().add(movie::sprite("panel", 2, {0, 0, 800, 600}));
-  return play::result_panel(shell, {220, 170, 360, 260}, "Игра окончена",
-                            {{"Время вышло.", {240, 226, 320, 26}, 20, false},
-                             {"Ваши очки:", {240, 264, 320, 24}, 18, false},
+  auto& rt = shell.rt();
+  return play::result_panel(shell, {220, 170, 360, 260}, rt.tr("Игра окончена"),
+                            {{rt.tr("Время вышло."), {240, 226, 320, 26}, 20, false},
+                             {rt.tr("Ваши очки:"), {240, 264, 320, 24}, 18, false},
                              {std::to_string(score), {240, 290, 320, 40}, 32, true}},
                             {330, 364, 140, 44});
 }
@@ -32,9 +34,11 @@ bool victory_screen(shell::Shell& shell, long score, Effects& effects) {
   effects.draw(scene);
   // The words on a band of their own, clear of the sky, the hill and the dancers.
   scene.add(movie::sprite("panel", 1, {100, 396, 600, 100}));
-  look::caption(scene, "Победа! Все 64 уровня пройдены.", {150, 412, 500, 34}, 24, movie::Align::center, look::kTitle);
-  look::caption(scene, "Ваши очки: " + std::to_string(score), {150, 448, 500, 28}, 20);
-  return shell.ui().button("ОК", {330, 512, 140, 46});
+  auto& rt = shell.rt();
+  look::caption(scene, rt.tr("Победа! Все 64 уровня пройдены."), {150, 412, 500, 34}, 24, movie::Align::center,
+                look::kTitle);
+  look::caption(scene, movie::fill(rt.tr("Ваши очки: %d"), score), {150, 448, 500, 28}, 20);
+  return shell.ui().button(rt.tr("ОК"), {330, 512, 140, 46});
 }
 
 }  // namespace quelt::game

@@ -12,6 +12,7 @@
 #include "host/trace_line.h"
 #include "platform/audiolib/devices.h"
 #include "platform/window/null_window.h"
+#include "platform/window/virtual_pads.h"
 #include "render/png.h"
 
 namespace quelt::host {
@@ -59,26 +60,68 @@ int side_arg(const Directive& d, size_t index) {
   return static_cast<int>(n);
 }
 
-// A key press as the window reports it.
-Event key_named(const Directive& d) {
+// A key press as the window reports it (`kind` key_down or key_up).
+Event key_named(const Directive& d, Event::Kind kind = Event::Kind::key_down) {
+  using movie::Key;
   static const struct {
     const char* name;
-    movie::Key key;
+    Key key;
     bool alt;
   } keys[] = {
-      {"escape", movie::Key::escape, false}, {"space", movie::Key::space, false},
-      {"return", movie::Key::enter, false},  {"backspace", movie::Key::backspace, false},
-      {"f11", movie::Key::f11, false},       {"alt+return", movie::Key::enter, true},
-      {"alt+f4", movie::Key::f4, true},
+      {"escape", Key::escape, false},
+      {"space", Key::space, false},
+      {"return", Key::enter, false},
+      {"backspace", Key::backspace, false},
+      {"left", Key::left, false},
+      {"right", Key::right, false},
+      {"up", Key::up, false},
+      {"down", Key::down, false},
+      {"tab", Key::tab, false},
+      {"h", Key::h, false},
+      {"z", Key::z, false},
+      {"f11", Key::f11, false},
+      {"alt+return", Key::enter, true},
+      {"alt+f4", Key::f4, true},
   };
   for (const auto& k : keys)
     if (d.args[0] == k.name) {
-      Event e = window::event_of(Event::Kind::key_down);
+      Event e = window::event_of(kind);
       e.key = k.key;
       e.alt = k.alt;
       return e;
     }
-  throw ScriptError(d.line, "key: unknown key \"" + d.args[0] + "\"");
+  throw ScriptError(d.line, d.name + ": unknown key \"" + d.args[0] + "\"");
+}
+
+// A pad's control by its name in a script: a button, or its left stick leant all the way.
+struct PadControl {
+  int button = -1;  // SDL_GameControllerButton, or -1 for the stick
+  int axis = 0;     // SDL_GameControllerAxis
+  int lean = 0;     // the axis's value when leant
+};
+
+PadControl pad_control(const Directive& d) {
+  static const struct {
+    const char* name;
+    PadControl control;
+  } controls[] = {
+      {"a", {SDL_CONTROLLER_BUTTON_A}},
+      {"b", {SDL_CONTROLLER_BUTTON_B}},
+      {"x", {SDL_CONTROLLER_BUTTON_X}},
+      {"y", {SDL_CONTROLLER_BUTTON_Y}},
+      {"start", {SDL_CONTROLLER_BUTTON_START}},
+      {"dpad-left", {SDL_CONTROLLER_BUTTON_DPAD_LEFT}},
+      {"dpad-right", {SDL_CONTROLLER_BUTTON_DPAD_RIGHT}},
+      {"dpad-up", {SDL_CONTROLLER_BUTTON_DPAD_UP}},
+      {"dpad-down", {SDL_CONTROLLER_BUTTON_DPAD_DOWN}},
+      {"stick-left", {-1, SDL_CONTROLLER_AXIS_LEFTX, -32768}},
+      {"stick-right", {-1, SDL_CONTROLLER_AXIS_LEFTX, 32767}},
+      {"stick-up", {-1, SDL_CONTROLLER_AXIS_LEFTY, -32768}},
+      {"stick-down", {-1, SDL_CONTROLLER_AXIS_LEFTY, 32767}},
+  };
+  for (const auto& c : controls)
+    if (d.args[0] == c.name) return c.control;
+  throw ScriptError(d.line, d.name + ": unknown pad button \"" + d.args[0] + "\"");
 }
 
 }  // namespace
@@ -94,6 +137,8 @@ class HeadlessSession::Driver {
     if (!options.runtime_version.empty()) parts.runtime_version = options.runtime_version;
     parts.seed = options.seed;
     parts.store_file = options.store_file;
+    parts.languages = language::Languages(options.locale_folder);
+    parts.language = options.language;
     parts.audio = audiolib::make_null_audio(
         [this](const std::string& call, const std::string& args) { printer_.audio(call, args); });
     parts.observer = &printer_;
@@ -105,45 +150,7 @@ class HeadlessSession::Driver {
 
   // False once the program has ended.
   bool run(const Directive& d) {
-    const std::string& n = d.name;
-    if (n == "frames") frames(count_arg(d));
-    else if (n == "mouse") mouse(number_arg(d, 0), number_arg(d, 1));
-    else if (n == "down") button(Event::Kind::button_down, Event::Button::left);
-    else if (n == "up") button(Event::Kind::button_up, Event::Button::left);
-    else if (n == "click") click(number_arg(d, 0), number_arg(d, 1));
-    else if (n == "press") press(d);
-    else if (n == "key") key(key_named(d));
-    // A key pressed while typing: it goes with the text around it into the next frame.
-    else if (n == "type-key") {
-      const Event e = key_named(d);
-      if (e.key == movie::Key::escape) throw ScriptError(d.line, "type-key: escape is only polled; use key");
-      window_.push(e);
-    } else if (n == "type") {
-      Event e = window::event_of(Event::Kind::text);
-      e.text = d.args[0];
-      window_.push(e);
-    } else if (n == "rclick") {
-      button(Event::Kind::button_down, Event::Button::right);
-      button(Event::Kind::button_up, Event::Button::right);
-    } else if (n == "focus-out") window_.push(window::event_of(Event::Kind::deactivate));
-    else if (n == "close") window_.push(window::event_of(Event::Kind::quit));
-    // Coming back to a minimised program restores it first, as the platform does.
-    else if (n == "focus-in") come_back(window_.minimized());
-    else if (n == "minimize") window_.minimize();
-    else if (n == "restore") come_back(true);
-    else if (n == "send") {
-      try {
-        host_->flashFSCommand(d.args[0], d.args[1]);
-      } catch (const std::exception& e) {
-        host_->report(e);
-      }
-    } else if (n == "set") host_->SetVariable(d.args[0], d.args[1]);
-    // Fixtures of the adventure and the endless game, which their clips take on their next frame.
-    else if (n == "board") host_->SetVariable(game::kFixtureBoard, d.args[0]);
-    else if (n == "level") host_->SetVariable(game::kFixtureLevel, d.args[0]);
-    else if (n == "get") get(d.args[0]);
-    else if (n == "dump") dump_scene(host_->scene(), host_->trace_frame(), out_);
-    else if (n == "shot") shot(d);
+    if (!player_input(d) && !pad_input(d)) window_or_host(d);
     settle();
     return !host_->terminated();
   }
@@ -156,6 +163,96 @@ class HeadlessSession::Driver {
   const movie::Scene& scene() const { return host_->scene(); }
 
  private:
+  // The pointer, the buttons and the keys; false when the directive is none of them.
+  bool player_input(const Directive& d) {
+    const std::string& n = d.name;
+    if (n == "frames") frames(count_arg(d));
+    else if (n == "mouse") mouse(number_arg(d, 0), number_arg(d, 1));
+    else if (n == "down") button(Event::Kind::button_down, Event::Button::left);
+    else if (n == "up") button(Event::Kind::button_up, Event::Button::left);
+    else if (n == "click") click(number_arg(d, 0), number_arg(d, 1));
+    else if (n == "rclick") right_click();
+    else if (n == "press") press(d);
+    else if (n == "key") key(key_named(d));
+    else if (n == "key-down") hold(key_named(d), true);
+    else if (n == "key-up") hold(key_named(d, Event::Kind::key_up), false);
+    else if (n == "type-key") type_key(d);
+    else if (n == "type") type(d.args[0]);
+    else return false;
+    return true;
+  }
+
+  // The gamepads; false when the directive is none of theirs.
+  bool pad_input(const Directive& d) {
+    const std::string& n = d.name;
+    if (n == "pad") tap_pad(d);
+    else if (n == "pad-down") pad(d, true);
+    else if (n == "pad-up") pad(d, false);
+    else if (n == "pad-connect") connect_pad(d);
+    else if (n == "pad-disconnect") disconnect_pad(d);
+    else return false;
+    return true;
+  }
+
+  // The window's own events, the host's commands and variables, and what the script reads back.
+  void window_or_host(const Directive& d) {
+    const std::string& n = d.name;
+    if (n == "focus-out") window_.push(window::event_of(Event::Kind::deactivate));
+    else if (n == "close") window_.push(window::event_of(Event::Kind::quit));
+    // Coming back to a minimised program restores it first, as the platform does.
+    else if (n == "focus-in") come_back(window_.minimized());
+    else if (n == "minimize") window_.minimize();
+    else if (n == "restore") come_back(true);
+    else if (n == "send") send(d.args[0], d.args[1]);
+    else if (n == "set") host_->SetVariable(d.args[0], d.args[1]);
+    // Fixtures of the adventure and the endless game, which their clips take on their next frame.
+    else if (n == "board") host_->SetVariable(game::kFixtureBoard, d.args[0]);
+    else if (n == "level") host_->SetVariable(game::kFixtureLevel, d.args[0]);
+    else if (n == "get") get(d.args[0]);
+    else if (n == "dump") dump_scene(host_->scene(), host_->trace_frame(), out_);
+    else if (n == "shot") shot(d);
+  }
+
+  // A key pressed while typing: it goes with the text around it into the next frame.
+  void type_key(const Directive& d) {
+    const Event e = key_named(d);
+    if (e.key == movie::Key::escape) throw ScriptError(d.line, "type-key: escape is only polled; use key");
+    window_.push(e);
+    window_.push(key_named(d, Event::Kind::key_up));
+  }
+
+  void type(const std::string& text) {
+    Event e = window::event_of(Event::Kind::text);
+    e.text = text;
+    window_.push(e);
+  }
+
+  void right_click() {
+    button(Event::Kind::button_down, Event::Button::right);
+    button(Event::Kind::button_up, Event::Button::right);
+  }
+
+  // A pad's button pressed for one frame and let go, seen on the next.
+  void tap_pad(const Directive& d) {
+    pad(d, true);
+    frames(1);
+    pad(d, false);
+    frames(1);
+  }
+
+  void disconnect_pad(const Directive& d) {
+    if (!pads().disconnect()) throw ScriptError(d.line, "pad-disconnect: no pad is plugged in");
+    take_pad_events();
+  }
+
+  void send(const std::string& command, const std::string& args) {
+    try {
+      host_->flashFSCommand(command, args);
+    } catch (const std::exception& e) {
+      host_->report(e);
+    }
+  }
+
   // What the directive queued reaches the host at once, as a real event would.
   void settle() { loop_->drain(); }
 
@@ -209,6 +306,7 @@ class HeadlessSession::Driver {
     click(found->box.cx(), found->box.cy());
   }
 
+  // A key pressed for one frame and let go, seen on the next.
   void key(const Event& e) {
     if (e.key == movie::Key::escape) {
       // A player's release lasts long enough for the polling to see it, so that the next press
@@ -222,6 +320,42 @@ class HeadlessSession::Driver {
     }
     window_.push(e);
     frames(1);
+    Event up = e;
+    up.kind = Event::Kind::key_up;
+    window_.push(up);
+    frames(1);
+  }
+
+  // A key goes down or up and stays so; Escape as the polling sees it.
+  void hold(const Event& e, bool down) {
+    if (e.key == movie::Key::escape) window_.set_escape(down);
+    else window_.push(e);
+  }
+
+  window::VirtualPads& pads() {
+    if (!pads_) pads_.emplace();
+    return *pads_;
+  }
+
+  void connect_pad(const Directive& d) {
+    try {
+      pads().connect(d.args.empty());
+    } catch (const std::exception& e) {
+      throw ScriptError(d.line, std::string("pad-connect: ") + e.what());
+    }
+    take_pad_events();
+  }
+
+  void pad(const Directive& d, bool down) {
+    const PadControl c = pad_control(d);
+    const bool done = c.button >= 0 ? pads().button(c.button, down) : pads().axis(c.axis, down ? c.lean : 0);
+    if (!done) throw ScriptError(d.line, d.name + ": no pad is plugged in");
+    take_pad_events();
+  }
+
+  // What the pads did reaches the window as a real pad's would.
+  void take_pad_events() {
+    for (Event& e : pads().events()) window_.push(std::move(e));
   }
 
   void shot(const Directive& d) {
@@ -245,7 +379,8 @@ class HeadlessSession::Driver {
   std::optional<Host> host_;
   std::optional<Loop> loop_;
   double x_ = 0, y_ = 0;
-  bool escape_release_unseen_ = false;  // Escape was let go and no frame has run since
+  bool escape_release_unseen_ = false;       // Escape was let go and no frame has run since
+  std::optional<window::VirtualPads> pads_;  // made with the first directive of a pad
 };
 
 HeadlessSession::HeadlessSession(const HeadlessOptions& options, std::ostream& out)

@@ -6,10 +6,12 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
 
+#include "language/languages.h"
 #include "platform/movie/scene.h"
 
 namespace quelt::host {
@@ -21,6 +23,10 @@ struct HeadlessOptions {
   std::string runtime_version;
   // The store the run keeps its players in; empty: the player's own.
   std::filesystem::path store_file;
+  // The language of this run (--lang); without one the game speaks the player's stored choice,
+  // else Russian, whatever the desktop's language. Catalogues are looked for in `locale_folder`.
+  std::optional<std::string> language;
+  std::filesystem::path locale_folder = language::locale_folder();
   // Called after every movie frame with its number and the checksum of the scene it left (for
   // recordings and their replays).
   std::function<void(long frame, uint64_t checksum)> on_frame;

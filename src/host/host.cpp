@@ -61,7 +61,7 @@ void Host::FormCreate() {
   // 2, 3, 4. Commands reach flashFSCommand from frame(); the notice controls go.
   movie_ready_ = true;
   // 5, 6, 7. Sound: a failure leaves the game silent and says so in the title.
-  mode_ = std::make_unique<MovieMode>(*this, *parts_.audio, parts_.store_file);
+  mode_ = std::make_unique<MovieMode>(*this, *parts_.audio, parts_.store_file, parts_.languages);
   mode_->start_sound();
   // 8, 9. Borderless 800 x 600; the full-screen option takes effect at the first show. A run
   // started windowed has the frame the windowed request would give it.
@@ -70,6 +70,11 @@ void Host::FormCreate() {
   window_.set_full_screen_option(parts_.full_screen);
   // 10.
   mode_->write_first_run_defaults();
+  // The language the game speaks from its first frame on: the run's own, else the player's
+  // stored choice, else the desktop's.
+  mode_->set_language(
+      language::start_language(parts_.languages, parts_.language, mode_->stored_language(), parts_.desktop_languages));
+  speak(mode_->language());
   // 11.
   movie_->LoadMovie(parts_.make_movie());
   // 12, 13, 14. Straight from the texts built into the program.
@@ -89,12 +94,14 @@ void Host::FormActivate() {
 }
 
 void Host::FormDeactivate() {
+  release_keys();
   if (!movie_ready_) return;
   notify("deactivated");
   notify("pauseMusic");
 }
 
 void Host::ApplicationEvents1Deactivate() {
+  release_keys();
   if (!movie_ready_) return;
   notify("deactivated");
   notify("pauseMusic");
@@ -102,6 +109,7 @@ void Host::ApplicationEvents1Deactivate() {
 }
 
 void Host::ApplicationEvents1Minimize() {
+  release_keys();
   if (!movie_ready_) return;
   notify("deactivated");
   notify("pauseMusic");
@@ -165,7 +173,14 @@ void Host::FormDestroy() {
 
 void Host::flashFSCommand(const std::string& command, const std::string& args) {
   if (parts_.observer) parts_.observer->command({command, args});
-  if (mode_) mode_->flashFSCommand(command, args);
+  if (!mode_) return;
+  mode_->flashFSCommand(command, args);
+  if (mode_->language() != spoken_) speak(mode_->language());
+}
+
+void Host::speak(const std::string& code) {
+  spoken_ = code;
+  movie_->set_translation(parts_.languages.translation(code));
 }
 
 bool Host::relay_mouse(const window::Event& event) {
@@ -180,6 +195,8 @@ void Host::frame() {
   input_.left_pressed = input_.left_released = false;
   input_.wheel = 0;
   input_.strokes.clear();
+  input_.pressed.clear();
+  input_.lifted.clear();
   delivering_ = true;
   for (const auto& c : commands) {
     if (terminated_) break;
@@ -232,7 +249,30 @@ void Host::left_button(bool down) {
 
 void Host::wheel(int steps) { input_.wheel += steps; }
 
-void Host::key(movie::Key key) { input_.press(key); }
+void Host::key(movie::Key key, bool repeat) {
+  input_.press(key);
+  if (repeat || input_.held.has(key)) return;
+  input_.held.add(key);
+  input_.pressed.add(key);
+}
+
+void Host::key_up(movie::Key key) {
+  if (!input_.held.has(key)) return;
+  input_.held.remove(key);
+  input_.lifted.add(key);
+}
+
+void Host::release_keys() {
+  for (int k = 0; k < movie::kKeyCount; ++k) key_up(static_cast<movie::Key>(k));
+}
+
+void Host::pad_removed() {
+  if (movie_ready_) notify("deactivated");
+}
+
+void Host::pad_unusable(const std::string& name) {
+  std::fprintf(stderr, "%s: the joystick \"%s\" has no gamepad mapping; it is ignored\n", kTitle, name.c_str());
+}
 
 void Host::text(const std::string& text) { input_.type(text); }
 

@@ -8,9 +8,11 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "language/languages.h"
 #include "platform/movie/movie.h"
 #include "platform/window/window.h"
 
@@ -39,6 +41,12 @@ struct HostParts {
   bool full_screen = true;
   // The store this run keeps its players in; empty: the player's own (registry::default_store_file()).
   std::filesystem::path store_file;
+  // The languages the game could speak; the one asked for on the command line for this run
+  // alone; and the desktop's, the most wanted first (none for a program that speaks Russian
+  // unless asked).
+  language::Languages languages;
+  std::optional<std::string> language;
+  std::vector<std::string> desktop_languages;
 };
 
 class Host {
@@ -89,8 +97,14 @@ class Host {
   void pointer(double x, double y);
   void left_button(bool down);
   void wheel(int steps);
-  void key(movie::Key key);
+  // A key or a pad's button goes down (`repeat`: the platform's own repeat while it is held) or up.
+  void key(movie::Key key, bool repeat = false);
+  void key_up(movie::Key key);
   void text(const std::string& text);
+  // A gamepad in use was pulled out: the game pauses as on a loss of focus, its music playing on.
+  void pad_removed();
+  // A joystick without a gamepad mapping was plugged in: one line on standard error.
+  void pad_unusable(const std::string& name);
 
   // The host writes a root variable of the movie.
   void SetVariable(const std::string& name, const std::string& value);
@@ -116,10 +130,14 @@ class Host {
 
  private:
   void notify(const char* name) { SetVariable(name, "true"); }
+  // The keys held go up with the focus: their releases come to a window that has it no more.
+  void release_keys();
   // Presents the picture unless it is the one presented last.
   void present();
   uint64_t picture() const;  // which picture the scene holds; a new number for each new one
   void show_notice(movie::Scene notice);
+  // The movie speaks `code` from its next frame on.
+  void speak(const std::string& code);
   void serve_windowed_request();
   void serve_full_screen_request();
 
@@ -133,6 +151,7 @@ class Host {
   bool terminated_ = false;
   bool delivering_ = false;
 
+  std::string spoken_;  // the language the movie was last given
   movie::Input input_;
   bool button1_down_ = false;
   static constexpr uint64_t kNothingDrawn = UINT64_MAX;

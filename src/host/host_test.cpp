@@ -245,6 +245,56 @@ TEST_F(HostTest, FocusRelaysWriteTheirNotificationsInOrder) {
                                      "pauseMusic=true", "deactivated=true", "pauseMusic=true", "resumeMusic=true"));
 }
 
+// The keys the movie was given on each frame.
+class KeyLog final : public movie::Movie {
+ public:
+  explicit KeyLog(std::vector<movie::Input>* seen) : seen_(seen) {}
+  void tick(movie::MovieRuntime& rt) override { seen_->push_back(rt.input()); }
+
+ private:
+  std::vector<movie::Input>* seen_;
+};
+
+TEST_F(HostTest, KeysHeldGoUpWithTheFocusAndAPadPulledOutPausesWithTheMusicOn) {
+  std::vector<movie::Input> seen;
+  HostParts parts;
+  parts.make_movie = [&] { return std::make_unique<KeyLog>(&seen); };
+  parts.observer = &rec_;
+  parts.audio = audiolib::make_null_audio([](const std::string&, const std::string&) {});
+  host_.emplace(window_, std::move(parts));
+  host_->start();
+  loop_.emplace(*host_, window_);
+  const auto key = [&](Event::Kind kind, movie::Key k, bool repeat = false) {
+    Event e = window::event_of(kind);
+    e.key = k;
+    e.repeat = repeat;
+    window_.push(e);
+    loop_->drain();
+  };
+  key(Event::Kind::key_down, movie::Key::space);
+  key(Event::Kind::key_down, movie::Key::pad_a);
+  frames(1);
+  key(Event::Kind::key_down, movie::Key::space, true);  // the platform's repeat
+  key(Event::Kind::key_up, movie::Key::enter);          // never went down here
+  frames(1);
+  rec_.vars.clear();
+  window_.push(window::event_of(Event::Kind::deactivate));
+  loop_->drain();
+  frames(1);
+  ASSERT_EQ(seen.size(), 3u);
+  EXPECT_EQ(seen[0].pressed, (movie::Keys{movie::Key::space, movie::Key::pad_a}));
+  EXPECT_EQ(seen[1].pressed, movie::Keys{});
+  EXPECT_TRUE(seen[1].key(movie::Key::space)) << "a repeat is a stroke for the typing";
+  EXPECT_EQ(seen[1].held, (movie::Keys{movie::Key::space, movie::Key::pad_a}));
+  EXPECT_EQ(seen[1].lifted, movie::Keys{});
+  EXPECT_EQ(seen[2].held, movie::Keys{});
+  EXPECT_EQ(seen[2].lifted, (movie::Keys{movie::Key::space, movie::Key::pad_a}));
+  rec_.vars.clear();
+  window_.push(window::event_of(Event::Kind::pad_removed));
+  loop_->drain();
+  EXPECT_THAT(rec_.vars, ElementsAre("deactivated=true"));
+}
+
 TEST_F(HostTest, RightButtonNeverReachesTheMovieAndLeftButtonDoes) {
   start();
   rec_.vars.clear();

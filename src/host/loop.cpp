@@ -79,8 +79,13 @@ void Loop::dispatch(const Event& event) {
       break;
     case Event::Kind::wheel: host_.wheel(event.wheel); break;
     case Event::Kind::key_down: key_down(event); break;
+    case Event::Kind::key_up:
+      if (event.key != movie::Key::escape) host_.key_up(event.key);
+      break;
     case Event::Kind::text: host_.text(event.text); break;
     case Event::Kind::expose: host_.redraw(); break;
+    case Event::Kind::pad_removed: guarded([&] { host_.pad_removed(); }); break;
+    case Event::Kind::pad_unusable: host_.pad_unusable(event.text); break;
   }
 }
 
@@ -96,7 +101,7 @@ void Loop::key_down(const Event& event) {
     case Shortcut::none: break;
   }
   // Escape reaches the movie only through DXTimer1's polling.
-  if (event.key != movie::Key::escape) host_.key(event.key);
+  if (event.key != movie::Key::escape) host_.key(event.key, event.repeat);
 }
 
 void Loop::finish() {

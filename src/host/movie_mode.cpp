@@ -24,12 +24,13 @@ class Replies final : public channel::ReplyWriter {
 }  // namespace
 
 struct MovieMode::Parts {
-  Parts(Host& host, audiolib::AudioLib& audio, const std::filesystem::path& store_file)
+  Parts(Host& host, audiolib::AudioLib& audio, const std::filesystem::path& store_file, language::Languages& languages)
       : registry(store_file.empty() ? registry::default_store_file() : store_file, store::registry_options()),
         store(registry),
         sounds(audio, audio::game_data_folders(), [&host](const std::string& title) { host.set_title(title); }),
         replies(host),
-        channel(store, sounds, replies, [&host] { host.terminate(); }) {}
+        channel(
+            store, sounds, replies, [&host] { host.terminate(); }, &languages) {}
 
   registry::Registry registry;
   store::Store store;
@@ -38,8 +39,9 @@ struct MovieMode::Parts {
   channel::CommandChannel channel;
 };
 
-MovieMode::MovieMode(Host& host, audiolib::AudioLib& audio, const std::filesystem::path& store_file)
-    : parts_(std::make_unique<Parts>(host, audio, store_file)) {}
+MovieMode::MovieMode(Host& host, audiolib::AudioLib& audio, const std::filesystem::path& store_file,
+                     language::Languages& languages)
+    : parts_(std::make_unique<Parts>(host, audio, store_file, languages)) {}
 
 MovieMode::~MovieMode() = default;
 
@@ -57,6 +59,12 @@ const char* MovieMode::store_state() const {
   }
   return "none";
 }
+
+std::string MovieMode::stored_language() { return parts_->store.language().read(); }
+
+const std::string& MovieMode::language() const { return parts_->channel.language(); }
+
+void MovieMode::set_language(std::string code) { parts_->channel.set_language(std::move(code)); }
 
 void MovieMode::flashFSCommand(const std::string& command, const std::string& args) {
   parts_->channel.flashFSCommand(command, args);

@@ -9,6 +9,9 @@
 namespace quelt::audiolib {
 class AudioLib;
 }
+namespace quelt::language {
+class Languages;
+}
 
 namespace quelt::host {
 
@@ -16,8 +19,10 @@ class Host;
 
 class MovieMode {
  public:
-  // `store_file`: where the players are kept; empty for the player's own store.
-  MovieMode(Host& host, audiolib::AudioLib& audio, const std::filesystem::path& store_file);
+  // `store_file`: where the players are kept; empty for the player's own store. `languages`: those
+  // the game could speak.
+  MovieMode(Host& host, audiolib::AudioLib& audio, const std::filesystem::path& store_file,
+            language::Languages& languages);
   ~MovieMode();
 
   // Initialises the audio library and loads the sound bank, clearing both selections; a failure
@@ -31,6 +36,12 @@ class MovieMode {
   // What the movie is told of the store before it boots: "ok" when this run's changes are kept,
   // "read-only" when the store is read but not written, "none" when there is none.
   const char* store_state() const;
+
+  // The language the player chose, as the store keeps it (perhaps none the game speaks); and the
+  // language the game speaks, which "setLanguage" changes.
+  std::string stored_language();
+  const std::string& language() const;
+  void set_language(std::string code);
 
   void flashFSCommand(const std::string& command, const std::string& args);
   bool display_request_waiting() const;

@@ -34,6 +34,7 @@ std::string flags(const movie::Widget& w) {
   if (w.checked) s += ",checked";
   if (w.hover) s += ",hover";
   if (w.pressed) s += ",pressed";
+  if (w.focused) s += ",focused";
   return s;
 }
 

@@ -1,6 +1,7 @@
-// Every screen a player meets, reached as a player reaches it: its words lie whole on the panel or
-// ribbon they are written on, at both output sizes, and every word a player must read stands out
-// from what is behind it.
+// Every screen a player meets, reached as a player reaches it, in each language the game speaks:
+// its words lie whole on the panel or ribbon they are written on, at both output sizes, no text
+// or label gives way to an ellipsis, and every word a player must read stands out from what is
+// behind it.
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -16,9 +17,11 @@
 #include <vector>
 
 #include "art/text.h"
+#include "art/widget.h"
 #include "art/writing_area.h"
 #include "host/headless.h"
 #include "host/script.h"
+#include "language/languages.h"
 #include "logic/solution.h"
 #include "logic/testing/aim_point.h"
 #include "platform/registry/scratch_folder.h"
@@ -88,18 +91,20 @@ std::string logic_solved() {
 }
 
 struct ScreenCase {
-  const char* name;
+  std::string name;
   std::string script;
+  std::optional<std::string> language = std::nullopt;  // none: the game's own Russian
 };
 
 std::ostream& operator<<(std::ostream& o, const ScreenCase& c) { return o << c.name; }
 
-std::vector<ScreenCase> screens() {
+std::vector<ScreenCase> russian_screens() {
   const std::string tutor1 = lesson("Основы игры") + lesson_shot(3, 'R', 1);
   const std::string tutor2 = tutor1 + "frames 60\n" + press("ОК", 30) + lesson_shot(3, 'R', 0);
   const std::string tutor3 = tutor2 + "frames 60\n" + press("ОК", 30) + lesson_shot(4, 'R', 2);
   const std::string tutor4 = tutor3 + "frames 60\n" + press("ОК", 30) + lesson_shot(4, 'R', 2);
   return {
+      {"intro", "frames 115\n"},
       {"new_player", "frames 184\n"},
       {"main_menu", kMenu},
       {"players_1", players({"Anna"})},
@@ -112,6 +117,8 @@ std::vector<ScreenCase> screens() {
       {"logic_saved", saved(2, 3)},
       {"options", kMenu + press("Настройки", 2)},
       {"high_scores", kMenu + press("Рекорды", 4)},
+      {"last_game_score", kMenu + "send SaveAdvScore \"2950\"\n" + press("Рекорды", 4)},
+      {"store_notice", kMenu + "set store_state \"read-only\"\nframes 2\n"},
       {"start_map", kStartMap},
       {"map", saved(0, 30) + press("Продолжить", 10)},
       {"start_panel", kStartMap + press("Играть") + press("Пропустить урок", 12)},
@@ -156,13 +163,45 @@ std::vector<ScreenCase> screens() {
   };
 }
 
+// The script as a player who reads `code` plays it: each button pressed by its label in that
+// language, as the build's catalogue gives it.
+std::string in_language(const std::string& script, const std::string& code) {
+  static language::Languages languages(language::locale_folder());
+  const std::shared_ptr<const language::Catalogue> words = languages.translation(code);
+  EXPECT_TRUE(words) << "the build's catalogue for " << code;
+  std::istringstream lines(script);
+  std::string out;
+  for (std::string line; std::getline(lines, line);) {
+    const std::string press = "press \"";
+    if (words && line.starts_with(press)) {
+      const std::string label = line.substr(press.size(), line.size() - press.size() - 1);
+      const std::string* translated = words->text(label);
+      line = press + (translated ? *translated : label) + "\"";
+    }
+    out += line + "\n";
+  }
+  return out;
+}
+
+// Every screen in Russian, then in each language of the build's catalogues (QUELT_LANGUAGES).
+std::vector<ScreenCase> screens() {
+  std::vector<ScreenCase> all = russian_screens();
+  std::istringstream languages(QUELT_LANGUAGES);
+  for (std::string code; languages >> code;)
+    for (const ScreenCase& c : russian_screens())
+      all.push_back({c.name + "_" + code, in_language(c.script, code), code});
+  return all;
+}
+
 // The game run on the script, and what its last frame shows.
-movie::Scene play(const std::string& script) {
+movie::Scene play(const ScreenCase& c) {
   registry::ScratchFolder home;
   setenv("XDG_DATA_HOME", home.path().c_str(), 1);
   std::ostream nowhere(nullptr);
-  HeadlessSession game({}, nowhere);
-  for (const Directive& d : parse_script(script))
+  HeadlessOptions options;
+  options.language = c.language;
+  HeadlessSession game(options, nowhere);
+  for (const Directive& d : parse_script(c.script))
     if (!game.run(d)) break;
   movie::Scene shown = game.scene();
   game.finish();
@@ -243,6 +282,7 @@ void expect_texts_whole_on_their_ground(const movie::Scene& s) {
     ++texts;
     if (const auto hider = covered(s, i, art::text_area(*t)))
       ADD_FAILURE() << *hider << " covers \"" << t->text << "\"";
+    EXPECT_FALSE(art::cut_short(*t)) << "\"" << t->text << "\" does not show whole in " << describe(t->box);
     const auto [ground, area] = ground_of(s, i);
     // At the stage's own size and full screen's 1440 x 1080: a font's rounding may differ.
     for (const double scale : {1.0, 1.8}) {
@@ -255,6 +295,16 @@ void expect_texts_whole_on_their_ground(const movie::Scene& s) {
     }
   }
   EXPECT_GT(texts, 0) << "the screen shows no words at all: its script went astray";
+}
+
+// The labels of buttons and check boxes show whole; a list's rows carry players' names, which may
+// give way.
+void expect_labels_whole(const movie::Scene& s) {
+  for (const movie::Item& item : s.items) {
+    const auto* w = std::get_if<movie::Widget>(&item);
+    if (!w || w->kind == movie::WidgetKind::list_row) continue;
+    EXPECT_FALSE(art::label_cut_short(*w)) << "the label \"" << w->label << "\" is too long for " << describe(w->box);
+  }
 }
 
 // Relative luminance of an sRGB colour, as contrast ratios are reckoned.
@@ -322,7 +372,7 @@ void expect_texts_stand_out(const movie::Scene& s) {
 class Screens : public ::testing::TestWithParam<ScreenCase> {};
 
 TEST_P(Screens, TheirWordsLieWholeOnTheirGroundAndStandOutFromIt) {
-  const movie::Scene s = play(GetParam().script);
+  const movie::Scene s = play(GetParam());
   // To look at them all: QUELT_SCREENS=folder saves every screen there at both sizes.
   if (const char* folder = std::getenv("QUELT_SCREENS")) {
     const std::string base = std::string(folder) + "/" + GetParam().name;
@@ -330,11 +380,12 @@ TEST_P(Screens, TheirWordsLieWholeOnTheirGroundAndStandOutFromIt) {
     render::save_png(s, base + "_big.png", 1920, 1080);
   }
   expect_texts_whole_on_their_ground(s);
+  expect_labels_whole(s);
   expect_texts_stand_out(s);
 }
 
 INSTANTIATE_TEST_SUITE_P(All, Screens, ::testing::ValuesIn(screens()),
-                         [](const ::testing::TestParamInfo<ScreenCase>& c) { return std::string(c.param.name); });
+                         [](const ::testing::TestParamInfo<ScreenCase>& c) { return c.param.name; });
 
 }  // namespace
 }  // namespace quelt::host

@@ -1,6 +1,6 @@
 // The host in the real window, under a private Xvfb with openbox: full screen over the desktop,
 // the windowed mode, pointer positions in stage units, the right button's relay, Escape from the
-// keyboard state and the notice window. Skipped where Xvfb or openbox is missing.
+// keyboard state, the keys of a shot and the notice window. Skipped where Xvfb or openbox is missing.
 //
 // The window manager works on its own time: a test waits for what it needs to hold (the X
 // server's own account of the window, read through Xlib, and SDL's account agreeing
@@ -275,8 +275,8 @@ TEST_F(WindowHostTest, FullScreenFillsTheDesktopLetterboxedAndTheWindowedModeIsC
   EXPECT_EQ(size(), std::make_pair(800, 600));
   int x = 0, y = 0;
   SDL_GetWindowPosition(sdl_window(), &x, &y);
-  EXPECT_NEAR(x, (kScreenW - 800) / 2, 30);
-  EXPECT_NEAR(y, (kScreenH - 600) / 2, 30);
+  EXPECT_NEAR(x, (kScreenW - 800) / 2.0, 30);
+  EXPECT_NEAR(y, (kScreenH - 600) / 2.0, 30);
 
   command("doFullScreen");
   EXPECT_TRUE(full_screen());
@@ -346,6 +346,51 @@ TEST_F(WindowHostTest, EscapeHeldDownIsOnePress) {
   EXPECT_TRUE(run_until([&] { return !sdl_->escape_down(); })) << "the key is let go";
   SDL_DelEventWatch(count_repeats, &repeats);
   EXPECT_EQ(notes_.count("escape_downed"), 1);
+}
+
+// The keys of a shot from the keyboard, as X sends them: Right steps the aim, Space held past the
+// keyboard's own repeats (a strong bug pumping) is one press, held on every frame until it is let
+// go, and Tab and H come through whatever layout is on.
+TEST_F(WindowHostTest, TheKeysOfAShotArriveAsOnePressHeldUntilTheyAreLetGo) {
+  start();
+  ASSERT_TRUE(display_->activate(x_window()));
+  ASSERT_TRUE(run_until([&] { return SDL_GetKeyboardFocus() == sdl_window(); })) << "the window has the keyboard";
+  auto frames_with = [&](movie::Keys movie::Input::*set, movie::Key k) {
+    std::vector<size_t> at;
+    for (size_t i = 0; i < seen_.size(); ++i)
+      if ((seen_[i].*set).has(k)) at.push_back(i);
+    return at;
+  };
+  auto lifted = [&](movie::Key k) { return !frames_with(&movie::Input::lifted, k).empty(); };
+  seen_.clear();
+  display_->run("xdotool key Right Tab h");
+  EXPECT_TRUE(run_until([&] { return lifted(movie::Key::h); })) << "the three keys went down and up";
+  for (movie::Key k : {movie::Key::right, movie::Key::tab, movie::Key::h}) {
+    EXPECT_EQ(frames_with(&movie::Input::pressed, k).size(), 1u) << static_cast<int>(k);
+    EXPECT_EQ(frames_with(&movie::Input::lifted, k).size(), 1u) << static_cast<int>(k);
+  }
+
+  int repeats = 0;
+  const SDL_EventFilter count_repeats = [](void* n, SDL_Event* e) {
+    if (e->type == SDL_KEYDOWN && e->key.repeat && e->key.keysym.sym == SDLK_SPACE) ++*static_cast<int*>(n);
+    return 1;
+  };
+  SDL_AddEventWatch(count_repeats, &repeats);
+  seen_.clear();
+  display_->run("xdotool keydown space");
+  EXPECT_TRUE(run_until([&] { return repeats >= 3; })) << "the key repeats while held";
+  display_->run("xdotool keyup space");
+  EXPECT_TRUE(run_until([&] { return lifted(movie::Key::space); })) << "the key is let go";
+  SDL_DelEventWatch(count_repeats, &repeats);
+  const auto pressed = frames_with(&movie::Input::pressed, movie::Key::space);
+  const auto held = frames_with(&movie::Input::held, movie::Key::space);
+  const auto up = frames_with(&movie::Input::lifted, movie::Key::space);
+  ASSERT_EQ(pressed.size(), 1u) << "the repeats are no presses of their own";
+  ASSERT_EQ(up.size(), 1u);
+  ASSERT_FALSE(held.empty());
+  EXPECT_EQ(held.front(), pressed.front());
+  EXPECT_EQ(held.back() + 1, up.front()) << "held until the frame it came up";
+  EXPECT_EQ(held.size(), up.front() - pressed.front()) << "held on every frame between";
 }
 
 TEST_F(WindowHostTest, NoticeWindowShowsItsLinesAndCloseEndsTheProgram) {

@@ -31,6 +31,8 @@ constexpr movie::Rect kRotateIcon{150, 225, 32, 32};
 constexpr movie::Rect kResultPanel{8, 96, 284, 340};
 constexpr movie::Rect kRotateHint{150, 110, 150, 48};  // beside the column, over the panel's edge
 inline movie::Rect legend_bug_box(int value) { return {40, 400.0 + 50 * value, 40, 40}; }
+// The keys' two lines, under the legend: clear of the gun on every side it can stand.
+constexpr movie::Rect kKeysHint{10, 492, 300, 44};
 // The bottom bar: undo, the target picture, the menu, on one baseline.
 constexpr movie::Rect kUndoButton{20, 546, 200, 42};
 constexpr movie::Rect kPeekButton{260, 546, 280, 42};

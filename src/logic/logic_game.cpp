@@ -8,12 +8,14 @@
 #include "board/glide.h"
 #include "board/gun_ring.h"
 #include "board/gun_sprite.h"
+#include "board/hands.h"
 #include "board/line_outline.h"
 #include "logic/board.h"
 #include "logic/board_view.h"
 #include "logic/layout.h"
 #include "logic/logic_menu.h"
 #include "logic/solution.h"
+#include "platform/movie/placeholders.h"
 #include "platform/movie/tween.h"
 #include "shell/play/lesson_player.h"
 #include "shell/play/pause_flags.h"
@@ -26,11 +28,16 @@ namespace quelt::logic {
 namespace {
 namespace L = layout;
 
+using movie::Key;
+
 // The button that shows the target picture, and the key that does the same.
-constexpr const char* kPeekLabel = "Подложка (Enter)";
+constexpr const char* kPeekLabel = movie::N_("Подложка (Enter)");
+// Space turns the queue and Enter shows the target picture, so the keys shoot with Z.
+constexpr Key kShootKey = Key::z;
 
 // What the invisible button over the column of next bugs does, shown while the pointer is on it.
-void rotate_hint(movie::Scene& scene) {
+void rotate_hint(movie::MovieRuntime& rt) {
+  auto& scene = rt.scene();
   movie::Shape frame;
   frame.box = L::kRotateArea;
   frame.stroke = {255, 230, 150, 200};
@@ -42,7 +49,7 @@ void rotate_hint(movie::Scene& scene) {
   tag.fill = {20, 14, 8, 215};
   tag.radius = 8;
   scene.add(tag);
-  movie::Text t = movie::text("Повернуть очередь: щелчок или пробел", L::kRotateHint, 15, movie::Align::center);
+  movie::Text t = movie::text(rt.tr("Повернуть очередь: щелчок или пробел"), L::kRotateHint, 15, movie::Align::center);
   t.box.y += 4;
   t.wrap = true;
   scene.add(t);
@@ -102,6 +109,7 @@ class LogicGame final : public shell::GameClip {
   Phase phase_ = Phase::tutorial;
   LogicBoard board_;
   board::Gun gun_{kSize, 5, L::kCell};
+  board::Hands hands_{kSize, L::kCell, kShootKey};
   play::LessonPlayer lessons_;
   play::PauseMenu menu_{logic_pause_menu()};
   movie::Tweens tweens_;
@@ -188,9 +196,11 @@ void LogicGame::tick(shell::Shell& shell) {
     lessons_.tick(shell);
     return;
   }
-  if (phase_ != Phase::tutorial && rt.input().key(movie::Key::space)) rotate_queue();
+  const movie::Input& in = rt.input();
+  if (phase_ != Phase::tutorial && (in.key(Key::space) || in.pressed.has(Key::pad_x))) rotate_queue();
   if (peek_ > 0) --peek_;
-  if (phase_ == Phase::play && rt.input().key(movie::Key::enter)) peek_ = L::kPeekFrames;
+  if (phase_ == Phase::play && !gamepaused_ && (in.key(Key::enter) || in.pressed.has(Key::pad_y)))
+    peek_ = L::kPeekFrames;
 
   // The frame shows the game as the player's actions have left it.
   play::act_then_redraw(
@@ -255,7 +265,8 @@ void LogicGame::handle_flags(shell::Shell& shell) {
     }
     return;
   }
-  if (flags.escape() && menu_.escape().kind == play::PauseMenu::Choice::Kind::resume) close_menu();
+  if ((flags.escape() || flags.start() || flags.back()) && menu_.escape().kind == play::PauseMenu::Choice::Kind::resume)
+    close_menu();
   flags.reset_both();
 }
 
@@ -272,16 +283,24 @@ void LogicGame::play_input(shell::Shell& shell) {
   auto& rt = shell.rt();
   auto& ui = shell.ui();
   const movie::Input& in = rt.input();
-  const double bx = in.mouse_x - L::kBoardX, by = in.mouse_y - L::kBoardY;
 
-  if (ui.button("Меню", L::kMenuButton, !gamepaused_)) {
+  // The keys have their own for each: Escape, Backspace and Enter; the board shows no focus.
+  ui.set_focus_off(true);
+  const bool menu = ui.button(rt.tr("Меню"), L::kMenuButton, !gamepaused_);
+  const bool undo = ui.button(rt.tr("Отменить ход"), L::kUndoButton, !gamepaused_);
+  const bool peek = ui.button(rt.tr(kPeekLabel), L::kPeekButton, !gamepaused_);
+  ui.set_focus_off(false);
+  if (menu) {
     open_menu(shell, true);
     return;
   }
-  if (ui.button("Отменить ход", L::kUndoButton, !gamepaused_)) undo_pressed(shell);
-  if (ui.button(kPeekLabel, L::kPeekButton, !gamepaused_)) peek_ = L::kPeekFrames;
+  if (undo || (!redrawing_ && in.pressed.any_of({Key::backspace, Key::pad_b}))) undo_pressed(shell);
+  if (peek) peek_ = L::kPeekFrames;
 
   if (redrawing_) return;
+  hands_.frame(rt, ui.pointer_moved(), {in.mouse_x - L::kBoardX, in.mouse_y - L::kBoardY}, gun_.target,
+               !gamepaused_ && !zpressed_);
+  const double bx = hands_.point().x, by = hands_.point().y;
   // The rotation button lies invisible over the column of next bugs.
   const bool over_rotate = L::kRotateArea.contains(in.mouse_x, in.mouse_y);
   if (in.left_pressed) rotate_pressed_ = over_rotate;
@@ -292,7 +311,7 @@ void LogicGame::play_input(shell::Shell& shell) {
 
   if (gamepaused_) return;
   if (!zpressed_) gun_.frame(bx, by, mouse_downed_);
-  if (in.left_released) {
+  if (hands_.released()) {
     // Where the button went down does not matter: a quick second click whose press fell into
     // the last shot's glide still shoots once the gun is free.
     mouse_downed_ = false;
@@ -300,7 +319,7 @@ void LogicGame::play_input(shell::Shell& shell) {
     if (mouse_on() && gun_.ready_to_shoot && bx > L::kLeftPanelEdge && by < L::kBottomBarEdge && !zpressed_)
       shoot(shell);
   }
-  if (in.left_pressed && mouse_on()) mouse_downed_ = true;
+  if (hands_.pressed() && mouse_on()) mouse_downed_ = true;
   if (mouse_downed_ && gun_.ready_to_shoot && by < L::kBottomBarEdge) ++charge_;
   else charge_ = 0;
 }
@@ -360,7 +379,7 @@ void LogicGame::draw(shell::Shell& shell) {
   draw_board(scene, board_, glide_, peek_ > 0);
   const movie::Input& in = shell.rt().input();
   if (!gamepaused_ && !menu_shown_) {
-    const board::Aim pointed = board::aim_at(in.mouse_x - L::kBoardX, in.mouse_y - L::kBoardY, L::kCell, kSize);
+    const board::Aim pointed = board::aim_at(hands_.point().x, hands_.point().y, L::kCell, kSize);
     board::draw_outline(scene, L::kPlace, kSize, pointed, gun_color());
   }
   double scale = std::min(1.0, appear_ / 5.0);
@@ -369,45 +388,58 @@ void LogicGame::draw(shell::Shell& shell) {
   draw_queue(scene, board_);
   board::draw_fallers(scene, fallers_, L::kCell);
   if (!gamepaused_ && !menu_shown_ && phase_ == Phase::play && L::kRotateArea.contains(in.mouse_x, in.mouse_y))
-    rotate_hint(scene);
+    rotate_hint(shell.rt());
   draw_hud(shell);
 }
 
 void LogicGame::draw_hud(shell::Shell& shell) {
-  auto& scene = shell.rt().scene();
-  scene.add(movie::text("УРОВЕНЬ: " + std::to_string(level_display_), {L::kBarMargin, 14, 240, 30}, 22,
+  auto& rt = shell.rt();
+  auto& scene = rt.scene();
+  scene.add(movie::text(movie::fill(rt.tr("УРОВЕНЬ: %d"), level_display_), {L::kBarMargin, 14, 240, 30}, 22,
                         movie::Align::left, true));
-  scene.add(movie::text("ХОДЫ: " + std::to_string(board_.moves()), {L::kBarMargin, 42, 240, 24}, 18));
-  scene.add(movie::text("ОЧКИ: " + std::to_string(score_), {580, 14, 800 - 580 - L::kBarMargin, 30}, 22,
+  scene.add(movie::text(movie::fill(rt.tr("ХОДЫ: %d"), board_.moves()), {L::kBarMargin, 42, 240, 24}, 18));
+  scene.add(movie::text(movie::fill(rt.tr("ОЧКИ: %d"), score_), {580, 14, 800 - 580 - L::kBarMargin, 30}, 22,
                         movie::Align::right, true));
+  // The keys, while they are in use: the shoot key above all, which no button shows. The pause
+  // menu, which half covers them, has its own pages of them.
+  if (shell.ui().keys_in_use() && phase_ == Phase::play && !gamepaused_) {
+    const movie::Rect& at = L::kKeysHint;
+    scene.add(
+        movie::text(rt.tr("стрелки — прицел, Z — выстрел"), {at.x, at.y, at.w, 22}, 15, movie::Align::center, true));
+    scene.add(movie::text(rt.tr("пробел — очередь, Backspace — отмена"), {at.x, at.y + 22, at.w, 20}, 13,
+                          movie::Align::center));
+  }
   if (phase_ != Phase::play || gamepaused_) {
-    shell.ui().button("Меню", L::kMenuButton, false);
-    shell.ui().button("Отменить ход", L::kUndoButton, false);
-    shell.ui().button(kPeekLabel, L::kPeekButton, false);
+    shell.ui().button(rt.tr("Меню"), L::kMenuButton, false);
+    shell.ui().button(rt.tr("Отменить ход"), L::kUndoButton, false);
+    shell.ui().button(rt.tr(kPeekLabel), L::kPeekButton, false);
   }
 }
 
 // Beside the board, over the column of next bugs, so the player sees the picture they made.
 void LogicGame::result_panel(shell::Shell& shell) {
   const double x = L::kResultPanel.x + 12, w = L::kResultPanel.w - 24, y = L::kResultPanel.y;
-  const std::vector<play::PanelLine> lines{{"Очки на текущем уровне:", {x, y + 62, w, 28}, 18},
-                                           {std::to_string(cur_lev_score_), {x, y + 88, w, 34}, 28, true},
-                                           {"всего Очков:", {x, y + 130, w, 28}, 18},
-                                           {std::to_string(score_), {x, y + 156, w, 34}, 28, true},
-                                           {"ваши ходы: " + std::to_string(board_.moves()), {x, y + 204, w, 24}, 16},
-                                           {"лучшее решение: " + std::to_string(par(level_)), {x, y + 228, w, 24}, 16}};
+  auto& rt = shell.rt();
+  const std::vector<play::PanelLine> lines{
+      {rt.tr("Очки на текущем уровне:"), {x, y + 62, w, 28}, 18},
+      {std::to_string(cur_lev_score_), {x, y + 88, w, 34}, 28, true},
+      {rt.tr("всего Очков:"), {x, y + 130, w, 28}, 18},
+      {std::to_string(score_), {x, y + 156, w, 34}, 28, true},
+      {movie::fill(rt.tr("ваши ходы: %d"), board_.moves()), {x, y + 204, w, 24}, 16},
+      {movie::fill(rt.tr("лучшее решение: %d"), par(level_)), {x, y + 228, w, 24}, 16}};
   const movie::Rect ok{L::kResultPanel.cx() - 75, y + 272, 150, 44};
-  if (play::result_panel(shell, L::kResultPanel, "Уровень " + std::to_string(level_), lines, ok)) {
+  if (play::result_panel(shell, L::kResultPanel, movie::fill(rt.tr("Уровень %s"), level_), lines, ok)) {
     if (level_ == kLevels) game_complete(shell);
     else next_level(shell);
   }
 }
 
 void LogicGame::complete_screen(shell::Shell& shell) {
-  const std::vector<play::PanelLine> lines{{"Все головоломки решены.", {190, 206, 420, 30}, 20},
-                                           {"всего Очков:", {190, 256, 420, 30}, 20},
+  auto& rt = shell.rt();
+  const std::vector<play::PanelLine> lines{{rt.tr("Все головоломки решены."), {190, 206, 420, 30}, 20},
+                                           {rt.tr("всего Очков:"), {190, 256, 420, 30}, 20},
                                            {std::to_string(score_), {190, 286, 420, 36}, 30, true}};
-  if (play::result_panel(shell, {170, 140, 460, 320}, "Поздравляем!", lines, {325, 385, 150, 44}))
+  if (play::result_panel(shell, {170, 140, 460, 320}, rt.tr("Поздравляем!"), lines, {325, 385, 150, 44}))
     shell.goto_frame("main");
 }
 

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "board/gun_ring.h"
 #include "logic/levels.h"
 #include "logic/solution.h"
 #include "logic/testing/aim_point.h"
@@ -119,6 +120,18 @@ TEST_F(LogicGameTest, EnterOrItsButtonShowsTheTargetForAMoment) {
   ASSERT_TRUE(g.press("Подложка (Enter)"));
   EXPECT_LT(bugs_alpha(), 0.2);
   EXPECT_TRUE(g.shows_text("ХОДЫ: 0")) << "looking is not a shot";
+}
+
+// A shot is taken only from over the board's own side of the stage; the keys' aim point is there at
+// every entry, and names its own line.
+TEST(LogicKeys, TheKeysAimAtEveryEntryFromWhereAShotIsTaken) {
+  board::Aim a{};
+  for (int k = 0; k < 4 * kSize; ++k, a = board::step_round(a, kSize, 1)) {
+    const board::Point p = board::aim_point(a, kSize, layout::kCell);
+    EXPECT_EQ(board::aim_at(p.x, p.y, layout::kCell, kSize), a) << k;
+    EXPECT_GT(p.x, layout::kLeftPanelEdge) << k;
+    EXPECT_LT(p.y, layout::kBottomBarEdge) << k;
+  }
 }
 
 TEST_F(LogicGameTest, HoveringTheQueueSaysWhatItsButtonDoes) {

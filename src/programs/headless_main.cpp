@@ -1,5 +1,5 @@
 // quelt-headless [--seed N] [--runtime-version "TEXT"] [--script FILE] [--store FILE]
-//                [--record FILE | --replay FILE]
+//                [--lang LANGUAGE] [--record FILE | --replay FILE]
 // Reads the script from FILE, or from standard input, and prints what crosses the seam. A run can
 // be recorded, and a recording replayed and checked frame by frame.
 
@@ -20,12 +20,19 @@ namespace {
 
 constexpr const char* kProgram = "quelt-headless";
 constexpr const char* kOptions =
-    "[--seed N] [--runtime-version TEXT] [--script FILE] [--store FILE] [--record FILE | --replay FILE]";
+    "[--seed N] [--runtime-version TEXT] [--script FILE] [--store FILE] [--lang LANGUAGE]\n"
+    "       [--record FILE | --replay FILE]";
 
 constexpr const char* kDirectives =
     "script directives, one a line (# starts a comment, texts may be double-quoted):\n"
     "  frames N (0 to 100000000) | mouse X Y | down | up | click X Y | press \"LABEL\"\n"
-    "  key escape|space|return|backspace|f11|alt+return|alt+f4\n"
+    "  key NAME (down for a frame, then up for one): escape space return backspace left right up down\n"
+    "           tab h z f11 alt+return alt+f4 | key-down NAME | key-up NAME (no frame run)\n"
+    "  pad BUTTON (down for a frame, then up for one) | pad-down BUTTON | pad-up BUTTON (no frame run):\n"
+    "           a b x y start dpad-left dpad-right dpad-up dpad-down stick-left stick-right stick-up\n"
+    "           stick-down (the left stick leant all the way, and back)\n"
+    "  pad-connect [unmapped] | pad-disconnect  a virtual gamepad (or a joystick SDL has no mapping\n"
+    "           for) plugged in, the last one pulled out\n"
     "  type \"TEXT\" | type-key NAME (a key among the typing, no frame run) | rclick | focus-out\n"
     "  focus-in | minimize | restore | close | send NAME \"ARG\" | set NAME \"VALUE\" | get NAME | dump\n"
     "  shot FILE.png [W H] (the stage rendered at W x H pixels; 800 x 600 unless given)\n"
@@ -35,6 +42,8 @@ constexpr const char* kDirectives =
     "  level \"N [T]\"     fixture: the running game starts level N at once, its bar at T\n"
     "--seed N is a whole number from 0 to 18446744073709551615 (default 1).\n"
     "--store FILE runs on a copy of that store; the store named is never changed.\n"
+    "--lang LANGUAGE plays in that language (ru, en) and stores nothing of it; without it the game\n"
+    "speaks the language chosen in its options, else Russian, whatever the desktop's language.\n"
     "--record FILE writes the run's seed, runtime version and script with a checksum of the scene after\n"
     "every frame; --replay FILE runs them again and ends with an error line naming the first frame that differs.\n"
     "Both run on a store of their own, empty or copied from --store, never on the player's.\n";
@@ -81,6 +90,8 @@ void take(CommandLine& c, const std::string& arg, const std::string& value, std:
     if (!seed) wrong = "--seed takes a whole number from 0 to 18446744073709551615, not \"" + value + "\"";
     else c.options.seed = *seed;
     c.given_seed = true;
+  } else if (arg == "--lang") {
+    c.options.language = value;
   } else {
     c.options.runtime_version = value;
     c.given_version = true;
@@ -94,7 +105,7 @@ CommandLine parse(int argc, char** argv, std::string& wrong) {
     const std::string arg = argv[i];
     if (arg == "--help") {
       c.help = true;
-    } else if (!file_option(c, arg) && arg != "--seed" && arg != "--runtime-version") {
+    } else if (!file_option(c, arg) && arg != "--seed" && arg != "--runtime-version" && arg != "--lang") {
       wrong = (arg.starts_with("-") ? "unknown option " : "unexpected argument ") + arg;
     } else if (i + 1 >= argc) {
       wrong = "missing value after " + arg;
@@ -104,11 +115,18 @@ CommandLine parse(int argc, char** argv, std::string& wrong) {
   }
   if (wrong.empty() && c.replay_file && (c.record_file || c.script_file || c.given_seed || c.given_version))
     wrong = "--replay takes its seed, runtime version and script from the recording";
+  // A recording holds no language: the game it keeps is the one in Russian.
+  if (wrong.empty() && c.options.language && (c.record_file || c.replay_file))
+    wrong = "recordings are of the game in Russian: --lang goes with neither --record nor --replay";
   return c;
 }
 
 int run(CommandLine& c) {
   namespace files = quelt::files;
+  if (c.options.language) {
+    quelt::language::Languages languages(c.options.locale_folder);
+    c.options.language = quelt::language::asked_language(languages, *c.options.language, kProgram);
+  }
   using quelt::host::PrivateStore;
   std::optional<PrivateStore> store;
   try {

@@ -13,7 +13,11 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
     else if (arg == "--fullscreen") line.full_screen = true;
     else if (arg == "--windowed") line.full_screen = false;
     else if (arg == "--timing") line.timing = true;
-    else {
+    else if (arg == "--lang" && i + 1 < argc) line.language = argv[++i];
+    else if (arg == "--lang") {
+      line.action = CommandLine::Action::wrong;
+      line.wrong = "option '--lang' needs a language, such as ru or en";
+    } else {
       line.action = CommandLine::Action::wrong;
       line.wrong = (arg.starts_with("-") ? "unknown option '" : "unexpected argument '") + std::string(arg) + "'";
     }
@@ -28,6 +32,8 @@ std::string help_text() {
          "\n"
          "  --fullscreen  start full screen (as without an option)\n"
          "  --windowed    start in an 800 x 600 window\n"
+         "  --lang LANG   speak LANG (ru, en) in this run only; otherwise the game speaks\n"
+         "                the language chosen in its options, else the desktop's\n"
          "  --timing      print on standard error when the first picture is shown\n"
          "  -h, --help    show this help and exit\n"
          "  --version     show the version and exit\n"
@@ -42,7 +48,7 @@ std::string version_text() { return "Quelt " QUELT_VERSION "\n"; }
 std::string usage_text(const std::string& wrong) {
   return "quelt: " + wrong +
          "\n"
-         "Usage: quelt [--fullscreen | --windowed] [--help] [--version]\n";
+         "Usage: quelt [--fullscreen | --windowed] [--lang LANG] [--help] [--version]\n";
 }
 
 }  // namespace quelt::programs

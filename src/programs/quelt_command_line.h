@@ -1,6 +1,7 @@
 #pragma once
 // What `quelt` is asked to do by its command line.
 
+#include <optional>
 #include <string>
 
 namespace quelt::programs {
@@ -8,9 +9,10 @@ namespace quelt::programs {
 struct CommandLine {
   enum class Action { play, help, version, wrong };
   Action action = Action::play;
-  bool full_screen = true;  // the mode of this run; the later of --fullscreen and --windowed wins
-  bool timing = false;      // --timing: when the first picture was shown, on standard error
-  std::string wrong;        // what was wrong with it
+  bool full_screen = true;              // the mode of this run; the later of --fullscreen and --windowed wins
+  bool timing = false;                  // --timing: when the first picture was shown, on standard error
+  std::optional<std::string> language;  // --lang: this run's language, stored nowhere
+  std::string wrong;                    // what was wrong with it
 };
 
 CommandLine parse_command_line(int argc, const char* const* argv);

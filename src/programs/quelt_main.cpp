@@ -7,12 +7,15 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <utility>
 
+#include "host/desktop_locale.h"
 #include "host/game_movie.h"
 #include "host/host.h"
 #include "host/loop.h"
+#include "language/languages.h"
 #include "platform/audiolib/devices.h"
 #include "platform/files/standard_output.h"
 #include "platform/window/sdl_window.h"
@@ -21,7 +24,7 @@
 
 namespace {
 
-int play(const quelt::programs::CommandLine& line) {
+int play(const quelt::programs::CommandLine& line, quelt::language::Languages languages) {
   try {
     // The audio first: its library starts getting libopenmpt ready on a thread of its own while
     // the window is made, before the music loads.
@@ -34,6 +37,9 @@ int play(const quelt::programs::CommandLine& line) {
         std::fprintf(stderr, "first-frame %lld\n", static_cast<long long>(ns.count()));
       };
     quelt::host::HostParts parts;
+    parts.languages = std::move(languages);
+    parts.language = line.language;
+    parts.desktop_languages = quelt::language::desktop_languages(std::getenv);
     parts.make_movie = quelt::host::make_game_movie;
     parts.seed = std::random_device{}();
     parts.audio = std::move(audio);
@@ -69,5 +75,9 @@ int main(int argc, char** argv) {
   // Pictures come and go by the megabyte as screens change; a fixed threshold keeps them out of
   // the heap, so their memory goes back to the system when they are dropped.
   mallopt(M_MMAP_THRESHOLD, 256 * 1024);
-  return close_standard_output(play(line), "quelt");
+  quelt::host::follow_desktop_locale();
+  quelt::language::Languages languages(quelt::language::locale_folder());
+  CommandLine run = line;
+  if (run.language) run.language = quelt::language::asked_language(languages, *run.language, "quelt");
+  return close_standard_output(play(run, std::move(languages)), "quelt");
 }

@@ -35,16 +35,34 @@ void marching_bugs(movie::Scene& scene, int frame) {
   }
 }
 
+// The seal's motto under it, once the seal has turned into place, fading as the seal does.
+void motto(movie::MovieRuntime& rt, double alpha) {
+  if (alpha <= 0) return;
+  movie::Text t = movie::text(rt.tr("СДЕЛАНО С ЛЮБОВЬЮ\nК ЖУКАМ"), {100, 358, 600, 76}, 23, movie::Align::center, true);
+  t.min_size = 14;
+  t.color = {47, 90, 28, static_cast<uint8_t>(200 * alpha)};
+  t.box.x += 2;
+  t.box.y += 2;
+  rt.scene().add(t);
+  t.color = {255, 242, 200, static_cast<uint8_t>(255 * alpha)};
+  t.box.x -= 2;
+  t.box.y -= 2;
+  rt.scene().add(t);
+}
+
 }  // namespace
 
-void draw_intro(movie::Scene& scene, int frame) {
+void draw_intro(movie::MovieRuntime& rt, int frame) {
+  movie::Scene& scene = rt.scene();
   scene.add(movie::sprite("background", 10, {0, 0, 800, 600}));
   if (frame <= 159) {
     const double grow = movie::ease_out_quad(progress(frame, 90, 120));
     logo(scene, 1, 0.8 + 0.2 * grow, 0, fade(frame, 90, 159, 15, 10));
   } else if (frame <= 249) {
     const double turn = movie::ease_out_quad(progress(frame, 160, 190));
-    logo(scene, 2, 0.6 + 0.4 * turn, -120 * (1 - turn), fade(frame, 160, 249, 12, 12));
+    const double alpha = fade(frame, 160, 249, 12, 12);
+    logo(scene, 2, 0.6 + 0.4 * turn, -120 * (1 - turn), alpha);
+    motto(rt, std::min(alpha, progress(frame, 190, 196)));
   } else {
     const double settle = movie::ease_out_quad(progress(frame, 250, 262));
     logo(scene, 3, 1.35 - 0.35 * settle, 0, progress(frame, 250, 258));

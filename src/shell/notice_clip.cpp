@@ -16,11 +16,11 @@ class NoticeClip : public GameClip {
       shell.goto_frame("main");
     }
     auto& scene = rt.scene();
-    look::dialog_screen(scene, rt.frame(), {180, 180, 440, 240}, "Скоро");
-    look::caption(scene, "Этот режим ещё не готов.", {180, 250, 440, 26}, 20);
-    look::caption(scene, "Esc или кнопка ниже — в главное меню", {180, 286, 440, 22}, 15, movie::Align::center,
+    look::dialog_screen(scene, rt.frame(), {180, 180, 440, 240}, rt.tr("Скоро"));
+    look::caption(scene, rt.tr("Этот режим ещё не готов."), {180, 250, 440, 26}, 20);
+    look::caption(scene, rt.tr("Esc или кнопка ниже — в главное меню"), {180, 286, 440, 22}, 15, movie::Align::center,
                   look::kDim);
-    if (shell.ui().button("В меню", {300, 334, 200, 46})) shell.goto_frame("main");
+    if (shell.ui().button(rt.tr("В меню"), {300, 334, 200, 46})) shell.goto_frame("main");
   }
 };
 

@@ -38,7 +38,7 @@ class Root final : public movie::Movie, public Shell {
       rt_ = &rt;
       cues_.emplace(rt, polls_[2].table);
     }
-    ui_.begin_frame(rt.input(), rt.scene());
+    ui_.begin_frame(rt.input(), rt.scene(), rt.acting());
     if (state_ == State::timeline) {
       timeline();
     } else if (state_ != State::halted) {
@@ -84,7 +84,7 @@ class Root final : public movie::Movie, public Shell {
     }
     if (state_ != State::timeline) return;
     if (frame_ == kMainFrame) pending_ = "main";
-    else if (frame_ >= kIntroFirstFrame) draw_intro(rt_->scene(), frame_);
+    else if (frame_ >= kIntroFirstFrame) draw_intro(*rt_, frame_);
   }
 
   void frame_script() {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <csignal>
@@ -113,18 +114,19 @@ std::string read_all(int fd) {
   return out;
 }
 
-// The environment of the child: ours, with the data folder and SDL's dummy drivers set.
-std::vector<std::string> child_environment(const std::filesystem::path& home) {
+// The environment of the child: ours, with the data folder, SDL's dummy drivers and `changes` set.
+std::vector<std::string> child_environment(const std::filesystem::path& home, const std::vector<std::string>& changes) {
+  std::vector<std::string> set = changes;
+  set.push_back("XDG_DATA_HOME=" + home.string());
+  set.push_back("SDL_VIDEODRIVER=dummy");
+  set.push_back("SDL_AUDIODRIVER=dummy");
   std::vector<std::string> env;
   for (char** e = environ; *e; ++e) {
     const std::string_view v = *e;
-    if (v.starts_with("XDG_DATA_HOME=") || v.starts_with("SDL_VIDEODRIVER=") || v.starts_with("SDL_AUDIODRIVER="))
-      continue;
-    env.emplace_back(v);
+    const auto named = [&](const std::string& s) { return v.starts_with(s.substr(0, s.find('=') + 1)); };
+    if (std::none_of(set.begin(), set.end(), named)) env.emplace_back(v);
   }
-  env.push_back("XDG_DATA_HOME=" + home.string());
-  env.push_back("SDL_VIDEODRIVER=dummy");
-  env.push_back("SDL_AUDIODRIVER=dummy");
+  env.insert(env.end(), set.begin(), set.end());
   return env;
 }
 
@@ -195,10 +197,11 @@ bool Transcript::shows_button(std::string_view label) const {
 }
 
 Ran run_program(const std::vector<std::string>& args, const DataHome& home,
-                const std::optional<std::filesystem::path>& output, uint64_t file_size_limit) {
+                const std::optional<std::filesystem::path>& output, uint64_t file_size_limit,
+                const std::vector<std::string>& environment) {
   const std::filesystem::path work = make_temp_dir();
   const std::filesystem::path error_file = work / "stderr.txt";
-  std::vector<std::string> argv_text = args, env = child_environment(home.path());
+  std::vector<std::string> argv_text = args, env = child_environment(home.path(), environment);
   std::vector<char*> argv, envp;
   for (auto& a : argv_text) argv.push_back(a.data());
   argv.push_back(nullptr);
@@ -254,7 +257,11 @@ Transcript run(const std::string& script, const Options& options) {
     args.push_back("--runtime-version");
     args.push_back(options.runtime_version);
   }
-  const Ran ran = run_program(args, home, std::nullopt, options.file_size_limit);
+  if (options.language) {
+    args.push_back("--lang");
+    args.push_back(*options.language);
+  }
+  const Ran ran = run_program(args, home, std::nullopt, options.file_size_limit, options.environment);
 
   Transcript r;
   r.status = ran.status;
@@ -285,6 +292,12 @@ std::vector<std::vector<Line>> dumps(const Transcript& r) {
 
 Played play(const std::string& script) {
   Played p{run(script), {}};
+  p.d = dumps(p.r);
+  return p;
+}
+
+Played play(const std::string& script, const DataHome& home) {
+  Played p{run(script, home), {}};
   p.d = dumps(p.r);
   return p;
 }

@@ -47,6 +47,8 @@ struct Options {
   const DataHome* home = nullptr;  // none: a fresh folder for this run only
   // Above 0: no file the run writes may grow beyond this many bytes, as on a disk that is full.
   uint64_t file_size_limit = 0;
+  std::optional<std::string> language = std::nullopt;  // --lang
+  std::vector<std::string> environment = {};           // "NAME=VALUE" on top of ours: a desktop's language
 };
 
 struct Transcript {
@@ -85,9 +87,11 @@ struct Ran {
 };
 // Runs `args` (the program's path first) with `home` as its data folder and SDL's dummy drivers;
 // its standard output goes to `output` when one is given (such as /dev/full), and is then not kept;
-// above 0, `file_size_limit` bytes is as far as any file it writes can grow.
+// above 0, `file_size_limit` bytes is as far as any file it writes can grow; `environment` sets
+// variables ("NAME=VALUE") on top of ours.
 Ran run_program(const std::vector<std::string>& args, const DataHome& home,
-                const std::optional<std::filesystem::path>& output = std::nullopt, uint64_t file_size_limit = 0);
+                const std::optional<std::filesystem::path>& output = std::nullopt, uint64_t file_size_limit = 0,
+                const std::vector<std::string>& environment = {});
 
 // Runs quelt-headless on the script. (Set Options' fields one by one: designated initializers
 // that leave fields out do not pass the build's warnings.)
@@ -104,6 +108,8 @@ struct Played {
   std::vector<std::vector<Line>> d;
 };
 Played play(const std::string& script);
+// ... keeping the store in `home`.
+Played play(const std::string& script, const DataHome& home);
 
 // For ASSERT_TRUE: the run ended cleanly and dumped `count` times; else what went wrong.
 ::testing::AssertionResult ran(const Transcript& r, const std::vector<std::vector<Line>>& d, size_t count);

@@ -5,6 +5,7 @@
 
 #include "game/view/level_picture.h"
 #include "game/view/stage_layout.h"
+#include "platform/movie/placeholders.h"
 #include "shell/look.h"
 
 namespace quelt::game {
@@ -35,13 +36,14 @@ HudPresses draw_hud(shell::Shell& shell, const HudValues& v) {
   auto& scene = shell.rt().scene();
   scene.add(movie::sprite("hud", 0, {0, 0, 130, 600}, 0));
   scene.add(movie::sprite("hud", 1, {664, 0, 136, 600}, 0));
-  text(scene, "УРОВЕНЬ", L::kLevelLabel, 15, false, look::kDim);
+  auto& rt = shell.rt();
+  text(scene, rt.tr("УРОВЕНЬ"), L::kLevelLabel, 15, false, look::kDim);
   text(scene, v.level, L::kLevelText, 28, true, look::kTitle);
   // The bar fills from the bottom of its frame.
   const double fill = std::clamp(v.time, 0.0, L::kBar.h);
   const Rect frame{L::kBar.x - 8, L::kBar.y - 8, L::kBar.w + 16, L::kBar.h + 16};
   // Only the alarm reads the movie's frame: a display without it stands still.
-  const long now = v.alarm ? shell.rt().frame() : 0;
+  const long now = v.alarm ? rt.frame() : 0;
   if (v.alarm) {
     // A red glow beats round the bar: the same picture, fading in and out.
     const double beat = 0.5 + 0.5 * std::sin(now * 0.5);
@@ -53,10 +55,10 @@ HudPresses draw_hud(shell::Shell& shell, const HudValues& v) {
     scene.add(movie::sprite("bar", v.alarm ? kAlarmColour : v.bar_colour,
                             {L::kBar.x, L::kBar.y + L::kBar.h - fill, L::kBar.w, fill},
                             v.blink || (v.alarm && now / 5 % 2 == 0) ? 1 : 0));
-  text(scene, "ОЧКИ", L::kScoreLabel, 15, false, look::kDim);
+  text(scene, rt.tr("ОЧКИ"), L::kScoreLabel, 15, false, look::kDim);
   text(scene, std::to_string(v.score), L::kScoreText, 24, true, look::kTitle);
 
-  text(scene, "СЛЕДУЮЩИЙ", L::kSlotLabel, 13, false, look::kDim);
+  text(scene, rt.tr("СЛЕДУЮЩИЙ"), L::kSlotLabel, 13, false, look::kDim);
   scene.add(movie::sprite("slot", 0, L::kSlot, 0));
   if (v.next_shows) {
     const double t = v.next_fly_frame > 0 ? fly_in_progress(v.next_fly_frame) : 1;
@@ -65,9 +67,12 @@ HudPresses draw_hud(shell::Shell& shell, const HudValues& v) {
   }
   auto& ui = shell.ui();
   HudPresses p;
-  p.swap = ui.button("Поменять", L::kSwapButton, v.enabled && v.next_shows);
-  p.hint = ui.button("Подсказка", L::kHintButton, v.enabled);
-  p.menu = ui.button("Меню", L::kMenuButton, v.enabled);
+  // The keys have their own for each: Tab, H and Escape; the board screens show no focus.
+  ui.set_focus_off(true);
+  p.swap = ui.button(rt.tr("Поменять"), L::kSwapButton, v.enabled && v.next_shows);
+  p.hint = ui.button(rt.tr("Подсказка"), L::kHintButton, v.enabled);
+  p.menu = ui.button(rt.tr("Меню"), L::kMenuButton, v.enabled);
+  ui.set_focus_off(false);
   return p;
 }
 
@@ -94,11 +99,12 @@ movie::Rect scaled(const movie::Rect& r, double k, double cx, double cy) {
 
 }  // namespace
 
-void level_won_banner(movie::Scene& scene, int frame) {
+void level_won_banner(movie::MovieRuntime& rt, int frame) {
   const Rect box{170, 238, 460, 88};
   const double k = spring(frame - 1), cx = box.cx(), cy = box.cy();
+  auto& scene = rt.scene();
   scene.add(movie::sprite("banner", 2, scaled(box, k, cx, cy), 0));
-  text(scene, "Уровень пройден!", scaled({box.x, box.y + 8, box.w, 52}, k, cx, cy), 34 * k, true, look::kTitle);
+  text(scene, rt.tr("Уровень пройден!"), scaled({box.x, box.y + 8, box.w, 52}, k, cx, cy), 34 * k, true, look::kTitle);
 }
 
 void Banners::step() {
@@ -118,7 +124,8 @@ movie::Rect Banners::next_box() const {
   return {kBannerX, y, kBannerW, kNameHigh};
 }
 
-void Banners::draw(movie::Scene& scene) const {
+void Banners::draw(movie::MovieRuntime& rt) const {
+  auto& scene = rt.scene();
   for (size_t i = 0; i < shown_.size(); ++i) {
     const Shown& s = shown_[i];
     const movie::Rect box = box_of(i, s.age);
@@ -127,7 +134,8 @@ void Banners::draw(movie::Scene& scene) const {
     scene.add(movie::sprite("banner", s.banner.points ? 1 : 0, scaled(box, k, cx, cy), 0, 0, alpha));
     const movie::Color c{255, 240, 190, static_cast<uint8_t>(255 * alpha)};
     const auto line = [&](const movie::Rect& l) { return scaled({box.x + l.x, box.y + l.y, l.w, l.h}, k, cx, cy); };
-    text(scene, s.banner.text, line(s.banner.points ? kComboName : kNameLine), 24 * k, true, c);
+    text(scene, movie::fill(rt.tr(s.banner.text), s.banner.steps), line(s.banner.points ? kComboName : kNameLine),
+         24 * k, true, c);
     if (s.banner.points) text(scene, "+" + std::to_string(*s.banner.points), line(kPointsLine), 18 * k, true, c);
   }
 }

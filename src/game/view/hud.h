@@ -33,12 +33,13 @@ HudPresses draw_hud(shell::Shell& shell, const HudValues& v);
 
 // "Уровень пройден!" on its ribbon over the board while a won level's bugs fly off, springing up
 // on the fly-off's first frames.
-void level_won_banner(movie::Scene& scene, int frame);
+void level_won_banner(movie::MovieRuntime& rt, int frame);
 
 // A banner: a special bug's name when it is drawn, or a combo with the points of its turn.
 struct Banner {
-  std::string text;
+  std::string text;  // in Russian, shown translated; a combo's "%d" is its steps
   std::optional<int> points;
+  int steps = 0;
   bool operator==(const Banner&) const = default;
 };
 
@@ -49,7 +50,7 @@ class Banners {
   static constexpr int kLife = 50;
   void add(const Banner& b) { shown_.push_back({b, 0}); }
   void step();
-  void draw(movie::Scene& scene) const;
+  void draw(movie::MovieRuntime& rt) const;
   void clear() { shown_.clear(); }
   bool empty() const { return shown_.empty(); }
   // Where a banner added now first stands at its full size.

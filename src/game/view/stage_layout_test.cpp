@@ -4,6 +4,9 @@
 
 #include <cmath>
 
+#include "board/gun_ring.h"
+#include "board/hands.h"
+
 namespace quelt::game::layout {
 namespace {
 
@@ -29,6 +32,21 @@ TEST(StageLayout, TheTrackIsOneUnbrokenRing) {
     EXPECT_LT(std::hypot(b.x - a.x, b.y - a.y), 7.1) << "from " << pos;
   }
   EXPECT_DOUBLE_EQ(track_point(0).x, track_point(1).x) << "out of range reads as position 1";
+}
+
+// The rules test the pointer's place at a press and a release; the keys' aim point passes them all
+// on every entry, and names its own line.
+TEST(StageLayout, TheKeysAimAtEveryEntryFromOffThePanelsTheButtonsAndTheBottomStrip) {
+  board::Aim a{};
+  for (int k = 0; k < 4 * kSize; ++k, a = board::step_round(a, kSize, 1)) {
+    const board::Point p = board::aim_point(a, kSize, kCell);
+    EXPECT_EQ(board::aim_at(p.x, p.y, kCell, kSize), a) << k;
+    const double x = kBoardX + p.x, y = kBoardY + p.y;
+    EXPECT_LT(y, kBottomStrip) << k;
+    EXPECT_FALSE(over_controls(x, y)) << k;
+    EXPECT_GT(x, 130) << "right of the left panel: " << k;
+    EXPECT_LT(x, 664) << "left of the right panel: " << k;
+  }
 }
 
 }  // namespace

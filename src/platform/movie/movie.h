@@ -5,6 +5,7 @@
 // SetVariable and, once per frame, hands it the input and takes back the commands the movie sent
 // during that frame, in the order sent. The movie sees only MovieRuntime.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -16,6 +17,7 @@
 #include "platform/movie/input.h"
 #include "platform/movie/random.h"
 #include "platform/movie/scene.h"
+#include "platform/movie/translation.h"
 #include "platform/movie/value.h"
 
 namespace quelt::movie {
@@ -38,10 +40,27 @@ class MovieRuntime {
   // fscommand(): the host receives it after this frame's scripts.
   void fscommand(std::string name, std::string arg = {});
 
+  // A text of the game's own language as the player reads it: in the language the game speaks.
+  // Every text the movie shows that is not a player's own goes through here.
+  std::string tr(std::string_view russian) const;
+  // The same for a text with a number in it, in the form that number takes: in Russian `russian`
+  // for one and `russian_plural` for any other.
+  std::string tr(std::string_view russian, std::string_view russian_plural, long n) const;
+  // The language the game speaks: "ru", its own, or the translation's.
+  std::string_view language() const;
+
   int random(int n) { return random_.draw(n); }
   // The source itself, for rules that draw on their own.
   RandomSource& random_source() { return random_; }
   const Input& input() const { return input_; }
+  // Whether a key or pad button acts on this frame: it went down since the last one, or it is held
+  // and repeats on this one, kKeyRepeatDelay frames after it went down and every kKeyRepeatPeriod
+  // frames after that. Counted in frames, a replay repeats alike whatever the platform does.
+  static constexpr long kKeyRepeatDelay = 8;
+  static constexpr long kKeyRepeatPeriod = 3;
+  bool acts(Key k) const { return acting_.has(k); }
+  bool acts_any(Keys keys) const { return acting_.any_of(keys); }
+  Keys acting() const { return acting_; }
   Scene& scene() { return scene_; }
   // The picture shown on the last frame.
   const Scene& last_picture() const { return last_; }
@@ -49,7 +68,7 @@ class MovieRuntime {
   // added to the scene this frame is dropped when the frame ends.
   void keep_picture() { keep_ = true; }
   // Counts the changes of what every picture is drawn from: a new input, a root variable set to
-  // another value. Equal counts on two frames mean neither changed in between.
+  // another value, another language. Equal counts on two frames mean none changed in between.
   uint64_t changes() const { return changes_; }
   long frame() const {  // ticks since start: 0 during the first
     ++frame_reads_;
@@ -72,7 +91,10 @@ class MovieRuntime {
   };
   std::unordered_map<std::string, Value, NameHash, std::equal_to<>> vars_;
   std::vector<Command> outbox_;
+  std::shared_ptr<const Translation> translation_;
   Input input_;
+  std::array<long, kKeyCount> down_at_{};  // the frame each key last went down on
+  Keys acting_;
   Scene scene_;
   Scene last_;
   bool keep_ = false;
@@ -102,6 +124,9 @@ class MovieControl {
   // Sets a root variable at once, as text; the movie sees it on its next frame.
   void SetVariable(const std::string& name, const std::string& value);
   const Value& GetVariable(std::string_view name) const { return rt_.get(name); }
+
+  // The words of the language the game is to speak from the next frame on; none: Russian.
+  void set_translation(std::shared_ptr<const Translation> translation);
 
   // Runs one frame with this input and returns the commands it sent, in order.
   std::vector<Command> advance(const Input& input);

@@ -26,6 +26,93 @@ TEST(MovieControl, CommandsComeBackInOrderAfterEachFrame) {
   EXPECT_EQ(control.frame_count(), 2);
 }
 
+// Notes on which frames a key acted and the count of the runtime's changes.
+class KeyWatch : public Movie {
+ public:
+  void tick(MovieRuntime& rt) override {
+    if (rt.acts(Key::right)) acted.push_back(rt.frame());
+    changes.push_back(rt.changes());
+  }
+  std::vector<long> acted;
+  std::vector<uint64_t> changes;
+};
+
+TEST(MovieControl, AHeldKeyRepeatsOnFramesCountedFromItsPressAndEachFrameHeldIsAChange) {
+  MovieControl control(std::make_unique<SeededRandom>(1));
+  auto watch = std::make_unique<KeyWatch>();
+  KeyWatch& w = *watch;
+  control.LoadMovie(std::move(watch));
+  control.advance({});
+  Input in;
+  in.pressed = in.held = {Key::right};
+  control.advance(in);  // frame 1: down
+  in.pressed = {};
+  for (int f = 2; f <= 15; ++f) control.advance(in);
+  in.held = {};
+  in.lifted = {Key::right};
+  control.advance(in);  // frame 16: up
+  control.advance({});
+  control.advance({});
+  EXPECT_EQ(w.acted, (std::vector<long>{1, 9, 12, 15})) << "at the press, " << MovieRuntime::kKeyRepeatDelay
+                                                        << " frames on, then every " << MovieRuntime::kKeyRepeatPeriod;
+  for (size_t f = 1; f <= 16; ++f) EXPECT_GT(w.changes[f], w.changes[f - 1]) << "frame " << f;
+  EXPECT_EQ(w.changes[18], w.changes[17]) << "nothing held, nothing new";
+}
+
+// A language that knows two texts, one of them with a singular and a plural.
+class Pirate : public Translation {
+ public:
+  const std::string& language() const override { return code_; }
+  const std::string* text(std::string_view russian) const override { return russian == "Играть" ? &play_ : nullptr; }
+  const std::string* plural(std::string_view russian, std::string_view, unsigned long n) const override {
+    if (russian != "%d очков") return nullptr;
+    return n == 1 ? &one_ : &more_;
+  }
+
+ private:
+  std::string code_ = "en", play_ = "Arr, play", one_ = "%d doubloon", more_ = "%d doubloons";
+};
+
+// Shows what the movie reads of its words on each frame.
+class Words : public Movie {
+ public:
+  void tick(MovieRuntime& rt) override {
+    rt.fscommand(std::string(rt.language()), rt.tr("Играть") + "|" + rt.tr("Выход") + "|" +
+                                                 rt.tr("%d очков", "%d очков", 1) + "|" +
+                                                 rt.tr("%d очков", "%d очков", -3));
+  }
+};
+
+TEST(MovieControl, ShowsTheWordsOfTheLanguageItWasGivenAndRussianForAnyOther) {
+  MovieControl control(std::make_unique<SeededRandom>(1));
+  control.LoadMovie(std::make_unique<Words>());
+  EXPECT_EQ(control.advance({}), (std::vector<Command>{{"ru", "Играть|Выход|%d очков|%d очков"}}));
+  control.set_translation(std::make_shared<Pirate>());
+  EXPECT_EQ(control.advance({}), (std::vector<Command>{{"en", "Arr, play|Выход|%d doubloon|%d doubloons"}}));
+}
+
+TEST(MovieControl, AnotherLanguageIsAChangeOfWhatThePictureIsDrawnFrom) {
+  MovieControl control(std::make_unique<SeededRandom>(1));
+  uint64_t changes = 0;
+  class Watch : public Movie {
+   public:
+    explicit Watch(uint64_t& changes) : changes_(changes) {}
+    void tick(MovieRuntime& rt) override { changes_ = rt.changes(); }
+    uint64_t& changes_;
+  };
+  control.LoadMovie(std::make_unique<Watch>(changes));
+  control.advance({});
+  const uint64_t before = changes;
+  const auto pirate = std::make_shared<Pirate>();
+  control.set_translation(pirate);
+  control.advance({});
+  EXPECT_GT(changes, before);
+  const uint64_t after = changes;
+  control.set_translation(pirate);
+  control.advance({});
+  EXPECT_EQ(changes, after) << "the same language again changes nothing";
+}
+
 TEST(SeededRandom, SameSeedSameDrawsAllInRange) {
   SeededRandom a(42), b(42);
   for (int i = 0; i < 1000; ++i) {

@@ -73,6 +73,7 @@ struct Widget {
   bool hover = false;
   bool pressed = false;
   bool checked = false;  // check box ticked, list row selected, text field focused
+  bool focused = false;  // the focus of the keys and the pad is on it, and shows
   double value = 0;      // slider position 0..1, scroll thumb: top in stage units
   double extent = 0;     // scroll thumb: length in stage units
   bool operator==(const Widget&) const = default;

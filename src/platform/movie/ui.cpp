@@ -2,39 +2,11 @@
 
 #include <algorithm>
 
+#include "platform/movie/utf8.h"
+
 namespace quelt::movie {
 
 namespace {
-
-// The length of the well-formed UTF-8 sequence at the start of `s`, 0 when it is broken, and
-// its code point.
-size_t utf8_sequence(std::string_view s, char32_t& cp) {
-  const auto b = [&](size_t i) { return static_cast<unsigned char>(s[i]); };
-  const unsigned char lead = b(0);
-  size_t n = 0;
-  if (lead < 0x80) {
-    cp = lead;
-    return 1;
-  }
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    n = 2;
-    cp = lead & 0x1F;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    n = 3;
-    cp = lead & 0x0F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    n = 4;
-    cp = lead & 0x07;
-  } else return 0;
-  if (s.size() < n) return 0;
-  for (size_t i = 1; i < n; ++i) {
-    if ((b(i) & 0xC0) != 0x80) return 0;
-    cp = (cp << 6) | (b(i) & 0x3F);
-  }
-  const char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
-  if (cp < least[n] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
-  return n;
-}
 
 bool is_control(char32_t cp) { return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F); }
 
@@ -58,13 +30,194 @@ void erase_last_character(std::string& text) {
 
 }  // namespace
 
-void Ui::begin_frame(const Input& input, Scene& scene) {
+void Ui::begin_frame(const Input& input, Scene& scene, Keys acting) {
   std::swap(hovered_, hovered_now_);
   hovered_now_.reset();
   press_taken_ = release_taken_ = false;
   if (input_ && !input.left_down && !input.left_released) pressed_.reset();
+  pointer_moved_ = input_ && (input.mouse_x != last_mouse_x_ || input.mouse_y != last_mouse_y_);
+  last_mouse_x_ = input.mouse_x;
+  last_mouse_y_ = input.mouse_y;
   input_ = &input;
   scene_ = &scene;
+
+  last_ = std::move(now_);
+  now_.clear();
+  rebuild_ = false;
+  resolve_focus(last_);
+  if (pointer_moved_) keys_in_use_ = false;
+  enter_held_ = input.held.any_of(kFocusPress);
+  enter_down_ = input.pressed.any_of(kFocusPress);
+  enter_up_ = input.lifted.any_of(kFocusPress) && !enter_held_;
+  if (!enter_held_ && !enter_up_ && !enter_down_) has_key_press_ = false;
+  key_press_taken_ = key_release_taken_ = false;
+  moved_ = false;
+  slide_ = 0;
+  steer(acting);
+}
+
+void Ui::steer(Keys acting) {
+  // Left and Right move a slider's thumb; a text field keeps the arrows, Tab still leaves it.
+  Keys next = kFocusNext, back = kFocusBack;
+  const bool slides = has_ring_ && ring_kind_ == WidgetKind::slider;
+  if (slides) {
+    for (Key k : {Key::left, Key::right, Key::pad_left, Key::pad_right}) next.remove(k), back.remove(k);
+  } else if (has_ring_ && ring_kind_ == WidgetKind::text_field) {
+    next = {Key::tab, Key::pad_down, Key::pad_right};
+    back = {Key::pad_up, Key::pad_left};
+  }
+  const int by = (acting.any_of(next) ? 1 : 0) - (acting.any_of(back) ? 1 : 0);
+  const int slide = slides ? (acting.any_of({Key::right, Key::pad_right}) ? 1 : 0) -
+                                 (acting.any_of({Key::left, Key::pad_left}) ? 1 : 0)
+                           : 0;
+  const bool steered = acting.any_of(next) || acting.any_of(back) || slide != 0;
+  // The first key after the pointer only shows where the focus is; Enter presses all the same.
+  if (keys_in_use_) {
+    if (by != 0) move_focus(by);
+    slide_ = slide;
+  }
+  if (steered || enter_down_) keys_in_use_ = true;
+}
+
+void Ui::skip_frame() {
+  hovered_now_ = hovered_;
+  now_ = last_;
+  rebuild_ = true;  // a redraw that runs all the same draws the same list
+}
+
+void Ui::set_redraw(bool on) {
+  redraw_ = on;
+  if (!on) return;
+  // The widgets acted on this frame are the ones the redraw shows: the focus stands among them.
+  if (!now_.empty()) resolve_focus(now_);
+  rebuild_ = true;
+}
+
+void Ui::focus_start(std::string_view name) {
+  last_.clear();
+  now_.clear();
+  focus_.set({name, {}});
+  focus_by_name_ = true;
+  has_ring_ = false;
+  has_key_press_ = false;
+  moved_ = false;
+  slide_ = 0;
+}
+
+void Ui::cover() {
+  now_.clear();
+  rebuild_ = false;
+}
+
+bool Ui::matches(const WidgetKey& key, bool by_name, const WidgetKeyView& k) {
+  return by_name ? key.name == k.name : key == k;
+}
+
+void Ui::resolve_focus(const std::vector<Focusable>& list) {
+  has_ring_ = false;
+  size_t at = list.size();
+  for (size_t i = 0; i < list.size() && at == list.size(); ++i)
+    if (matches(focus_, focus_by_name_, {list[i].key.name, list[i].key.box})) at = i;
+  // A focus that is gone goes to the first enabled widget; one that is disabled, to the next.
+  const size_t from = at == list.size() ? 0 : at;
+  for (size_t n = 0; n < list.size(); ++n) {
+    const Focusable& f = list[(from + n) % list.size()];
+    if (!f.enabled) continue;
+    ring_ = f.key;
+    ring_kind_ = f.kind;
+    has_ring_ = true;
+    keep_first_focus();
+    return;
+  }
+}
+
+// Where no widget was asked for, the first one the ring takes keeps the focus from then on: a
+// page turned with Enter on its arrow keeps the ring on the arrow, not on the next page's first.
+void Ui::keep_first_focus() {
+  if (!focus_.name.empty()) return;
+  focus_ = ring_;
+  focus_by_name_ = false;
+}
+
+void Ui::move_focus(int by) {
+  if (!has_ring_) return;
+  const size_t count = last_.size();
+  size_t at = 0;
+  while (at < count && !(last_[at].key == WidgetKeyView{ring_.name, ring_.box})) ++at;
+  if (at == count) return;
+  for (size_t n = 1; n < count; ++n) {
+    const size_t i = (at + count + (by > 0 ? n : count - n)) % count;
+    if (!last_[i].enabled) continue;
+    focus_ = ring_ = last_[i].key;
+    focus_by_name_ = false;
+    ring_kind_ = last_[i].kind;
+    moved_ = true;
+    return;
+  }
+}
+
+bool Ui::list_focusable(const WidgetKeyView& key, WidgetKind kind, bool enabled) {
+  if (rebuild_) {
+    now_.clear();
+    rebuild_ = false;
+  }
+  Focusable f;
+  f.key.set(key);
+  f.enabled = enabled;
+  f.kind = kind;
+  now_.push_back(std::move(f));
+  // A focus that found no widget among the last ones drawn (a new page, a panel just shown)
+  // takes its own, or the first enabled one, as it is drawn; Enter waits for the next frame.
+  if (!has_ring_ && enabled && (focus_.name.empty() || matches(focus_, focus_by_name_, key))) {
+    ring_.set(key);
+    ring_kind_ = kind;
+    has_ring_ = key_press_taken_ = true;
+    keep_first_focus();
+  }
+  return enabled && has_ring_ && ring_ == key;
+}
+
+// The focused widget: the cue of the focus moving onto it, and Enter going down on it (or on the
+// widget it forwards the press to).
+void Ui::take_focus_keys(const WidgetKeyView& key, bool cues, std::string_view forward) {
+  if (moved_) {
+    moved_ = false;
+    if (cues && on_event) on_event(UiEvent::hover_enter);
+  }
+  if (!enter_down_ || key_press_taken_) return;
+  key_press_taken_ = true;
+  has_key_press_ = press_cue_due_ = true;
+  key_pressed_by_name_ = !forward.empty();
+  key_pressed_.set(forward.empty() ? key : WidgetKeyView{forward, {}});
+}
+
+Ui::Keyed Ui::track_keys(const WidgetKeyView& key, WidgetKind kind, bool enabled, bool cues, std::string_view forward) {
+  Keyed k;
+  if (!focus_off_) k.focused = list_focusable(key, kind, enabled);
+  if (!redraw_ && k.focused) take_focus_keys(key, cues, forward);
+  const bool keyed = has_key_press_ && enabled && matches(key_pressed_, key_pressed_by_name_, key);
+  if (keyed && !redraw_) {
+    if (press_cue_due_) {
+      press_cue_due_ = false;
+      if (cues && on_event) on_event(UiEvent::press);
+    }
+    if (enter_up_ && !key_release_taken_) {
+      k.clicked = key_release_taken_ = true;
+      has_key_press_ = false;
+    }
+  }
+  k.pressed = keyed && enter_held_;
+  return k;
+}
+
+void Ui::ring(const Rect& box) {
+  constexpr double kOut = 5;
+  Shape s;
+  s.box = {box.x - kOut, box.y - kOut, box.w + 2 * kOut, box.h + 2 * kOut};
+  s.stroke = {255, 214, 64, 255};
+  s.stroke_width = 3;
+  s.radius = std::min(box.h / 2 + kOut, 22.0);
+  scene_->add(s);
 }
 
 Ui::WidgetKeyView Ui::make_id(std::string_view label, const Rect& box, std::string_view id) {
@@ -82,7 +235,8 @@ Ui::Pointer Ui::track_pointer(const WidgetKeyView& key, const Rect& box, bool en
   }
   if (p.over) {
     hovered_now_.set(key);
-    if (!(hovered_ == key) && cues && on_event) on_event(UiEvent::hover_enter);
+    p.entered = !(hovered_ == key);
+    if (p.entered && cues && on_event) on_event(UiEvent::hover_enter);
     if (input_->left_pressed && !press_taken_) {
       press_taken_ = true;
       pressed_.set(key);
@@ -97,17 +251,28 @@ Ui::Pointer Ui::track_pointer(const WidgetKeyView& key, const Rect& box, bool en
 
 bool Ui::clickable(WidgetKind kind, std::string_view label, const Rect& box, bool enabled, bool checked,
                    std::string_view id, bool cues) {
-  const Pointer p = track_pointer(make_id(label, box, id), box, enabled, cues);
+  const WidgetKeyView key = make_id(label, box, id);
+  const Pointer p = track_pointer(key, box, enabled, cues);
+  if (p.entered) follow_pointer(key);
+  const Keyed k = track_keys(key, kind, enabled, cues);
   Widget w;
   w.kind = kind;
   w.label = std::string(label);
   w.box = box;
   w.enabled = enabled;
   w.hover = p.over;
-  w.pressed = p.pressed;
+  w.pressed = p.pressed || k.pressed;
   w.checked = checked;
+  w.focused = k.focused && keys_in_use_;
   scene_->add(w);
-  return p.clicked;
+  if (w.focused) ring(box);
+  return p.clicked || k.clicked;
+}
+
+void Ui::follow_pointer(const WidgetKeyView& key) {
+  if (!pointer_moved_ || focus_off_ || redraw_) return;
+  focus_.set(key);
+  focus_by_name_ = false;
 }
 
 bool Ui::button(std::string_view label, const Rect& box, bool enabled, std::string_view id) {
@@ -124,7 +289,10 @@ bool Ui::slider(std::string_view label, const Rect& box, double& thumb_x, std::s
   thumb_x = clamp(thumb_x);
   const Rect thumb{thumb_x - kSliderThumbWidth / 2, box.y, kSliderThumbWidth, box.h};
   const bool over = thumb.contains(input_->mouse_x, input_->mouse_y);
-  if (over) hovered_now_.set(key);
+  if (over) {
+    if (!(hovered_ == key)) follow_pointer(key);
+    hovered_now_.set(key);
+  }
   if (over && input_->left_pressed && !press_taken_ && !redraw_) {
     press_taken_ = true;
     pressed_.set(key);
@@ -138,6 +306,11 @@ bool Ui::slider(std::string_view label, const Rect& box, double& thumb_x, std::s
       released = release_taken_ = true;
     }
   }
+  const Keyed k = track_keys(key, WidgetKind::slider, true, false);
+  if (k.focused && slide_ != 0 && !redraw_ && !(pressed_ == key)) {
+    thumb_x = clamp(thumb_x + slide_ * box.w / 20);
+    released = true;
+  }
   Widget w;
   w.kind = WidgetKind::slider;
   w.label = std::string(label);
@@ -145,11 +318,14 @@ bool Ui::slider(std::string_view label, const Rect& box, double& thumb_x, std::s
   w.hover = over;
   w.pressed = pressed_ == key;
   w.value = box.w > 0 ? (thumb_x - box.x) / box.w : 0;
+  w.focused = k.focused && keys_in_use_;
   scene_->add(w);
+  if (w.focused) ring({box.x - kSliderThumbWidth / 2, box.y, box.w + kSliderThumbWidth, box.h});
   return released;
 }
 
-bool Ui::text_field(const Rect& box, std::string& text, std::string_view id) {
+bool Ui::text_field(const Rect& box, std::string& text, std::string_view id, std::string_view enter_presses) {
+  const Keyed k = track_keys({id, {}}, WidgetKind::text_field, true, false, enter_presses);
   const std::string key(id);
   if (box.contains(input_->mouse_x, input_->mouse_y) && input_->left_pressed && !redraw_) focused_ = key;
   const std::string before = text;
@@ -164,7 +340,9 @@ bool Ui::text_field(const Rect& box, std::string& text, std::string_view id) {
   w.label = text;
   w.box = box;
   w.checked = focused_ == key;
+  w.focused = k.focused && keys_in_use_;
   scene_->add(w);
+  if (w.focused) ring(box);
   return text != before;
 }
 

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -64,8 +65,12 @@ void require_display() {
       "session, or check that DISPLAY or WAYLAND_DISPLAY is set.");
 }
 
-movie::Key key_of(SDL_Keycode k) {
-  switch (k) {
+// Letters by where they sit on the keyboard, so that they are found whatever layout is on (a
+// Russian one gives the key of H another letter); the other keys by what they are.
+movie::Key key_of(const SDL_Keysym& k) {
+  if (k.scancode == SDL_SCANCODE_H) return movie::Key::h;
+  if (k.scancode == SDL_SCANCODE_Z) return movie::Key::z;
+  switch (k.sym) {
     case SDLK_ESCAPE: return movie::Key::escape;
     case SDLK_SPACE: return movie::Key::space;
     case SDLK_RETURN:
@@ -75,6 +80,7 @@ movie::Key key_of(SDL_Keycode k) {
     case SDLK_RIGHT: return movie::Key::right;
     case SDLK_UP: return movie::Key::up;
     case SDLK_DOWN: return movie::Key::down;
+    case SDLK_TAB: return movie::Key::tab;
     case SDLK_F4: return movie::Key::f4;
     case SDLK_F11: return movie::Key::f11;
     default: return movie::Key::other;
@@ -351,10 +357,28 @@ bool SdlWindow::escape_down() { return SDL_GetKeyboardState(nullptr)[SDL_SCANCOD
 uint64_t SdlWindow::now_ms() { return SDL_GetTicks64(); }
 
 std::optional<Event> SdlWindow::wait_event(uint64_t timeout_ms) {
+  if (presented_ && !pads_asked_) start_pads();
+  if (!pending_.empty()) {
+    Event next = std::move(pending_.front());
+    pending_.pop_front();
+    return next;
+  }
   SDL_Event e;
   if (!next_event(e, static_cast<int>(std::min<uint64_t>(timeout_ms, 1000)))) return std::nullopt;
   if (e.type == SDL_RENDER_DEVICE_RESET && presenter_) presenter_->textures_lost();
+  std::vector<Event> from_pads;
+  if (pads_.translate(e, from_pads)) {
+    if (from_pads.empty()) return std::nullopt;
+    pending_.insert(pending_.end(), std::next(from_pads.begin()), from_pads.end());
+    return std::move(from_pads.front());
+  }
   return translate(e);
+}
+
+// Where SDL's game controllers cannot start, the game plays on the keys and the mouse alone.
+void SdlWindow::start_pads() {
+  pads_asked_ = true;
+  pads_.start();
 }
 
 // SDL's own wait asks the X server for news before it sleeps and again when it wakes, and an idle
@@ -404,9 +428,10 @@ std::optional<Event> SdlWindow::translate(const SDL_Event& e) {
       ev.wheel = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
       return ev;
     }
-    case SDL_KEYDOWN: {
-      Event ev = event_of(Event::Kind::key_down);
-      ev.key = key_of(e.key.keysym.sym);
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      Event ev = event_of(e.type == SDL_KEYDOWN ? Event::Kind::key_down : Event::Kind::key_up);
+      ev.key = key_of(e.key.keysym);
       ev.alt = (e.key.keysym.mod & KMOD_ALT) != 0;
       ev.repeat = e.key.repeat != 0;
       return ev;

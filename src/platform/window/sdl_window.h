@@ -8,13 +8,17 @@
 
 #include <SDL.h>
 
+#include <deque>
 #include <functional>
 #include <memory>
 
+#include "platform/window/gamepads.h"
 #include "platform/window/presenter.h"
 #include "platform/window/window.h"
 
-struct _XDisplay;  // Xlib's display, kept out of this header: its macros clash with others' names
+// Xlib's display, kept out of this header: its macros clash with others' names. The name is
+// Xlib's own, reserved or not.
+struct _XDisplay;  // NOLINT(bugprone-reserved-identifier)
 
 namespace quelt::window {
 
@@ -52,6 +56,8 @@ class SdlWindow final : public Window {
 
  private:
   std::optional<Event> translate(const SDL_Event& e);
+  // The gamepads start once the first picture is out: what they cost is no part of the start.
+  void start_pads();
   bool next_event(SDL_Event& e, int wait_ms);
   // The window may have a new size, and new pixels: the next picture is drawn whole, to the size
   // the window now really has.
@@ -84,6 +90,9 @@ class SdlWindow final : public Window {
   // The window's pixels are no longer the last picture (shown again, resized, exposed): the next
   // one is drawn whole.
   bool whole_next_ = true;
+  Gamepads pads_;
+  bool pads_asked_ = false;
+  std::deque<Event> pending_;  // events of one of SDL's that made several, the first one given
 };
 
 }  // namespace quelt::window

@@ -15,18 +15,21 @@ namespace quelt::window {
 
 struct Event {
   enum class Kind {
-    quit,         // the window was closed (close box, Alt+F4)
-    activate,     // the program became the active application
-    deactivate,   // the program lost the focus to another program
-    minimize,     // the program was minimised
-    restore,      // the program was restored from the minimised state
-    mouse_move,   // x, y in stage units
-    button_down,  // button, x, y
-    button_up,    // button, x, y
-    wheel,        // wheel steps away from the player positive
-    key_down,     // key
-    text,         // text typed, UTF-8
-    expose,       // the picture was lost and must be drawn again
+    quit,          // the window was closed (close box, Alt+F4)
+    activate,      // the program became the active application
+    deactivate,    // the program lost the focus to another program
+    minimize,      // the program was minimised
+    restore,       // the program was restored from the minimised state
+    mouse_move,    // x, y in stage units
+    button_down,   // button, x, y
+    button_up,     // button, x, y
+    wheel,         // wheel steps away from the player positive
+    key_down,      // key: a key, or a gamepad's button (movie::Key::pad_a ...)
+    key_up,        // key
+    text,          // text typed, UTF-8
+    expose,        // the picture was lost and must be drawn again
+    pad_removed,   // a gamepad in use was pulled out (its buttons held have come up first)
+    pad_unusable,  // text: the name of a joystick plugged in that has no gamepad mapping, and is ignored
   };
   enum class Button { left, right, other };
 

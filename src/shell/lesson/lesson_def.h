@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/movie/input.h"
 #include "shell/lesson/lesson_board.h"
 
 namespace quelt::lesson {
@@ -32,11 +33,12 @@ struct LessonDef {
   std::string_view instruction{};
   std::string_view title_card{};  // empty: the lesson starts at once
   std::string_view completion{};
-  std::string_view next{};   // empty: the end of a chain
-  bool toggle = true;        // the tutorial toggle is shown
-  bool names_line = false;   // the demonstration names the row the practice board accepts
-  bool freezes_demo = true;  // pausing freezes the demonstration, resuming restarts it
-  int live_bug = 0;          // live lessons: the gun's bug (0: a strong bug of a random colour)
+  std::string_view next{};                   // empty: the end of a chain
+  bool toggle = true;                        // the tutorial toggle is shown
+  bool names_line = false;                   // the demonstration names the row the practice board accepts
+  bool freezes_demo = true;                  // pausing freezes the demonstration, resuming restarts it
+  int live_bug = 0;                          // live lessons: the gun's bug (0: a strong bug of a random colour)
+  movie::Key shoot_key = movie::Key::space;  // the game's own shoot key, beside the left button
 };
 
 // nullptr for a name that is no lesson.

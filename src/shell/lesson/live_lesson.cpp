@@ -47,7 +47,7 @@ void LiveLesson::aim(shell::Shell& shell, double px, double py) {
   Gun& gun = practice_.gun();
   const bool strong = bug_ >= 11 && bug_ <= 18;
   gun.frame(px, py, mouse_downed_);
-  if (in.left_released && mouse_downed_) {
+  if (hands().released() && mouse_downed_) {
     mouse_downed_ = false;
     if (strong) shell.sndstop("power_pump");
     if (gun.ready_to_shoot && rules_->shoot(gun.target, bug_)) {
@@ -57,7 +57,7 @@ void LiveLesson::aim(shell::Shell& shell, double px, double py) {
       shell.snd("bad_move");
     }
   }
-  if (in.left_pressed && !on_button(in)) {
+  if (trigger_pressed(in)) {
     mouse_downed_ = true;
     if (strong) shell.snd("power_pump");
   }
@@ -65,7 +65,6 @@ void LiveLesson::aim(shell::Shell& shell, double px, double py) {
 
 void LiveLesson::play(shell::Shell& shell, bool paused) {
   auto& scene = shell.rt().scene();
-  const movie::Input& in = shell.rt().input();
   demonstration_.tick(shell, paused);
 
   if (settling_) {
@@ -75,7 +74,7 @@ void LiveLesson::play(shell::Shell& shell, bool paused) {
     return;
   }
 
-  const double px = practice_.board_x(in.mouse_x), py = practice_.board_y(in.mouse_y);
+  const double px = hands().point().x, py = hands().point().y;
   if (!paused) aim(shell, px, py);
   charge_ = mouse_downed_ && !paused ? charge_ + 1 : 0;
   practice_.set(rules_->cells());

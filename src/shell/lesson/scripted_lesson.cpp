@@ -30,10 +30,10 @@ void ScriptedLesson::practise(shell::Shell& shell, bool paused) {
   }
 
   Gun& gun = practice_.gun();
-  const double px = practice_.board_x(in.mouse_x), py = practice_.board_y(in.mouse_y);
+  const board::Point aim = hands().point();
   if (!paused) {
-    gun.frame(px, py, mouse_downed_);
-    if (in.left_released) {
+    gun.frame(aim.x, aim.y, mouse_downed_);
+    if (hands().released()) {
       const bool was_down = mouse_downed_;
       mouse_downed_ = false;
       const bool line_ok = def_.names_line ? line_ && *line_ == gun.target.line : gun.target.line == s.line;
@@ -45,12 +45,12 @@ void ScriptedLesson::practise(shell::Shell& shell, bool paused) {
         return;
       }
     }
-    if (in.left_pressed && !on_button(in)) mouse_downed_ = true;
+    if (trigger_pressed(in)) mouse_downed_ = true;
   }
   charge_ = mouse_downed_ && gun.ready_to_shoot && !paused ? charge_ + 1 : 0;
   practice_.draw(scene);
   practice_.draw_gun(scene, s.gun_bug, 1.0 + 0.04 * ((charge_ / 2) % 4));
-  if (!paused) practice_.draw_outline(scene, aim_at(px, py, kLessonCell, def_.n), s.gun_bug);
+  if (!paused) practice_.draw_outline(scene, aim_at(aim.x, aim.y, kLessonCell, def_.n), s.gun_bug);
 }
 
 }  // namespace quelt::lesson

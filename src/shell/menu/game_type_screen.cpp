@@ -15,31 +15,31 @@ struct Mode {
   int bug_code;
 };
 constexpr Mode kModes[] = {
-    {0, "Приключение", "64 уровня в 10 этапах, наперегонки со временем", 2},
-    {1, "Бесконечная игра", "уровень за уровнем, пока не надоест", 10},
-    {2, "Логика", "девять головоломок на точный расчёт", 6},
+    {0, movie::N_("Приключение"), movie::N_("64 уровня в 10 этапах, наперегонки со временем"), 2},
+    {1, movie::N_("Бесконечная игра"), movie::N_("уровень за уровнем, пока не надоест"), 10},
+    {2, movie::N_("Логика"), movie::N_("девять головоломок на точный расчёт"), 6},
 };
 
 class GameTypeScreen : public Screen {
  public:
   void poll(Menu& m) override {
-    if (m.escape()) m.go(ScreenId::main_menu);
+    if (m.back()) m.go(ScreenId::main_menu);
   }
 
   void show(Menu& m) override {
     auto& rt = m.rt();
     auto& scene = rt.scene();
-    look::dialog_screen(scene, rt.frame(), {170, 110, 460, 400}, "Выбор игры");
+    look::dialog_screen(scene, rt.frame(), {170, 110, 460, 400}, rt.tr("Выбор игры"));
     double y = 180;
     for (const Mode& mode : kModes) {
       // The buttons stand on the panel's middle, under its title and over the back button; the
       // bug of each mode sits beside its button.
       look::bug(scene, mode.bug_code, {190, y - 2, 50, 50});
-      if (m.ui().button(mode.label, {250, y, 300, 46})) choose(m, mode.type);
-      look::caption(scene, mode.about, {200, y + 50, 400, 20}, 14, movie::Align::center, look::kDim);
+      if (m.ui().button(rt.tr(mode.label), {250, y, 300, 46})) choose(m, mode.type);
+      look::caption(scene, rt.tr(mode.about), {200, y + 50, 400, 20}, 14, movie::Align::center, look::kDim);
       y += 92;
     }
-    if (m.ui().button("Назад", {320, 450, 160, 40})) m.go(ScreenId::main_menu);
+    if (m.ui().button(rt.tr("Назад"), {320, 450, 160, 40})) m.go(ScreenId::main_menu);
   }
 
  private:

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "platform/movie/placeholders.h"
 #include "shell/look.h"
 #include "shell/menu/hisco.h"
 #include "shell/menu/menu.h"
@@ -21,9 +22,9 @@ struct Table {
   const char* last_score;    // the root's copy of that score
 };
 constexpr std::array<Table, 3> kTables = {{
-    {"Приключение", "adventure", "SaveAdvScore", "adv_score"},
-    {"Бесконечная", "endless", "SaveEndlScore", "endl_score"},
-    {"Логика", "logic", "SavePuzzScore", "puzz_score"},
+    {movie::N_("Приключение"), "adventure", "SaveAdvScore", "adv_score"},
+    {movie::N_("Бесконечная"), "endless", "SaveEndlScore", "endl_score"},
+    {movie::N_("Логика"), "logic", "SavePuzzScore", "puzz_score"},
 }};
 
 // Loose equality, as the scores in the reply (text) meet `sv_score` (a number from the game).
@@ -43,8 +44,10 @@ class HighScoreScreen : public Screen {
     rt.fscommand("getHighScore", "");
   }
 
+  std::string_view focus() const override { return "Назад"; }
+
   void poll(Menu& m) override {
-    if (m.escape()) m.go(ScreenId::main_menu);
+    if (m.back()) m.go(ScreenId::main_menu);
     const movie::Value& hisco = m.rt().get("hisco");
     if (shown_ < 0 && hisco.is_text() && !hisco.is_text("")) {
       tables_ = parse_hisco(hisco.text());
@@ -56,16 +59,17 @@ class HighScoreScreen : public Screen {
   void show(Menu& m) override {
     auto& rt = m.rt();
     auto& scene = rt.scene();
-    look::dialog_screen(scene, rt.frame(), {150, 90, 500, 480}, "Рекорды");
+    look::dialog_screen(scene, rt.frame(), {150, 90, 500, 480}, rt.tr("Рекорды"));
     for (int t = 0; t < 3; ++t) {
       const movie::Rect box{170 + 155.0 * t, 146, 150, 34};
-      if (t == shown_) selected_tab(scene, kTables[t].tab, box);
-      else if (m.ui().button(kTables[t].tab, box, shown_ >= 0)) show_table(m, t);
+      const std::string tab = rt.tr(kTables[t].tab);
+      if (t == shown_) selected_tab(scene, tab, box);
+      else if (m.ui().button(tab, box, shown_ >= 0)) show_table(m, t);
     }
     if (shown_ >= 0) lines(scene);
-    else look::caption(scene, "Загрузка…", {150, 290, 500, 24}, 16, movie::Align::center, look::kDim);
+    else look::caption(scene, rt.tr("Загрузка…"), {150, 290, 500, 24}, 16, movie::Align::center, look::kDim);
     if (!result_.empty()) look::caption(scene, result_, {150, 482, 500, 24}, 17, movie::Align::center, look::kTitle);
-    if (m.ui().button("Назад", {320, 514, 160, 40})) m.go(ScreenId::main_menu);
+    if (m.ui().button(rt.tr("Назад"), {320, 514, 160, 40})) m.go(ScreenId::main_menu);
   }
 
  private:
@@ -87,17 +91,18 @@ class HighScoreScreen : public Screen {
     result_.clear();
     const std::string last = rt.get(table.last_score).text();
     if (has_last_game || sv_score.is_defined()) {
-      if (!has_last_game) result_ = result_line(sv_score);
+      if (!has_last_game) result_ = result_line(rt, sv_score);
       rt.fscommand(table.save_command, sv_score.text());
       rt.set(table.last_score, sv_score);
     } else if (last != "0" && last != "undefined" && !last.empty()) {
-      result_ = result_line(rt.get(table.last_score));
+      result_ = result_line(rt, rt.get(table.last_score));
     }
     rt.set("sv_score", movie::Value());
   }
 
-  static std::string result_line(const movie::Value& score) {
-    return "набрано " + score.text() + " очков в последней игре";
+  static std::string result_line(const movie::MovieRuntime& rt, const movie::Value& score) {
+    return movie::fill(rt.tr("набрано %d очков в последней игре", "набрано %d очков в последней игре", score.integer()),
+                       {score.text()});
   }
 
   static void selected_tab(movie::Scene& scene, const std::string& label, const movie::Rect& box) {

@@ -27,6 +27,8 @@ bool Menu::escape() {
   return true;
 }
 
+bool Menu::back() { return escape() || play::PauseFlags(rt()).back(); }
+
 void Menu::tick() {
   if (!screen_) {
     next_ = ScreenId::main_menu;
@@ -42,6 +44,10 @@ void Menu::tick() {
     rt().scene().clear();
     memo_.forget();
     screen_ = make_screen(id);
+    // Named by its Russian label, the widget is found by the label as shown; an id has no
+    // translation and stays as it is.
+    const std::string_view start = screen_->focus();
+    ui().focus_start(start.empty() ? std::string() : rt().tr(start));
     screen_->enter(*this);
     if (!next_) show();
   }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/movie/picture_memo.h"
@@ -22,6 +23,8 @@ class Screen {
   virtual ~Screen() = default;
   virtual void enter(Menu&) {}
   virtual void poll(Menu&) {}
+  // The widget the focus of the keys starts on (its id, or its label in Russian); none: the first.
+  virtual std::string_view focus() const { return {}; }
   // Draws the screen and acts on its widgets; run twice a frame, the second time as a redraw in
   // which no widget acts, so it must do nothing but through its widgets.
   virtual void show(Menu&) = 0;
@@ -41,6 +44,8 @@ class Menu {
 
   // True once per press of Escape; acknowledges it.
   bool escape();
+  // Escape, or the pad's B: a step back.
+  bool back();
 
   Shell& shell() { return shell_; }
   movie::MovieRuntime& rt() { return shell_.rt(); }

@@ -2,6 +2,7 @@
 // on entry, and Continue is offered once it shows a game worth going on with.
 
 #include "config/stages.h"
+#include "platform/movie/placeholders.h"
 #include "shell/look.h"
 #include "shell/menu/menu.h"
 #include "shell/menu/screens.h"
@@ -32,8 +33,11 @@ class NewOrContinueScreen : public Screen {
     rt.fscommand("getCages", player);
   }
 
+  // Continue once it is offered, until then the new game.
+  std::string_view focus() const override { return "Продолжить"; }
+
   void poll(Menu& m) override {
-    if (m.escape()) m.go(ScreenId::game_type);
+    if (m.back()) m.go(ScreenId::game_type);
   }
 
   void show(Menu& m) override {
@@ -41,13 +45,15 @@ class NewOrContinueScreen : public Screen {
     auto& scene = rt.scene();
     const int type = rt.get("game_type").integer();
     const bool offered = (type == 0 && !is_zero(rt.get("last_score"))) || (type == 2 && !is_one(rt.get("last_lev")));
-    look::dialog_screen(scene, rt.frame(), {200, 140, 400, 330}, type == 2 ? "Логика" : "Приключение");
-    const std::string progress = offered ? "Сохранённая игра: уровень " + level_name(type, rt.get("last_lev")) +
-                                               (type == 0 ? ", очки " + rt.get("last_score").text() : "")
-                                         : "Сохранённой игры нет";
+    look::dialog_screen(scene, rt.frame(), {200, 140, 400, 330}, type == 2 ? rt.tr("Логика") : rt.tr("Приключение"));
+    const std::string level = level_name(type, rt.get("last_lev"));
+    const std::string progress =
+        !offered    ? rt.tr("Сохранённой игры нет")
+        : type == 0 ? movie::fill(rt.tr("Сохранённая игра: уровень %s, очки %d"), {level, rt.get("last_score").text()})
+                    : movie::fill(rt.tr("Сохранённая игра: уровень %s"), {level});
     look::caption(scene, progress, {210, 206, 380, 24}, 16, movie::Align::center, look::kDim);
-    if (m.ui().button("Продолжить", {280, 246, 240, 46}, offered)) start(m, type);
-    if (m.ui().button("Новая игра", {280, 304, 240, 46})) {
+    if (m.ui().button(rt.tr("Продолжить"), {280, 246, 240, 46}, offered)) start(m, type);
+    if (m.ui().button(rt.tr("Новая игра"), {280, 304, 240, 46})) {
       rt.set("last_score", 0);
       rt.set("last_time", 96);
       rt.set("last_lev", 1);
@@ -55,7 +61,7 @@ class NewOrContinueScreen : public Screen {
       rt.set("last_cages", "0");
       start(m, type);
     }
-    if (m.ui().button("Отмена", {320, 394, 160, 40})) m.go(ScreenId::game_type);
+    if (m.ui().button(rt.tr("Отмена"), {320, 394, 160, 40})) m.go(ScreenId::game_type);
   }
 
  private:

@@ -1,6 +1,7 @@
 // The new-player screen: one line for the name, with the keyboard focus.
 
 #include <algorithm>
+#include <string>
 
 #include "shell/look.h"
 #include "shell/menu/menu.h"
@@ -19,18 +20,23 @@ class NewPlayerScreen : public Screen {
     m.ui().focus(kField);
   }
 
+  // The keys' focus starts in the field too, which keeps the arrows, and where Enter is OK.
+  std::string_view focus() const override { return kField; }
+
   void poll(Menu& m) override {
-    if (m.escape()) m.go(ScreenId::player_list);
+    if (m.back()) m.go(ScreenId::player_list);
   }
 
   void show(Menu& m) override {
     auto& rt = m.rt();
     auto& scene = rt.scene();
-    look::dialog_screen(scene, rt.frame(), {200, 150, 400, 270}, "Новый игрок");
-    look::caption(scene, "Как вас зовут?", {200, 214, 400, 24}, 18);
-    m.ui().text_field({230, 250, 340, 38}, name_t_, kField);
-    if (m.ui().button("ОК", {300, 314, 200, 46})) accept(m);
-    look::caption(scene, "Esc — к списку игроков", {200, 378, 400, 20}, 13, movie::Align::center, look::kDim);
+    look::dialog_screen(scene, rt.frame(), {200, 150, 400, 270}, rt.tr("Новый игрок"));
+    look::caption(scene, rt.tr("Как вас зовут?"), {200, 214, 400, 24}, 18);
+    // Enter in the field presses OK, known by its label as shown.
+    const std::string ok = rt.tr("ОК");
+    m.ui().text_field({230, 250, 340, 38}, name_t_, kField, ok);
+    if (m.ui().button(ok, {300, 314, 200, 46})) accept(m);
+    look::caption(scene, rt.tr("Esc — к списку игроков"), {200, 378, 400, 20}, 13, movie::Align::center, look::kDim);
   }
 
  private:

@@ -22,16 +22,18 @@ class PlayerListScreen : public Screen {
     pos_.total = static_cast<int>(m.pls.size());
   }
 
+  std::string_view focus() const override { return "player_row_0"; }
+
   void poll(Menu& m) override {
-    if (m.escape()) m.go(ScreenId::main_menu);
+    if (m.back()) m.go(ScreenId::main_menu);
   }
 
   void show(Menu& m) override {
     auto& rt = m.rt();
     auto& scene = rt.scene();
     auto& ui = m.ui();
-    look::dialog_screen(scene, rt.frame(), {200, 110, 400, 380}, "Игроки");
-    look::caption(scene, "Выберите себя в списке:", {200, 172, 400, 24}, 16, movie::Align::center, look::kDim);
+    look::dialog_screen(scene, rt.frame(), {200, 110, 400, 380}, rt.tr("Игроки"));
+    look::caption(scene, rt.tr("Выберите себя в списке:"), {200, 172, 400, 24}, 16, movie::Align::center, look::kDim);
 
     movie::Shape well;
     well.box = {kListLeft - 4, kListTop - 4, kListWidth + 8, kRowHeight * kListRows + 8};
@@ -53,10 +55,10 @@ class PlayerListScreen : public Screen {
     ui.scroll_bar({kScrollLeft, kThumbTrackTop, kScrollWidth, kThumbTrackLength}, thumb.top, thumb.length);
     if (ui.button("▼", {kScrollLeft, kThumbTrackTop + kThumbTrackLength, kScrollWidth, 24})) pos_.down();
 
-    if (ui.button("Выбрать", {226, 396, 112, 40})) choose(m);
-    if (ui.button("Новый", {344, 396, 112, 40})) m.go(ScreenId::new_player);
-    if (ui.button("Удалить", {462, 396, 112, 40})) remove(m);
-    look::caption(scene, "Esc — в главное меню", {200, 450, 400, 20}, 13, movie::Align::center, look::kDim);
+    if (ui.button(rt.tr("Выбрать"), {226, 396, 112, 40})) choose(m);
+    if (ui.button(rt.tr("Новый"), {344, 396, 112, 40})) m.go(ScreenId::new_player);
+    if (ui.button(rt.tr("Удалить"), {462, 396, 112, 40})) remove(m);
+    look::caption(scene, rt.tr("Esc — в главное меню"), {200, 450, 400, 20}, 13, movie::Align::center, look::kDim);
   }
 
  private:

@@ -6,12 +6,13 @@
 // A game opens it with `open` when the player asks to pause, then calls `tick` every frame it
 // shows (its widgets act there; run again as the redraw of act_then_redraw, it only draws), and
 // `escape` on a frame on which Escape was pressed (PauseFlags). The menu never closes itself: on
-// Choice::resume the game hides it and goes on.
+// Choice::resume the game hides it and goes on. Its labels and words are given in Russian, marked
+// with movie::N_ for the catalogues, and the menu shows them translated.
 //
 //   play::PauseMenuDef def;
-//   def.main = {{"Продолжить", Opens::resume, 0}, {"Настройки", Opens::settings, 0},
-//               {"Помощь", Opens::help, 0}, {"Сохранить", Opens::game, kSave}};
-//   def.help = {{"Как играть ...", {}}, {"Уроки", {{"Основы", "tutor1", {85, 90, 250, 44}}}}};
+//   def.main = {{N_("Продолжить"), Opens::resume, 0}, {N_("Настройки"), Opens::settings, 0},
+//               {N_("Помощь"), Opens::help, 0}, {N_("Сохранить"), Opens::game, kSave}};
+//   def.help = {{N_("Как играть ..."), {}}, {N_("Уроки"), {{N_("Основы"), "tutor1", {85, 90, 250, 44}}}}};
 //   def.previous.box = {...};  def.next.box = {...};  // where the game puts its arrows
 //   def.settings = ...;  // where the settings page puts its rows, in stage units
 
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "platform/movie/scene.h"
+#include "platform/movie/translation.h"
 #include "shell/play/settings_page.h"
 #include "shell/shell.h"
 
@@ -56,12 +58,15 @@ struct PauseMenuDef {
   // The help pages, the first shown first, each page's words wrapped in `help_text` (above its
   // replay buttons, if it has any). `back`
   // returns to the main page; with more than one page, the arrows `previous` and `next` turn them
-  // and the page's number stands between the two.
+  // and the page's number stands between the two, or in `page_number` when it is given.
   std::vector<HelpPage> help;
+  // The pages of the keys and the pad, after the others while the keys are in use.
+  std::vector<HelpPage> keys;
   movie::Rect help_text{40, 90, 340, 150};
   double help_text_size = 20;
-  MenuButton back{"Назад", {135, 340, 150, 44}};
+  MenuButton back{movie::N_("Назад"), {135, 340, 150, 44}};
   MenuButton previous{"◀", {}}, next{"▶", {}};
+  movie::Rect page_number{};
 
   SettingsLayout settings;
 };
@@ -94,15 +99,22 @@ class PauseMenu {
   size_t help_page() const { return help_page_; }  // the index into `help`, on a help page
 
  private:
+  // Turns to a page. The keys' focus starts on its first widget, or back on the main page on the
+  // button that led away from it.
+  void go(Page page);
   Choice main_page(shell::Shell& shell);
   Choice help_page(shell::Shell& shell);
+  // The help pages on show: the keys' pages with them while the keys are in use.
+  std::vector<const HelpPage*> help_pages(bool keys_in_use) const;
   movie::Rect at(const movie::Rect& r) const { return {def_.box.x + r.x, def_.box.y + r.y, r.w, r.h}; }
-  void title(shell::Shell& shell, const char* text) const;
+  void title(shell::Shell& shell, const std::string& text) const;
 
   PauseMenuDef def_;
   SettingsPage settings_;
   Page page_ = Page::main;
   size_t help_page_ = 0;
+  std::string focus_;       // where the keys' focus goes on the page turned to ...
+  bool focus_due_ = false;  // ... once the menu is next drawn
 };
 
 }  // namespace quelt::play

@@ -15,7 +15,7 @@ bool result_panel(shell::Shell& shell, const movie::Rect& box, const std::string
     t.color = l.bold ? shell::look::kTitle : shell::look::kText;
     scene.add(t);
   }
-  return shell.ui().button("ОК", ok);
+  return shell.ui().button(shell.rt().tr("ОК"), ok);
 }
 
 }  // namespace quelt::play

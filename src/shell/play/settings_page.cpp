@@ -31,22 +31,23 @@ bool SettingsPage::tick(shell::Shell& shell) {
 
   auto& ui = shell.ui();
   const bool tutorials = !shell.skiptutorial();
-  if (ui.check_box("Показывать обучение", layout_.tutorials, tutorials)) shell.set_skiptutorial(tutorials);
+  auto& rt = shell.rt();
+  if (ui.check_box(rt.tr("Показывать обучение"), layout_.tutorials, tutorials)) shell.set_skiptutorial(tutorials);
   const bool full = shell.fullsceen();
-  if (ui.check_box("Полный экран", layout_.full_screen, full)) shell.set_fullsceen(!full);
-  return ui.button(layout_.done_label, layout_.done);
+  if (ui.check_box(rt.tr("Полный экран"), layout_.full_screen, full)) shell.set_fullsceen(!full);
+  return ui.button(rt.tr(layout_.done_label), layout_.done);
 }
 
 void SettingsPage::row(shell::Shell& shell, Row which, double y) {
   auto& rt = shell.rt();
   if (which == Row::sound) {
-    if (!volume_row(shell, "Звук", y, sound_x_)) return;
+    if (!volume_row(shell, rt.tr("Звук"), y, sound_x_)) return;
     const int v = slider_volume(sound_x_, layout_.track_left);
     rt.set("soundvol", v);
     rt.fscommand("setSoundVolume", std::to_string(v));
     return;
   }
-  if (!volume_row(shell, "Музыка", y, music_x_)) return;
+  if (!volume_row(shell, rt.tr("Музыка"), y, music_x_)) return;
   const int v = slider_volume(music_x_, layout_.track_left);
   rt.set("musicvol", v);
   rt.fscommand("setMusicVolume", std::to_string(v));
@@ -59,7 +60,7 @@ void SettingsPage::row(shell::Shell& shell, Row which, double y) {
   }
 }
 
-bool SettingsPage::volume_row(shell::Shell& shell, const char* label, double y, double& x) {
+bool SettingsPage::volume_row(shell::Shell& shell, const std::string& label, double y, double& x) {
   auto& scene = shell.rt().scene();
   movie::Text t = movie::text(label, {layout_.label_x, y, layout_.label_w, 24}, 18);
   t.color = layout_.label_color;

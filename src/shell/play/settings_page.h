@@ -27,7 +27,7 @@ struct SettingsLayout {
   bool rounds_opening_volume = false;
   MusicVolume music_volume = MusicVolume::menu_entry;
   movie::Rect tutorials{}, full_screen{};
-  std::string done_label;
+  std::string done_label;  // in Russian, shown translated
   movie::Rect done{};
 };
 
@@ -44,7 +44,7 @@ class SettingsPage {
   enum class Row { sound, music };
   void row(shell::Shell& shell, Row which, double y);
   // A label and a volume slider; true when it was let go.
-  bool volume_row(shell::Shell& shell, const char* label, double y, double& x);
+  bool volume_row(shell::Shell& shell, const std::string& label, double y, double& x);
 
   SettingsLayout layout_;
   double sound_x_ = 0, music_x_ = 0;  // the thumbs, in stage units

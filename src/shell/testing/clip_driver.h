@@ -36,9 +36,19 @@ class ClipDriver final : public Shell {
     up();
     frame();
   }
-  void key(movie::Key k) {  // pressed for one frame
-    input_.press(k);
+  void key(movie::Key k) {  // down for one frame, seen up on the next
+    key_down(k);
     frame();
+    key_up(k);
+  }
+  void key_down(movie::Key k) {
+    input_.press(k);
+    input_.pressed.add(k);
+    input_.held.add(k);
+  }
+  void key_up(movie::Key k) {
+    input_.held.remove(k);
+    input_.lifted.add(k);
   }
   void host_flag(const std::string& name) { control_.SetVariable(name, "true"); }
   void set(const std::string& name, const std::string& value) { control_.SetVariable(name, value); }
@@ -92,7 +102,7 @@ class ClipDriver final : public Shell {
     explicit Host(ClipDriver& d) : d_(d) {}
     void tick(movie::MovieRuntime& rt) override {
       d_.rt_ = &rt;
-      d_.ui_.begin_frame(rt.input(), rt.scene());
+      d_.ui_.begin_frame(rt.input(), rt.scene(), rt.acting());
       if (!d_.clip_) d_.clip_ = d_.make_(d_);
       d_.clip_->tick(d_);
     }
@@ -107,6 +117,8 @@ class ClipDriver final : public Shell {
     was_down_ = input_.left_down;
     for (movie::Command& c : control_.advance(input_)) commands.push_back(std::move(c));
     input_.strokes.clear();
+    input_.pressed.clear();
+    input_.lifted.clear();
   }
   Maker make_;
   movie::MovieControl control_;
