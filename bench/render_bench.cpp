@@ -1,7 +1,7 @@
 // A full game screen: a level picture, 36 turned bugs with a few webs, the gun, the score texts
 // and the pause button, drawn by the software renderer at 800 x 600 and at 1920 x 1080; the
 // intro, frame by frame; and the adventure's own board as the game shows it while the gun sweeps
-// round it, with the budget of a full-screen window.
+// round it and while its pause menu shows, with the budget of a full-screen window.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -178,9 +178,8 @@ void BM_IntroFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_IntroFrame)->Args({800, 600})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
 
-// The pictures the adventure's first level shows while the pointer sweeps the gun round the
-// board, side by side and across, as the game gives them to its window.
-std::vector<movie::Scene> gun_sweep() {
+// The pictures the game gives its window while `script` plays, once `before` has led it there.
+std::vector<movie::Scene> pictures_shown(const std::string& before, const std::string& script) {
   registry::ScratchFolder home;
   setenv("XDG_DATA_HOME", home.path().c_str(), 1);
   std::vector<movie::Scene> shown;
@@ -191,21 +190,32 @@ std::vector<movie::Scene> gun_sweep() {
   };
   std::ostream nowhere(nullptr);
   host::HeadlessSession game(options, nowhere);
-  const auto play = [&](const std::string& script) {
-    for (const auto& d : host::parse_script(script)) game.run(d);
+  const auto play = [&](const std::string& directives) {
+    for (const auto& d : host::parse_script(directives)) game.run(d);
   };
-  play(
-      "send getPlayers \"\"\nsend newPlayer \"Anna\"\nsend setLastPlayer \"Anna\"\nframes 184\n"
-      "press \"Играть\"\nframes 1\npress \"Приключение\"\nframes 2\npress \"Новая игра\"\nframes 3\n"
-      "press \"Играть\"\nframes 3\npress \"Пропустить урок\"\nframes 12\npress \"ОК\"\nframes 60\n");
+  play(before);
   recording = true;
+  play(script);
+  game.finish();
+  return shown;
+}
+
+// From the start to the adventure's first level, its lesson skipped.
+constexpr const char* kToFirstLevel =
+    "send getPlayers \"\"\nsend newPlayer \"Anna\"\nsend setLastPlayer \"Anna\"\nframes 184\n"
+    "press \"Играть\"\nframes 1\npress \"Приключение\"\nframes 2\npress \"Новая игра\"\nframes 3\n"
+    "press \"Играть\"\nframes 3\npress \"Пропустить урок\"\nframes 12\npress \"ОК\"\nframes 60\n";
+
+// The pictures the adventure's first level shows while the pointer sweeps the gun round the
+// board, side by side and across, as the game gives them to its window.
+std::vector<movie::Scene> gun_sweep() {
+  std::string sweep;
   // Round the track and across it, a stop of a few frames at each place, as a hand moves.
   for (int round = 0; round < 3; ++round)
     for (const char* at : {"100 140", "100 440", "250 570", "550 570", "700 440", "700 140", "550 0", "250 0",
                            "700 290", "100 290", "400 570", "400 0"})
-      play(std::string("mouse ") + at + "\nframes 6\n");
-  game.finish();
-  return shown;
+      sweep += std::string("mouse ") + at + "\nframes 6\n";
+  return pictures_shown(kToFirstLevel, sweep);
 }
 
 // Each iteration is the sweep drawn by a window's renderer that has just shown the board once.
@@ -239,6 +249,32 @@ void BM_AdventureGunSweep(benchmark::State& state) {
   SDL_FreeSurface(surface);
 }
 BENCHMARK(BM_AdventureGunSweep)->Args({800, 600})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
+
+// The pause menu opened over the first level and its pointer going down its buttons: what the
+// window's renderer holds for it. The darkening over the board is a fill, not a picture.
+void BM_PausedBoard(benchmark::State& state) {
+  const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+  static const std::vector<movie::Scene> paused = pictures_shown(
+      kToFirstLevel,
+      "press \"Меню\"\nframes 4\nmouse 400 182\nframes 4\nmouse 400 242\nframes 4\nmouse 400 302\nframes 4\n");
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  double most_bytes = 0, most_frame_bytes = 0;
+  for (auto _ : state) {
+    render::SceneRenderer scene_renderer(renderer, render::window_cache_bytes(w, h));
+    for (const movie::Scene& picture : paused) {
+      scene_renderer.draw(picture, false);
+      SDL_RenderFlush(renderer);
+      most_bytes = std::max(most_bytes, static_cast<double>(scene_renderer.texture_bytes()));
+      most_frame_bytes = std::max(most_frame_bytes, static_cast<double>(scene_renderer.frame_bytes()));
+    }
+  }
+  state.counters["held_MB"] = most_bytes / (1 << 20);
+  state.counters["frame_MB"] = most_frame_bytes / (1 << 20);
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
+}
+BENCHMARK(BM_PausedBoard)->Args({800, 600})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -44,6 +44,11 @@ bool draw_play_piece(cairo_t* cr, std::string_view art, int code, int state) {
 
 }  // namespace
 
+std::optional<Flat> flat_colour(std::string_view art, int code) {
+  if (art == "panel") return flat_panel(code);
+  return std::nullopt;
+}
+
 bool draw(cairo_t* cr, std::string_view art, int code, int state, double w, double h) {
   if (w <= 0 || h <= 0) return false;
   Saved keep(cr);

@@ -60,14 +60,18 @@ void result(cairo_t* cr, double w, double h) {
   }
 }
 
+// The game behind darkened by a little more than half, a deep green over its own colours.
+constexpr Flat kDim{6, 16, 10, 148};
+
 void dim(cairo_t* cr, double w, double h) {
   cairo_rectangle(cr, 0, 0, w, h);
-  set_colour(cr, rgb(0x06100a), 0.5);
+  cairo_set_source_rgba(cr, kDim.r / 255.0, kDim.g / 255.0, kDim.b / 255.0, kDim.a / 255.0);
   cairo_fill(cr);
-  vignette(cr, w, h, rgb(0x000000), 0.35);
 }
 
 }  // namespace
+
+std::optional<Flat> flat_panel(int code) { return code == 2 ? std::optional(kDim) : std::nullopt; }
 
 bool draw_panel(cairo_t* cr, int code, double w, double h) {
   Saved keep(cr);

@@ -19,7 +19,20 @@ namespace quelt::game {
 
 namespace {
 
-class Adventure final : public PlayClip {
+// All the adventure holds of its own from frame to frame, compared whole with the last frame's.
+struct AdventureState {
+  enum class Screen { none, start_map, map, lost, victory };
+
+  Screen screen_ = Screen::none;
+  int level_ = 1;
+  int carried_ = 0;                 // bombs left on the board of the level won
+  std::optional<Opening> opening_;  // a continued game's values until its first level has them
+  std::optional<LevelReport> last_report_;
+
+  bool operator==(const AdventureState&) const = default;
+};
+
+class Adventure final : public PlayClip, private AdventureState {
  public:
   explicit Adventure(shell::Shell& shell) : PlayClip(shell, Mode::adventure), shell_(shell) {
     auto& rt = shell.rt();
@@ -31,7 +44,7 @@ class Adventure final : public PlayClip {
     play().place_gun(u, v);
     if (level_ == 1) {
       screen_ = Screen::start_map;
-      view_ = View::own;
+      set_view(View::own);
       shell.music(kMapMusic);
     } else {
       opening_ = o;
@@ -40,14 +53,12 @@ class Adventure final : public PlayClip {
   }
 
  private:
-  enum class Screen { none, start_map, map, lost, victory };
-
   const config::TuningTable& table() const { return config::or_empty(shell_.adv_vars()); }
 
   // The map for `level_`; the first level of a stage saves the stage checkpoint.
   void open_map(shell::Shell& shell) {
     screen_ = Screen::map;
-    view_ = View::own;
+    set_view(View::own);
     shell.music(kMapMusic);
     if (first_of_stage(level_))
       for (const movie::Command& c : stage_checkpoint(level_)) shell.rt().fscommand(c.name, c.arg);
@@ -80,7 +91,7 @@ class Adventure final : public PlayClip {
       // The last level's tune plays on under the victory: no screen asks for another.
       shell.hand_in_score(play().score(), "adventure");
       screen_ = Screen::victory;
-      view_ = View::own;
+      set_view(View::own);
       return;
     }
     carried_ = play().bombs_left();
@@ -147,13 +158,14 @@ class Adventure final : public PlayClip {
     shell.music(kFirstLevelMusic);
     screen_ = Screen::none;
     if (tutorials(shell)) {
-      view_ = View::empty;
+      set_view(View::empty);
       run_lesson(shell, "tutor1", [this, &shell] { first_level(shell); });
     } else {
       first_level(shell);
     }
   }
 
+  bool game_changed() override { return last_.changed(*this); }
   bool pausable() const override { return screen_ != Screen::lost && screen_ != Screen::victory; }
   std::string level_label() const override { return lev_txt(Mode::adventure, level_); }
   int picture() const override { return adventure_background(table(), level_); }
@@ -164,11 +176,7 @@ class Adventure final : public PlayClip {
   }
 
   shell::Shell& shell_;
-  Screen screen_ = Screen::none;
-  int level_ = 1;
-  int carried_ = 0;                 // bombs left on the board of the level won
-  std::optional<Opening> opening_;  // a continued game's values until its first level has them
-  std::optional<LevelReport> last_report_;
+  play::LastFrame<AdventureState> last_;
 };
 
 }  // namespace

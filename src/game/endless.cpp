@@ -13,7 +13,15 @@ namespace quelt::game {
 
 namespace {
 
-class Endless final : public PlayClip {
+// All the endless game holds of its own from frame to frame, compared whole with the last frame's.
+struct EndlessState {
+  int level_ = 1;
+  double next_lev_ = kFirstNextLev;
+  int carried_ = 0;
+  bool operator==(const EndlessState&) const = default;
+};
+
+class Endless final : public PlayClip, private EndlessState {
  public:
   explicit Endless(shell::Shell& shell) : PlayClip(shell, Mode::endless), shell_(shell) {
     level_ = endless_start_level(table());
@@ -54,7 +62,7 @@ class Endless final : public PlayClip {
     carried_ = play().bombs_left();
     ++level_;
     if (const char* name = bug_lesson_at(table(), level_); name && tutorials(shell)) {
-      view_ = View::empty;
+      set_view(View::empty);
       run_lesson(shell, name, [this, &shell] { next_level(shell); });
     } else {
       next_level(shell);
@@ -72,14 +80,13 @@ class Endless final : public PlayClip {
     next_level(shell, f.time);
   }
 
+  bool game_changed() override { return last_.changed(*this); }
   std::string level_label() const override { return lev_txt(Mode::endless, level_); }
   int picture() const override { return endless_background(table(), level_); }
   int bar_colour() const override { return endless_background(table(), level_); }
 
   shell::Shell& shell_;
-  int level_ = 1;
-  double next_lev_ = kFirstNextLev;
-  int carried_ = 0;
+  play::LastFrame<EndlessState> last_;
 };
 
 }  // namespace

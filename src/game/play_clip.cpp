@@ -32,7 +32,10 @@ std::pair<double, double> PlayClip::pointer(shell::Shell& shell) const {
 }
 
 void PlayClip::tick(shell::Shell& shell) {
+  auto& rt = shell.rt();
+  const bool widgets = still_.widgets_act(rt);
   played_.clear();
+  swap_ = hint_ = false;
   banners_.step();
   blink_ = std::max(0, blink_ - 1);
   refusal_ = std::max(0, refusal_ - 1);
@@ -41,26 +44,35 @@ void PlayClip::tick(shell::Shell& shell) {
   effects_.step();
   fixtures(shell);
   paused_before_ = menu_shown_ || start_panel_ == StartPanel::shown;
-  const bool lesson = lessons_.active();
-  // The frame shows the game as the actions and the model's frame have left it; under a lesson
-  // the game stands still.
+  const auto redraw = [&] {
+    draw(shell);
+    controls(shell);
+  };
+  if (lessons_.active()) {
+    // Under a lesson the game stands still, and the lesson plays over its picture.
+    play::as_redraw(shell.ui(), redraw)();
+    lessons_.tick(shell);
+    play::keep_if_unchanged(rt);
+    return;
+  }
+  // The frame shows the game as the actions and the model's frame have left it.
   play::act_then_redraw(
-      shell.ui(), shell.rt().scene(),
+      shell.ui(), rt, still_,
       [&] {
-        if (lesson) return true;
         flags(shell);
-        controls(shell);
+        if (widgets) controls(shell);
+        else shell.ui().skip_frame();
         advance(shell);
-        return true;
       },
-      [&] {
-        draw(shell);
-        controls(shell);
-      });
-  if (lesson) lessons_.tick(shell);
-  // The picture follows from what the game holds and how far its steps have gone, drawn whole
-  // every frame: one that comes out as the last frame's is kept, and nothing is drawn anew.
-  play::keep_if_unchanged(shell.rt());
+      [&] { return changed(); }, redraw);
+}
+
+bool PlayClip::changed() {
+  // Each compared every frame, so that each remembers the last frame's.
+  const bool level = last_level_.changed(play_.state());
+  const bool clip = last_state_.changed(*this);
+  const bool game = game_changed();
+  return level || clip || game;
 }
 
 void PlayClip::begin_level(const LevelParams& p, bool start_panel) {
@@ -124,7 +136,6 @@ void PlayClip::open_menu(shell::Shell& shell) {
 // The widgets of the frame, from the back: the display, the game's own screen, the start panel
 // and the menu. While redrawing they are only drawn.
 void PlayClip::controls(shell::Shell& shell) {
-  swap_ = hint_ = false;
   if (view_ == View::board) {
     HudValues v;
     v.level = level_label();
@@ -132,9 +143,8 @@ void PlayClip::controls(shell::Shell& shell) {
     v.time = play_.time();
     v.bar_colour = bar_colour();
     // Below the alert's level the adventure's bar turns red and pulses with the alert.
-    v.frame = shell.rt().frame();
     v.alarm = mode_ == Mode::adventure && play_.time() <= kAlertLevel && play_.phase() != Phase::lost;
-    v.blink = blink_ > 0 || (v.alarm && v.frame / 5 % 2 == 0);
+    v.blink = blink_ > 0;
     v.next = play_.next_ball();
     v.next_shows = play_.next_shows();
     v.next_fly_frame = play_.next_fly_frame();
@@ -277,7 +287,7 @@ void PlayClip::draw(shell::Shell& shell) {
   look.refusal = refusal_;
   look.arrival = arrival_;
   look.look_up = look_up_;
-  look.frame = shell.rt().frame();
+  look.clock = &shell.rt();
   draw_level(scene, play_, picture_of(play_), look);
   effects_.draw(scene);
 }

@@ -5,7 +5,8 @@
 // lessons. Each game adds its own flow from level to level.
 //
 // A frame: the host's flags, then the widgets act (buttons, panels, the menu), then the model
-// takes the frame's input, and the frame is drawn afresh from what it all left.
+// takes the frame's input, and the frame is drawn afresh from what it all left — or, when it left
+// all the clip holds as the last frame did, not drawn at all (play::StillFrames).
 
 #include <functional>
 #include <set>
@@ -21,6 +22,7 @@
 #include "game/view/effects.h"
 #include "game/view/hud.h"
 #include "shell/play/lesson_player.h"
+#include "shell/play/still_frames.h"
 #include "shell/shell.h"
 
 namespace quelt::game {
@@ -40,19 +42,43 @@ struct LevelReport {
   long points = 0;
   int longest_combo = 0;
   int bombs = 0;
+  bool operator==(const LevelReport&) const = default;
 };
 
-class PlayClip : public shell::GameClip {
- public:
-  PlayClip(shell::Shell& shell, Mode mode);
-  void tick(shell::Shell& shell) final;
-
- protected:
+// All a game clip holds from frame to frame besides the model, the game's own state, the pause
+// menu and the lessons: what it shows, and the moments of its pictures. Compared whole with the
+// last frame's, as the model and the game's own state are. The pause menu, like every widget,
+// changes only with the player's input and the root variables, which are compared as well; under
+// a lesson every frame is drawn.
+struct PlayClipState {
   enum class View {
     empty,  // the level's background only (before the first level, behind its lesson)
     board,  // a level in play, from its drop-in to its fly-off
     own,    // the game's own screen: a map, a result panel
   };
+  enum class StartPanel { none, pending, shown };
+
+  View view_ = View::empty;
+  StartPanel start_panel_ = StartPanel::none;
+  bool menu_shown_ = false;
+  bool click_held_back_ = false;  // the left button went down on the menu or a panel
+  Banners banners_;
+  Effects effects_;
+  LevelReport report_;
+  long score_at_start_ = 0;
+  int blink_ = 0, refusal_ = 0, look_up_ = 0, arrival_ = 99;
+  int cascade_ = 0;  // clearing steps of this turn that found groups
+
+  bool operator==(const PlayClipState&) const = default;
+};
+
+class PlayClip : public shell::GameClip, private PlayClipState {
+ public:
+  PlayClip(shell::Shell& shell, Mode mode);
+  void tick(shell::Shell& shell) final;
+
+ protected:
+  using View = PlayClipState::View;
 
   // The game's own moments.
   virtual void level_complete(shell::Shell& shell) = 0;  // the bar was full: the fly-off begins
@@ -69,6 +95,9 @@ class PlayClip : public shell::GameClip {
   virtual int picture() const = 0;
   virtual int bar_colour() const = 0;
   virtual double seconds_left() const { return -1; }
+  // Whether this frame changed what the game holds of its own, which each game keeps as one value
+  // and compares whole with the last frame's (play::LastFrame).
+  virtual bool game_changed() = 0;
 
   // A level starts: its board drops in; `start_panel` holds the game after it until OK.
   void begin_level(const LevelParams& p, bool start_panel);
@@ -85,12 +114,9 @@ class PlayClip : public shell::GameClip {
   Effects& effects() { return effects_; }
   const LevelReport& report() const { return report_; }
   bool menu_shown() const { return menu_shown_; }
-
-  View view_ = View::empty;
+  void set_view(View view) { view_ = view; }
 
  private:
-  enum class StartPanel { none, pending, shown };
-
   void fixtures(shell::Shell& shell);
   void flags(shell::Shell& shell);
   void controls(shell::Shell& shell);
@@ -103,6 +129,8 @@ class PlayClip : public shell::GameClip {
   void start_panel(shell::Shell& shell);
   void open_menu(shell::Shell& shell);
   void menu(shell::Shell& shell);
+  // Whether the frame changed the model, the clip's state or the game's own.
+  bool changed();
 
   ShellRandom random_;
   LevelPlay play_;
@@ -110,19 +138,14 @@ class PlayClip : public shell::GameClip {
   Mode mode_;
   play::LessonPlayer lessons_;
   PauseMenu menu_;
-  Banners banners_;
-  Effects effects_;
-  LevelReport report_;
+  play::StillFrames still_;
+  play::LastFrame<LevelState> last_level_;
+  play::LastFrame<PlayClipState> last_state_;
+  // The frame's own.
   std::set<std::pair<std::string, bool>> played_;  // the cues of this frame
   std::vector<Cue> heard_;
-  StartPanel start_panel_ = StartPanel::none;
-  bool menu_shown_ = false;
   bool swap_ = false, hint_ = false;  // pressed on this frame's display
   bool paused_before_ = false;        // the menu or the start panel showed as the frame began
-  bool click_held_back_ = false;      // the left button went down on them
-  long score_at_start_ = 0;
-  int blink_ = 0, refusal_ = 0, look_up_ = 0, arrival_ = 99;
-  int cascade_ = 0;  // clearing steps of this turn that found groups
 };
 
 }  // namespace quelt::game

@@ -166,6 +166,15 @@ CachedTexture Pictures::make(const movie::Sprite& s) const {
   return canvas(w, h, [&](cairo_t* cr) { paint(cr, s, w, h); });
 }
 
+std::optional<Fill> Pictures::fill_of(const movie::Sprite& s) const {
+  const std::optional<art::Flat> flat = art::flat_colour(s.art, s.code);
+  if (!flat || turn(s) != 0) return std::nullopt;
+  const int x0 = ox_ + px(s.box.x), y0 = oy_ + px(s.box.y);
+  const int x1 = ox_ + px(s.box.x + s.box.w), y1 = oy_ + px(s.box.y + s.box.h);
+  const Uint8 a = static_cast<Uint8>(std::lround(flat->a * std::clamp(s.alpha, 0.0, 1.0)));
+  return Fill{{x0, y0, x1 - x0, y1 - y0}, {flat->r, flat->g, flat->b, a}};
+}
+
 Stamp Pictures::stamp(const movie::Sprite& s) const {
   return {ox_ + px(s.box.x), oy_ + px(s.box.y), alpha_byte(s.alpha), turn(s)};
 }
@@ -292,6 +301,15 @@ SDL_Rect covered(int w, int h, const Stamp& at) {
   // The turned box about the same centre, and a pixel more for the smoothing at its edges.
   const TurnedBox box = turned_box(w, h, at.turn);
   return {at.x + (w - box.w) / 2 - 1, at.y + (h - box.h) / 2 - 1, box.w + 2, box.h + 2};
+}
+
+void fill_rect(SDL_Renderer* renderer, const Fill& f) {
+  const movie::Color& c = f.colour;
+  SDL_SetRenderDrawBlendMode(renderer, c.a < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+  SDL_RenderFillRect(renderer, &f.rect);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
 }
 
 void copy_texture(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst, Uint8 alpha,

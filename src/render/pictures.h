@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/movie/scene.h"
@@ -24,6 +25,12 @@ struct Stamp {
   int x = 0, y = 0;
   Uint8 alpha = 255;
   double turn = 0;  // degrees, clockwise on the screen
+};
+
+// A plain rectangle of one colour, filled onto the output as it is: it needs no picture.
+struct Fill {
+  SDL_Rect rect;
+  movie::Color colour;
 };
 
 class Pictures {
@@ -51,6 +58,9 @@ class Pictures {
   std::string key(const movie::Text& t) const;
   std::string key(const movie::Shape& s) const;
   std::string key(const movie::Widget& w) const;
+
+  // An upright sprite whose art is one colour all over is filled, not drawn (art::flat_colour).
+  std::optional<Fill> fill_of(const movie::Sprite& s) const;
 
   // The item drawn into a texture of its own; a null texture when it cannot be drawn.
   CachedTexture make(const movie::Sprite& s) const;
@@ -84,6 +94,10 @@ class Pictures {
 
 // The output pixels a picture of w x h pixels covers when put at `at`.
 SDL_Rect covered(int w, int h, const Stamp& at);
+
+// Fills `f` onto the output, blended by its colour's alpha; the renderer is left drawing in opaque
+// black.
+void fill_rect(SDL_Renderer* renderer, const Fill& f);
 
 // Copies `src` of a texture (all of it when empty) to `dst`, with `alpha` and blended or not,
 // turned by `turn` degrees about the centre of `dst`.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <type_traits>
 
 #include "render/canvas.h"
@@ -10,6 +11,32 @@
 #include "render/turned.h"
 
 namespace quelt::render {
+
+namespace {
+
+// The item drawn into a texture of its own, put as the scene renderer puts it, and let go.
+template <class Item>
+void put_made(SDL_Renderer* renderer, const Pictures& pictures, const Item& it) {
+  const CachedTexture t = pictures.make(it);
+  if (!t.texture) return;
+  Stamp at;
+  if constexpr (std::is_same_v<Item, movie::Text>) at = pictures.stamp(it, t);
+  else at = pictures.stamp(it);
+  // Turned as the scene renderer turns it.
+  const CachedTexture turned =
+      draws_in_memory(renderer) && !quarter_turn(at.turn) ? turned_copy(renderer, t, at.turn) : CachedTexture{};
+  if (turned.texture) {
+    const SDL_Rect dst{at.x + (t.w - turned.w) / 2, at.y + (t.h - turned.h) / 2, turned.w, turned.h};
+    copy_texture(renderer, turned.texture, {}, dst, at.alpha, true, 0);
+  } else {
+    copy_texture(renderer, t.texture, {}, {at.x, at.y, t.w, t.h}, at.alpha, true, at.turn);
+  }
+  SDL_RenderFlush(renderer);  // the copy is made before its textures go
+  SDL_DestroyTexture(t.texture);
+  if (turned.texture) SDL_DestroyTexture(turned.texture);
+}
+
+}  // namespace
 
 void plain_redraw(SDL_Renderer* renderer, const movie::Scene& scene) {
   int ow = 0, oh = 0;
@@ -29,23 +56,10 @@ void plain_redraw(SDL_Renderer* renderer, const movie::Scene& scene) {
     std::visit(
         [&](const auto& it) {
           if (!pictures.shows(it)) return;
-          const CachedTexture t = pictures.make(it);
-          if (!t.texture) return;
-          Stamp at;
-          if constexpr (std::is_same_v<std::decay_t<decltype(it)>, movie::Text>) at = pictures.stamp(it, t);
-          else at = pictures.stamp(it);
-          // Turned as the scene renderer turns it.
-          const CachedTexture turned =
-              draws_in_memory(renderer) && !quarter_turn(at.turn) ? turned_copy(renderer, t, at.turn) : CachedTexture{};
-          if (turned.texture) {
-            const SDL_Rect dst{at.x + (t.w - turned.w) / 2, at.y + (t.h - turned.h) / 2, turned.w, turned.h};
-            copy_texture(renderer, turned.texture, {}, dst, at.alpha, true, 0);
-          } else {
-            copy_texture(renderer, t.texture, {}, {at.x, at.y, t.w, t.h}, at.alpha, true, at.turn);
+          if constexpr (std::is_same_v<std::decay_t<decltype(it)>, movie::Sprite>) {
+            if (const std::optional<Fill> f = pictures.fill_of(it)) return fill_rect(renderer, *f);
           }
-          SDL_RenderFlush(renderer);  // the copy is made before its textures go
-          SDL_DestroyTexture(t.texture);
-          if (turned.texture) SDL_DestroyTexture(turned.texture);
+          put_made(renderer, pictures, it);
         },
         item);
   SDL_RenderSetClipRect(renderer, nullptr);

@@ -22,10 +22,11 @@ constexpr int kStillFrames = 4;
 // A change of size beyond this share is a jump to a new size, not a step of growth.
 constexpr double kJump = 0.15;
 
-// A picture that fills the stage exactly, upright and at full alpha.
+// A picture that fills the stage exactly, upright and at full alpha; not a fill, which needs no
+// picture to be kept.
 bool fills_stage(const Pictures& p, const movie::Sprite& s) {
-  return p.shows(s) && s.alpha >= 1 && Pictures::turn(s) == 0 && p.px(s.box.x) == 0 && p.px(s.box.y) == 0 &&
-         p.width(s) == p.px(kStageW) && p.height(s) == p.px(kStageH);
+  return p.shows(s) && !p.fill_of(s) && s.alpha >= 1 && Pictures::turn(s) == 0 && p.px(s.box.x) == 0 &&
+         p.px(s.box.y) == 0 && p.width(s) == p.px(kStageW) && p.height(s) == p.px(kStageH);
 }
 
 // An upright picture at full alpha over all of the stage, perhaps beyond it (a zooming one).
@@ -149,10 +150,13 @@ void SceneRenderer::drop_turned_copies(unsigned long frame) {
 
 bool SceneRenderer::Blit::same_as(const Blit& b) const {
   return !fresh && !b.fresh && texture == b.texture && serial == b.serial && SDL_RectEquals(&src, &b.src) &&
-         SDL_RectEquals(&dst, &b.dst) && alpha == b.alpha && blend == b.blend && turn == b.turn;
+         SDL_RectEquals(&dst, &b.dst) && alpha == b.alpha && blend == b.blend && turn == b.turn && colour == b.colour;
 }
 
-void SceneRenderer::run(const Blit& b) { copy_texture(renderer_, b.texture, b.src, b.dst, b.alpha, b.blend, b.turn); }
+void SceneRenderer::run(const Blit& b) {
+  if (b.texture) copy_texture(renderer_, b.texture, b.src, b.dst, b.alpha, b.blend, b.turn);
+  else fill_rect(renderer_, {b.dst, b.colour});
+}
 
 std::vector<SDL_Rect> SceneRenderer::damage(const SDL_Rect& stage) const {
   std::vector<SDL_Rect> rects;
@@ -245,6 +249,11 @@ void SceneRenderer::resampled(const movie::Sprite& s, int w, int h) {
 // is copied at its own size, from a drawing of its own or, while it grows or shrinks, from one
 // resampled by cairo.
 void SceneRenderer::sprite(const movie::Sprite& s, const Need& need) {
+  if (need.fill) {
+    if (const std::optional<Fill> f = pictures_.fill_of(s))
+      blit({nullptr, 0, {}, f->rect, f->rect, f->colour.a, f->colour.a < 255, 0, false, f->colour});
+    return;
+  }
   if (need.resampled) return resampled(s, pictures_.width(s), pictures_.height(s));
   if (const CachedTexture* t = found_or_made(need.key, [&] { return pictures_.make(s); })) put(*t, pictures_.stamp(s));
 }
@@ -325,6 +334,11 @@ std::optional<size_t> SceneRenderer::cover(const movie::Scene& scene, const std:
 
 SceneRenderer::Need SceneRenderer::need_of(const movie::Sprite& s, const SDL_Rect& stage) {
   if (!pictures_.shows(s)) return {};
+  if (pictures_.fill_of(s)) {
+    Need fill;
+    fill.fill = true;
+    return fill;
+  }
   // A picture wholly beside the stage (a bug still marching in) is not drawn yet.
   const int w = pictures_.width(s), h = pictures_.height(s);
   const SDL_Rect bounds = covered(w, h, pictures_.stamp(s));
@@ -392,7 +406,7 @@ std::optional<size_t> SceneRenderer::note_copies(const movie::Scene& scene, cons
   plan(scene, hidden_below.value_or(0), all, stage);
   for (size_t i = hidden_below.value_or(0); i < scene.items.size(); ++i) {
     const Need& need = needs_[i];
-    if (need.key.empty()) continue;
+    if (need.key.empty() && !need.fill) continue;
     if (need.stack > 1) {
       const auto stack = std::find_if(all.begin(), all.end(), [i](const Stack& s) { return s.first == i; });
       if (const CachedTexture* t = stack_picture(scene, *stack))

@@ -72,6 +72,7 @@ class SceneRenderer {
     std::string key;   // none when it is not drawn
     size_t stack = 0;  // the items a stack draws at once
     bool resampled = false;
+    bool fill = false;  // a sprite of one colour, filled onto the output with no picture
   };
   // Finds what every item from `from` up is drawn from, marking the kept pictures as used in this
   // frame, so that none of them makes room for another before it is drawn. `stage` is where the
@@ -102,6 +103,7 @@ class SceneRenderer {
   const CachedTexture* turned_copy_of(const CachedTexture& t, double turn);
   // Lets go of the turned copies no frame since `frame` has shown.
   void drop_turned_copies(unsigned long frame = ~0ul);
+  // A copy of a texture, or with none a fill of `dst` in `colour`.
   struct Blit {
     SDL_Texture* texture;
     // Which drawing the texture holds: a texture let go in mid-frame may leave its address to
@@ -114,6 +116,7 @@ class SceneRenderer {
     bool blend;
     double turn;
     bool fresh;  // drawn anew this frame into a texture that is reused
+    movie::Color colour{};
     bool same_as(const Blit& b) const;
   };
   // Notes a copy for this frame; copies are made once the frame's damage is known.

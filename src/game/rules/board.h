@@ -48,6 +48,7 @@ struct Bug {
   bool empty() const { return code == 0; }
   bool webbed() const { return web != Web::none; }
   int color() const { return code % 10; }
+  bool operator==(const Bug&) const = default;
 };
 
 class Board {
@@ -74,6 +75,7 @@ class Board {
   int bomb_count() const;  // bugs with a code above 20
   bool full() const;
   void clear();
+  bool operator==(const Board&) const = default;
 
  private:
   int n_;

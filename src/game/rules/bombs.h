@@ -28,6 +28,7 @@ struct Blast {
   Cell cell;
   int det = 2;    // its blast level
   int frame = 0;  // frames since it went off; it acts on its neighbours at 15
+  bool operator==(const Blast&) const = default;
 };
 
 // The cells of a 3 x 3 neighbourhood on the board, the centre left out, in the order a blast

@@ -30,6 +30,7 @@ struct Ghost {
   Cell cell;
   Bug bug;
   int frame = 1;  // 1 to 15
+  bool operator==(const Ghost&) const = default;
 };
 
 class ClearingStep {
@@ -50,6 +51,7 @@ class ClearingStep {
   int fade(int i, int j) const { return fade_[i][j]; }  // 1 to 15 while the bug is cleared
   const std::vector<Ghost>& ghosts() const { return ghosts_; }
   const std::vector<Blast>& blasts() const { return blasts_; }
+  bool operator==(const ClearingStep&) const = default;
 
  private:
   void score(bool bombexplode, PlayContext& ctx);

@@ -15,6 +15,7 @@ struct Motion {
   std::array<std::array<int, Board::kMax>, Board::kMax> from_row;
   std::array<std::array<bool, Board::kMax>, Board::kMax> fresh;
   void clear();
+  bool operator==(const Motion&) const = default;
 };
 
 // Passes from the bottom up, column by column, until a pass moves nothing. True if a bug moved.

@@ -5,13 +5,13 @@ namespace quelt::game {
 bool GunTrack::frame(double u, double v, bool hold) {
   if (!hold) target_ = board::aim_at(u, v, kCell, Board::kMax);
   const bool was = ready_;
-  ready_ = ring_.step(pos_, ring_.position(target_));
+  ready_ = kTrack.step(pos_, kTrack.position(target_));
   return ready_ && !was;
 }
 
 void GunTrack::place(double u, double v) {
   target_ = board::aim_at(u, v, kCell, Board::kMax);
-  pos_ = ring_.position(target_);
+  pos_ = kTrack.position(target_);
   ready_ = false;
 }
 

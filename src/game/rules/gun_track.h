@@ -10,12 +10,11 @@ namespace quelt::game {
 
 // Ten positions a cell along each side: 281 on the track.
 inline constexpr int kTrackPerCell = 10;
-inline constexpr int kTrackPositions = board::GunRing(Board::kMax, kTrackPerCell).size();
+inline constexpr board::GunRing kTrack(Board::kMax, kTrackPerCell);
+inline constexpr int kTrackPositions = kTrack.size();
 
 class GunTrack {
  public:
-  GunTrack() : ring_(Board::kMax, kTrackPerCell) {}
-
   // The target from the pointer (u, v) in board units; `hold` keeps it (the button is down).
   // Then one step along the track. True on the first frame the gun is ready.
   bool frame(double u, double v, bool hold);
@@ -25,9 +24,9 @@ class GunTrack {
   int pos() const { return pos_; }
   Aim target() const { return target_; }
   bool ready_to_shoot() const { return ready_; }
+  bool operator==(const GunTrack&) const = default;
 
  private:
-  board::GunRing ring_;
   Aim target_{};
   int pos_ = 1;
   bool ready_ = false;

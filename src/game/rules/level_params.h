@@ -34,6 +34,7 @@ struct LevelParams {
   int carried_bombs = 0;
   bool all_bombs = false;
   int webs = 0;  // full webs restored on the new board (a continued game)
+  bool operator==(const LevelParams&) const = default;
 };
 
 }  // namespace quelt::game

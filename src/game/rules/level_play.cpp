@@ -20,37 +20,15 @@ double sane(double x) { return std::isfinite(x) ? std::clamp(x, -1e6, 1e6) : 150
 
 }  // namespace
 
-struct LevelPlay::State {
+// The level's state, and what plays it: the draws, the search's working marks (rebuilt by every
+// search, so no state), the frame's events.
+struct LevelPlay::State : LevelState {
   explicit State(movie::RandomSource& r) : random(r), ctx{r, events, bar} {}
 
   movie::RandomSource& random;
-  LevelParams params;
-  Board board;
   GroupSearch search;
-  Turn turn;
-  GunTrack gun;
-  MoveScan scan;
-  Webs webs;
-  ScoreBar bar;
   Events events;
   PlayContext ctx;
-
-  int current = 0, next_ball = 0;
-  bool next_shows = false;
-  int next_fly = 0, gun_fly = 0;
-  bool mouse_downed = false;
-  bool press_on = true;  // the move scan switches press handling off while it runs
-  // The gun's target as the frame began, and whether it stood ready on it. The target stays
-  // while the button is down, so a release fires at the line its press was made on, whatever
-  // line the pointer has reached by then.
-  Aim held_target{};
-  bool held_ready = false;
-  PumpGauge pump;
-  std::optional<Hint> arrow;
-  bool needhint = false;
-  bool clear_first = false;  // a board set by hand starts its clearing step with the next tick
-  int bombs_left = 0;
-  std::array<std::array<int, Board::kMax>, Board::kMax> fly_speed{};
 
   bool endless() const { return params.mode == Mode::endless; }
   bool in(Phase p) const { return turn.phase() == p; }
@@ -334,6 +312,7 @@ void LevelPlay::tick(const PlayInput& raw) {
 }
 
 const Events& LevelPlay::events() const { return s_->events; }
+const LevelState& LevelPlay::state() const { return *s_; }
 const LevelParams& LevelPlay::params() const { return s_->params; }
 Phase LevelPlay::phase() const { return s_->turn.phase(); }
 int LevelPlay::phase_frame() const { return s_->turn.frame_in_phase(); }

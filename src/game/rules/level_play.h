@@ -17,6 +17,7 @@
 #include "game/rules/board.h"
 #include "game/rules/events.h"
 #include "game/rules/level_params.h"
+#include "game/rules/level_state.h"
 #include "game/rules/next_bug.h"
 #include "game/rules/turn.h"
 #include "platform/movie/random.h"
@@ -38,20 +39,6 @@ struct PlayInput {
   bool swap = false;          // right-button release ("RMouseUp") or the swap button
   bool hint = false;          // the hint button was pressed
   bool paused = false;        // the pause menu or a panel is up
-};
-
-struct PumpGauge {
-  bool active = false;  // the strong bug is being pumped
-  int power = 2;        // 2, or 3 after kPumpPowerThree frames of holding
-  int frames = 0;       // frames held since the press; the shot fires by itself at kPumpFires
-};
-
-// The hint arrow: on the entry cell of a line, pointing into it (from the left -90 degrees,
-// from the right 90, from the top 0, from the bottom 180).
-struct Hint {
-  Cell cell;
-  double angle;
-  Aim aim;
 };
 
 // A board set by hand, for fixtures that need a position no player can make. Not for play.
@@ -87,6 +74,9 @@ class LevelPlay {
   // One frame. The events of the frame are read from `events()` until the next tick.
   void tick(const PlayInput& in);
   const Events& events() const;
+  // All the level holds from frame to frame (not the frame's events): equal on two frames when
+  // the second changed nothing.
+  const LevelState& state() const;
 
   // The level.
   const LevelParams& params() const;

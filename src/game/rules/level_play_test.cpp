@@ -296,6 +296,10 @@ TEST_F(PlayFixture, HintBelowThirtyLosesTheAdventureButNotTheEndlessGame) {
       tick();
       EXPECT_EQ(play.phase(), Phase::lost);
       EXPECT_TRUE(now<GameLost>());
+      const LevelState lost = play.state();
+      aim({Side::bottom, 5});
+      frames(10);
+      EXPECT_TRUE(play.state() == lost) << "a lost level stands as it was";
     } else {
       EXPECT_EQ(play.time(), 0);
       frames(100);
@@ -386,8 +390,10 @@ TEST_F(PlayFixture, LevelStartDropsTheBoardInThenClears) {
   }
   idle.paused = true;  // the start panel holds the board at rest
   lp.tick(idle);
+  const LevelState resting = lp.state();
   lp.tick(idle);
   EXPECT_EQ(lp.phase(), Phase::drop_in);
+  EXPECT_TRUE(lp.state() == resting) << "the board at rest changes nothing";
   idle.paused = false;
   lp.tick(idle);
   EXPECT_EQ(lp.phase(), Phase::gun) << "a fresh board has no group";
@@ -417,11 +423,14 @@ TEST_F(PlayFixture, PauseHoldsTheGunPhaseButNotTheCascade) {
   const double time = play.time();
   const int pos = play.gun_pos();
   aim({Side::bottom, 5});
+  tick();
+  const LevelState paused = play.state();
   frames(50);
   EXPECT_EQ(play.phase(), Phase::gun);
   EXPECT_EQ(play.pump().frames, 5) << "the pump waits";
   EXPECT_EQ(play.time(), time) << "no drain while paused";
   EXPECT_EQ(play.gun_pos(), pos) << "nor does the gun move";
+  EXPECT_TRUE(play.state() == paused) << "nothing else moves either";
   in.paused = false;
   aim({Side::top, 0});
   random.then({0, 0, 5, 0, 6, 0, 0});  // the shot's cue, its rotation, a quiet refill of two

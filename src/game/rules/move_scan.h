@@ -39,6 +39,7 @@ class MoveScan {
   void forget_hint() { hint_.reset(); }
   // An entry's result: -1 not yet scanned, 0 not allowed, else the groups' size.
   int result(int e) const { return result_[e]; }
+  bool operator==(const MoveScan&) const = default;
 
  private:
   std::array<int, std::size_t{4} * Board::kMax> result_{};

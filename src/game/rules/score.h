@@ -31,6 +31,7 @@ class ScoreBar {
   int score() const { return score_; }
   bool level_complete() const { return level_complete_; }
   void clear_level_complete() { level_complete_ = false; }
+  bool operator==(const ScoreBar&) const = default;
 
  private:
   double time_ = kHalfBar, next_lev_ = 300, tick_ = 0.033, hb_ = 0;

@@ -18,6 +18,7 @@ struct Shot {
   int lands_as = 0;       // the code the bug has on the board
   int destroy_color = 0;  // a destroying bug's target colour, else 0
   bool rainbow() const { return power == 0; }
+  bool operator==(const Shot&) const = default;
 };
 
 // The groups a normal shot of `code` into `aim` would make: the line pushed by one with the bug

@@ -52,7 +52,9 @@ void Turn::fire(const Shot& shot, Events& events) {
 Turn::Moment Turn::frame(Board& board, GroupSearch& search, PlayContext& ctx, bool paused) {
   static_assert(std::size(kPhases) == static_cast<size_t>(Phase::lost) + 1, "a row for every phase");
   const Row& row = kPhases[static_cast<size_t>(phase_)];
-  ++frame_;
+  // Frames are counted up to the phase's length, and not at all in a phase without one: a board
+  // that waits (paused, or lost) stands as it was.
+  if (frame_ < row.frames) ++frame_;
   bool over = row.frames > 0 && frame_ >= row.frames;
   if (row.each && (this->*row.each)(board, search, ctx)) over = true;
   if (!over || !row.end || (paused && row.waits_while_paused)) return Moment::none;

@@ -66,10 +66,13 @@ class Turn {
   Moment frame(Board& board, GroupSearch& search, PlayContext& ctx, bool paused = false);
 
   Phase phase() const { return phase_; }
-  int frame_in_phase() const { return frame_; }  // 1 on a phase's first frame after the one it began on
+  // 1 on a phase's first frame after the one it began on, up to the phase's length; 0 all along a
+  // phase that has none (clearing, gun, won, lost).
+  int frame_in_phase() const { return frame_; }
   const std::optional<Shot>& shot() const { return shot_; }
   const Motion& motion() const { return motion_; }
   const ClearingStep& step() const { return step_; }
+  bool operator==(const Turn&) const = default;
 
  private:
   struct Row;

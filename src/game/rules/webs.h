@@ -21,6 +21,7 @@ class Webs {
 
   int cages() const { return cages_; }
   int timer() const { return timer_; }  // the planned countdown, -1 when off
+  bool operator==(const Webs&) const = default;
 
  private:
   void arm(int level);

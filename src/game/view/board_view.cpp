@@ -74,9 +74,10 @@ void gun(movie::Scene& scene, const LevelPlay& play, const BoardLook& look) {
                             p.facing));
 }
 
-void hint(movie::Scene& scene, const LevelPlay& play, const LevelPicture& picture, long frame) {
+void hint(movie::Scene& scene, const LevelPlay& play, const LevelPicture& picture, const movie::MovieRuntime* clock) {
   const auto h = play.hint();
   if (!h) return;
+  const long frame = clock ? clock->frame() : 0;
   // The arrow stands at the entry cell's outer side, pointing into the line, its tip on the cell
   // and the bug in it in sight; it bobs along that way.
   const double out = kHintOut + 0.06 * std::sin(frame * 0.3);
@@ -102,7 +103,7 @@ void draw_level(movie::Scene& scene, const LevelPlay& play, const LevelPicture& 
   const Phase ph = play.phase();
   const bool board_up = ph != Phase::idle && ph != Phase::won && ph != Phase::fly_off && ph != Phase::drop_in;
   if (look.outline && board_up) outline(scene, play.target(), play.current());
-  hint(scene, play, picture, look.frame);
+  hint(scene, play, picture, look.clock);
   gun(scene, play, look);
 }
 

@@ -4,6 +4,7 @@
 
 #include "game/rules/level_play.h"
 #include "game/view/level_picture.h"
+#include "platform/movie/movie.h"
 #include "platform/movie/scene.h"
 
 namespace quelt::game {
@@ -14,7 +15,9 @@ struct BoardLook {
   int refusal = 0;      // frames left of the gun's refusal shake
   int arrival = 0;      // frames since a new bug stood in the gun
   int look_up = 0;      // frames left of the aimed line's entry bug looking up at the gun
-  long frame = 0;       // the movie's frame, for what idles
+  // Whose frame what idles moves by (the hint's arrow bobbing), read only while something idles;
+  // none: frame 0.
+  const movie::MovieRuntime* clock = nullptr;
 };
 
 // Everything of the board, back to front, the bugs as this frame's picture has them.

@@ -32,6 +32,7 @@ class Effects {
   void draw(movie::Scene& scene) const;
   bool resting() const { return pieces_.empty() && flashes_.empty() && raining_ == 0; }
   void clear();
+  bool operator==(const Effects&) const = default;
 
  private:
   struct Piece {
@@ -41,10 +42,12 @@ class Effects {
     int code, shape;
     int life, age = 0;
     double turn = 0;
+    bool operator==(const Piece&) const = default;
   };
   struct Flash {
     double x, y, size;
     int code, life, age = 0;
+    bool operator==(const Flash&) const = default;
   };
   void add(const Piece& p);
   double uniform();  // [0, 1), from the effects' own generator

@@ -42,16 +42,19 @@ HudPresses draw_hud(shell::Shell& shell, const HudValues& v) {
   // The bar fills from the bottom of its frame.
   const double fill = std::clamp(v.time, 0.0, L::kBar.h);
   const Rect frame{L::kBar.x - 8, L::kBar.y - 8, L::kBar.w + 16, L::kBar.h + 16};
+  // Only the alarm reads the movie's frame: a display without it stands still.
+  const long now = v.alarm ? rt.frame() : 0;
   if (v.alarm) {
     // A red glow beats round the bar: the same picture, fading in and out.
-    const double beat = 0.5 + 0.5 * std::sin(v.frame * 0.5);
+    const double beat = 0.5 + 0.5 * std::sin(now * 0.5);
     scene.add(
         movie::sprite("flash", 1, {frame.x - 30, frame.y + frame.h - 130, frame.w + 60, 160}, 0, 0, 0.35 + 0.5 * beat));
   }
   scene.add(movie::sprite("bar_frame", 0, frame, 0));
   if (fill > 0)
     scene.add(movie::sprite("bar", v.alarm ? kAlarmColour : v.bar_colour,
-                            {L::kBar.x, L::kBar.y + L::kBar.h - fill, L::kBar.w, fill}, v.blink ? 1 : 0));
+                            {L::kBar.x, L::kBar.y + L::kBar.h - fill, L::kBar.w, fill},
+                            v.blink || (v.alarm && now / 5 % 2 == 0) ? 1 : 0));
   text(scene, rt.tr("ОЧКИ"), L::kScoreLabel, 15, false, look::kDim);
   text(scene, std::to_string(v.score), L::kScoreText, 24, true, look::kTitle);
 

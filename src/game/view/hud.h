@@ -17,8 +17,7 @@ struct HudValues {
   double time = 0;     // 0 to 192
   int bar_colour = 1;  // 1 to 7
   bool blink = false;  // points have just reached the bar
-  bool alarm = false;  // time runs low: the bar is red and pulses
-  long frame = 0;      // the movie's frame, for the pulse
+  bool alarm = false;  // time runs low: the bar is red and pulses with the movie's frame
   int next = 0;        // the next bug's code
   bool next_shows = false;
   int next_fly_frame = 0;
@@ -56,11 +55,13 @@ class Banners {
   bool empty() const { return shown_.empty(); }
   // Where a banner added now first stands at its full size.
   movie::Rect next_box() const;
+  bool operator==(const Banners&) const = default;
 
  private:
   struct Shown {
     Banner banner;
     int age;
+    bool operator==(const Shown&) const = default;
   };
   // The box of the banner at `index` of those shown, at its age, before it springs up.
   movie::Rect box_of(size_t index, int age) const;

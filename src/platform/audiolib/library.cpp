@@ -1,6 +1,7 @@
 #include "platform/audiolib/library.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "platform/audiolib/file_bytes.h"
@@ -17,25 +18,26 @@ bool valid_volume(int volume) { return volume >= 0 && volume <= 100; }
 // Mixes frames of `in` (`chans` samples a frame, the last one the right) into the stereo `out`
 // while the gain glides towards `target`, until it is there or `run` frames are mixed; gives how
 // many were.
-size_t mix_gliding(GainRamp& ramp, float target, float step, const float* in, size_t chans, float* out, size_t run) {
+size_t mix_gliding(GainRamp& ramp, float target, float step, const int16_t* in, size_t chans, float* out, size_t run) {
   size_t n = 0;
   for (; n < run && ramp.gain != target; ++n) {
-    const float gain = ramp.next(target, step);
-    out[2 * n] += in[n * chans] * gain;
-    out[2 * n + 1] += in[n * chans + chans - 1] * gain;
+    const float gain = ramp.next(target, step) / Pcm::kFullScale;
+    out[2 * n] += static_cast<float>(in[n * chans]) * gain;
+    out[2 * n + 1] += static_cast<float>(in[n * chans + chans - 1]) * gain;
   }
   return n;
 }
 
 // Mixes `run` frames of `in` (mono or stereo) into the stereo `out` at a steady gain.
-void mix_steady(float gain, const float* in, size_t chans, float* out, size_t run) {
+void mix_steady(float target, const int16_t* in, size_t chans, float* out, size_t run) {
+  const float gain = target / Pcm::kFullScale;
   if (chans == 1) {
     for (size_t n = 0; n < run; ++n) {
-      out[2 * n] += in[n] * gain;
-      out[2 * n + 1] += in[n] * gain;
+      out[2 * n] += static_cast<float>(in[n]) * gain;
+      out[2 * n + 1] += static_cast<float>(in[n]) * gain;
     }
   } else {
-    for (size_t n = 0; n < run * 2; ++n) out[n] += in[n] * gain;
+    for (size_t n = 0; n < run * 2; ++n) out[n] += static_cast<float>(in[n]) * gain;
   }
 }
 
@@ -431,7 +433,7 @@ void Library::mix_voice(Voice& v, float* mix, size_t frames) {
       v.frame = 0;
     }
     const size_t run = std::min(frames - i, length - v.frame);
-    const float* in = &pcm.frames[v.frame * chans];
+    const int16_t* in = &pcm.frames[v.frame * chans];
     float* out = mix + i * 2;
     size_t n = run;
     if (v.ramp.gain != target) {  // gliding: frame by frame until the target is reached

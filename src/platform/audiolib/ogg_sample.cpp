@@ -3,6 +3,7 @@
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -121,6 +122,7 @@ std::optional<Pcm> decode_ogg(const std::vector<char>& bytes, int rate, std::str
   pcm.channels = std::min(vi->channels, 2);
   const int source_rate = static_cast<int>(vi->rate);
   bool ok = pcm.channels > 0 && source_rate > 0;
+  std::vector<float> decoded;
   while (ok) {
     float** block = nullptr;
     int section = 0;
@@ -131,14 +133,17 @@ std::optional<Pcm> decode_ogg(const std::vector<char>& bytes, int rate, std::str
       break;
     }
     for (long i = 0; i < n; ++i)
-      for (int c = 0; c < pcm.channels; ++c) pcm.frames.push_back(block[c][i]);
+      for (int c = 0; c < pcm.channels; ++c) decoded.push_back(block[c][i]);
   }
   ov_clear(&vf);
   // A stream whose pages count frames that none of its packets yield is damaged, not silent.
-  if (!ok || (pcm.frames.empty() && claims_sound)) return fail("damaged");
-  if (pcm.frames.empty()) return fail("holds no sound");
-  pcm.frames = resample(pcm.frames, pcm.channels, source_rate, rate);
-  if (pcm.frames.empty()) return fail("holds no sound");
+  if (!ok || (decoded.empty() && claims_sound)) return fail("damaged");
+  if (decoded.empty()) return fail("holds no sound");
+  decoded = resample(decoded, pcm.channels, source_rate, rate);
+  if (decoded.empty()) return fail("holds no sound");
+  pcm.frames.reserve(decoded.size());
+  for (const float v : decoded)
+    pcm.frames.push_back(static_cast<int16_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * Pcm::kFullScale)));
   return pcm;
 }
 

@@ -2,15 +2,19 @@
 // Ogg Vorbis sounds decoded whole, once, at the mixing rate; and a quick look at whether one
 // would decode.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace quelt::audiolib {
 
+// 16 bits a sample, as the sound files were made: half the memory that floats would take, which
+// for the game's effects at the mixing rate is 1.4 MB.
 struct Pcm {
-  int channels = 0;           // 1 or 2
-  std::vector<float> frames;  // interleaved
+  static constexpr float kFullScale = 32767;
+  int channels = 0;             // 1 or 2
+  std::vector<int16_t> frames;  // interleaved
   size_t frame_count() const { return channels ? frames.size() / static_cast<size_t>(channels) : 0; }
 };
 

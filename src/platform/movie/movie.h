@@ -70,7 +70,13 @@ class MovieRuntime {
   // Counts the changes of what every picture is drawn from: a new input, a root variable set to
   // another value, another language. Equal counts on two frames mean none changed in between.
   uint64_t changes() const { return changes_; }
-  long frame() const { return frame_; }  // ticks since start: 0 during the first
+  long frame() const {  // ticks since start: 0 during the first
+    ++frame_reads_;
+    return frame_;
+  }
+  // How often `frame` has been read: a picture drawn without reading it has nothing that moves by
+  // itself from one frame to the next.
+  uint64_t frame_reads() const { return frame_reads_; }
   // The runtime's version string: a platform word, a blank, four comma-separated numbers.
   const std::string& version() const { return version_; }
 
@@ -94,6 +100,7 @@ class MovieRuntime {
   bool keep_ = false;
   uint64_t changes_ = 0;
   long frame_ = 0;
+  mutable uint64_t frame_reads_ = 0;
 };
 
 // The movie itself: a state machine ticked 25 times a second.

@@ -5,11 +5,8 @@
 
 namespace quelt::movie {
 
-namespace {
-
-// A debug build draws the picture it keeps all the same and stops if the two differ: a drawer
-// whose picture changed without its look is a fault that would leave a stale screen.
-void check_kept([[maybe_unused]] MovieRuntime& rt, [[maybe_unused]] const std::function<void()>& draw) {
+void keep_picture(MovieRuntime& rt, [[maybe_unused]] const std::function<void()>& draw) {
+  rt.keep_picture();
 #ifndef NDEBUG
   const size_t mark = rt.scene().items.size();
   draw();
@@ -24,12 +21,9 @@ void check_kept([[maybe_unused]] MovieRuntime& rt, [[maybe_unused]] const std::f
 #endif
 }
 
-}  // namespace
-
 void PictureMemo::show(MovieRuntime& rt, long look, const std::function<void()>& draw) {
   if (stands(rt, look)) {
-    check_kept(rt, draw);
-    rt.keep_picture();
+    keep_picture(rt, draw);
   } else {
     draw();
   }

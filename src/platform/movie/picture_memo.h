@@ -16,6 +16,10 @@
 
 namespace quelt::movie {
 
+// Keeps the last frame's picture for this one. A debug build draws it with `draw` all the same and
+// stops if the two differ: a drawer that keeps a picture that changed would leave a stale screen.
+void keep_picture(MovieRuntime& rt, const std::function<void()>& draw);
+
 class PictureMemo {
  public:
   // The last frame's picture is the one this memo saw drawn, nothing in the runtime changed since

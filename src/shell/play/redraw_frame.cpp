@@ -2,8 +2,6 @@
 
 namespace quelt::play {
 
-namespace {
-
 std::function<void()> as_redraw(movie::Ui& ui, const std::function<void()>& redraw) {
   return [&ui, &redraw] {
     ui.set_redraw(true);
@@ -11,6 +9,8 @@ std::function<void()> as_redraw(movie::Ui& ui, const std::function<void()>& redr
     ui.set_redraw(false);
   };
 }
+
+namespace {
 
 // Runs `act`; true when it asks for the redraw, its drawing then gone.
 bool act_first(movie::Scene& scene, const std::function<bool()>& act) {
@@ -31,6 +31,15 @@ void act_then_redraw(movie::Ui& ui, movie::Scene& scene, const std::function<boo
 void act_then_redraw(movie::Ui& ui, movie::MovieRuntime& rt, movie::PictureMemo& memo, const std::function<bool()>& act,
                      const std::function<long()>& look, const std::function<void()>& redraw) {
   if (act_first(rt.scene(), act)) memo.show(rt, look(), as_redraw(ui, redraw));
+}
+
+void act_then_redraw(movie::Ui& ui, movie::MovieRuntime& rt, StillFrames& still, const std::function<void()>& act,
+                     const std::function<bool()>& changed, const std::function<void()>& redraw) {
+  act_first(rt.scene(), [&] {
+    act();
+    return true;
+  });
+  still.show(ui, rt, changed(), redraw);
 }
 
 void keep_if_unchanged(movie::MovieRuntime& rt) {

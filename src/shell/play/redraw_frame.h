@@ -7,8 +7,12 @@
 
 #include "platform/movie/picture_memo.h"
 #include "platform/movie/ui.h"
+#include "shell/play/still_frames.h"
 
 namespace quelt::play {
+
+// `redraw` as a redraw, in which the widgets are only drawn.
+std::function<void()> as_redraw(movie::Ui& ui, const std::function<void()>& redraw);
 
 // Runs `act` with the widgets live; when it returns true, what it added to the scene is thrown
 // away and `redraw` runs as a redraw, in which the widgets are only drawn.
@@ -19,6 +23,12 @@ void act_then_redraw(movie::Ui& ui, movie::Scene& scene, const std::function<boo
 // picture. `look` is read after the widgets acted.
 void act_then_redraw(movie::Ui& ui, movie::MovieRuntime& rt, movie::PictureMemo& memo, const std::function<bool()>& act,
                      const std::function<long()>& look, const std::function<void()>& redraw);
+
+// The same for a game clip, whose picture `still` keeps while nothing changes: `act` runs (the
+// widgets in it only when `still` says they may act), then `changed` tells whether it changed
+// what the game holds.
+void act_then_redraw(movie::Ui& ui, movie::MovieRuntime& rt, StillFrames& still, const std::function<void()>& act,
+                     const std::function<bool()>& changed, const std::function<void()>& redraw);
 
 // The end of a frame that draws its whole picture every time: a picture that comes out as the
 // last frame's is kept, so that nothing is drawn to the screen again.
