@@ -44,10 +44,9 @@ void Menu::tick() {
     rt().scene().clear();
     memo_.forget();
     screen_ = make_screen(id);
-    // Named by its Russian label, the widget is found by the label as shown; an id has no
-    // translation and stays as it is.
-    const std::string_view start = screen_->focus();
-    ui().focus_start(start.empty() ? std::string() : rt().tr(start));
+    // Named by its Russian label, the widget is found by the label as shown; an id (or no name)
+    // has no translation and stays as it is.
+    ui().focus_start(rt().tr(screen_->focus()));
     screen_->enter(*this);
     if (!next_) show();
   }

@@ -39,7 +39,7 @@ Choice PauseMenu::tick(shell::Shell& shell) {
   // The menu covers the game: only its own widgets take the keys' focus.
   shell.ui().cover();
   // A button is found by its label as shown, in the language the game speaks.
-  if (std::exchange(focus_due_, false)) shell.ui().focus_start(focus_.empty() ? std::string() : shell.rt().tr(focus_));
+  if (std::exchange(focus_due_, false)) shell.ui().focus_start(shell.rt().tr(focus_));
   scene.add(movie::sprite("panel", 2, {0, 0, 800, 600}));
   scene.add(movie::sprite("panel", 0, def_.box));
   switch (page_) {
